@@ -24,7 +24,7 @@ class DashboardModel : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleType,
+        RoleType = Qt::UserRole,
         RoleColumnSpan,
         RoleRowSpan,
     };

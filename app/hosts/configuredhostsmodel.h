@@ -20,9 +20,9 @@ class ConfiguredHostsModel : public ObjectList<ConfiguredHost>
 
 public:
     enum Roles {
-        RoleUuid = 0,
-        RoleEngine = 1,
-        RoleName = 2
+        RoleUuid = Qt::UserRole,
+        RoleEngine = Qt::UserRole + 1,
+        RoleName = Qt::UserRole + 2
     };
     Q_ENUM(Roles)
 

@@ -38,10 +38,8 @@ class OfferedServersModel : public QAbstractListModel
     Q_PROPERTY(int foundCount READ foundCount NOTIFY countChanged)
 
 public:
-    // In an order that the item-view conventions of the first roles accept
-    // (text first, no negative number where an alignment is read).
     enum Roles {
-        RoleName = 0,
+        RoleName = Qt::UserRole,
         RoleHost,
         // The index of another slot in which the server is open, else -1.
         RoleOpenInSlot,

@@ -15,8 +15,8 @@ class LoggingCategories : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleName = 0,
-        RoleLevel = 1
+        RoleName = Qt::UserRole,
+        RoleLevel = Qt::UserRole + 1
     };
     Q_ENUM(Roles)
 

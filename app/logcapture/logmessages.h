@@ -15,11 +15,11 @@ class LogMessages : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleTimestamp = 0,
-        RoleCategory = 1,
-        RoleMessage = 2,
-        RoleLevel = 3,
-        RoleText = 4
+        RoleTimestamp = Qt::UserRole,
+        RoleCategory = Qt::UserRole + 1,
+        RoleMessage = Qt::UserRole + 2,
+        RoleLevel = Qt::UserRole + 3,
+        RoleText = Qt::UserRole + 4
     };
     Q_ENUM(Roles)
 

@@ -7,7 +7,7 @@
 
 // A proxy that the interface addresses by role names: it keeps the rows
 // whose text of one role is among the allowed texts, and sorts by the text
-// of another role. A role name the source lacks falls back to role 0.
+// of another role. A role name the source lacks falls back to the display role.
 class SortFilterProxyModel : public ObjectListProxyBase
 {
     Q_OBJECT

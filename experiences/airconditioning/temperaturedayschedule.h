@@ -14,7 +14,7 @@ class TemperatureDaySchedule : public ObjectList<TemperatureSchedule>
     Q_OBJECT
 
 public:
-    enum Roles { RoleStartTime, RoleEndTime, RoleTemperature };
+    enum Roles { RoleStartTime = Qt::UserRole, RoleEndTime, RoleTemperature };
     Q_ENUM(Roles)
 
     explicit TemperatureDaySchedule(QObject *parent = nullptr);

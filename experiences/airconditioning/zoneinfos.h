@@ -13,7 +13,7 @@ class ZoneInfos : public ObjectList<ZoneInfo>
     Q_OBJECT
 
 public:
-    enum Roles { RoleId, RoleName };
+    enum Roles { RoleId = Qt::UserRole, RoleName };
     Q_ENUM(Roles)
 
     explicit ZoneInfos(QObject *parent = nullptr);

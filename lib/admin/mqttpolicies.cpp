@@ -4,7 +4,7 @@ namespace {
 
 // The list has no roles enum of its own; the numbers are the documents'.
 enum Role {
-    RoleClientId,
+    RoleClientId = Qt::UserRole,
     RoleUsername,
     RolePassword,
     RoleAllowedPublishTopicFilters,

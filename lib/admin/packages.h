@@ -14,14 +14,14 @@ class Packages : public ObjectList<Package>
 
 public:
     enum Roles {
-        RoleId = 0,
-        RoleDisplayName = 1,
-        RoleSummary = 2,
-        RoleInstalledVersion = 3,
-        RoleCandidateVersion = 4,
-        RoleChangelog = 5,
-        RoleUpdateAvailable = 6,
-        RoleRollbackAvailable = 7
+        RoleId = Qt::UserRole,
+        RoleDisplayName = Qt::UserRole + 1,
+        RoleSummary = Qt::UserRole + 2,
+        RoleInstalledVersion = Qt::UserRole + 3,
+        RoleCandidateVersion = Qt::UserRole + 4,
+        RoleChangelog = Qt::UserRole + 5,
+        RoleUpdateAvailable = Qt::UserRole + 6,
+        RoleRollbackAvailable = Qt::UserRole + 7
     };
     Q_ENUM(Roles)
 

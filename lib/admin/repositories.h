@@ -13,9 +13,9 @@ class Repositories : public ObjectList<Repository>
 
 public:
     enum Roles {
-        RoleId = 0,
-        RoleDisplayName = 1,
-        RoleEnabled = 2
+        RoleId = Qt::UserRole,
+        RoleDisplayName = Qt::UserRole + 1,
+        RoleEnabled = Qt::UserRole + 2
     };
     Q_ENUM(Roles)
 

@@ -13,7 +13,7 @@ class ServerConfigurations : public ObjectList<ServerConfiguration>
 
 public:
     enum Roles {
-        RoleId,
+        RoleId = Qt::UserRole,
         RoleAddress,
         RolePort,
         RoleAuthenticationEnabled,

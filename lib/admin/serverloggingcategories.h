@@ -14,7 +14,7 @@ class ServerLoggingCategories : public ObjectList<ServerLoggingCategory>
 
 public:
     enum Roles {
-        RoleName,
+        RoleName = Qt::UserRole,
         RoleLevel,
         RoleType,
         RoleDisplayName

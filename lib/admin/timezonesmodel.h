@@ -18,13 +18,13 @@ class TimeZonesModel : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleName = 0,
-        RoleCity = 1,
-        RoleRegion = 2,
-        RoleOffsetText = 3,
-        RoleLabel = 4,
-        RoleOffset = 5,
-        RoleStandardOffset = 6
+        RoleName = Qt::UserRole,
+        RoleCity = Qt::UserRole + 1,
+        RoleRegion = Qt::UserRole + 2,
+        RoleOffsetText = Qt::UserRole + 3,
+        RoleLabel = Qt::UserRole + 4,
+        RoleOffset = Qt::UserRole + 5,
+        RoleStandardOffset = Qt::UserRole + 6
     };
     Q_ENUM(Roles)
 

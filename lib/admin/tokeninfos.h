@@ -12,10 +12,10 @@ class TokenInfos : public ObjectList<TokenInfo>
 
 public:
     enum Roles {
-        RoleId = 0,
-        RoleUsername = 1,
-        RoleDeviceName = 2,
-        RoleCreationTime = 3
+        RoleId = Qt::UserRole,
+        RoleUsername = Qt::UserRole + 1,
+        RoleDeviceName = Qt::UserRole + 2,
+        RoleCreationTime = Qt::UserRole + 3
     };
     Q_ENUM(Roles)
 

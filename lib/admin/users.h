@@ -14,13 +14,13 @@ class Users : public ObjectList<UserInfo>
 
 public:
     enum Roles {
-        RoleUsername = 0,
-        RoleDisplayName = 1,
-        RoleEmail = 2,
+        RoleUsername = Qt::UserRole,
+        RoleDisplayName = Qt::UserRole + 1,
+        RoleEmail = Qt::UserRole + 2,
         // The scopes as an int.
-        RoleScopes = 3,
+        RoleScopes = Qt::UserRole + 3,
         // A list of QUuid values.
-        RoleAllowedThingIds = 4
+        RoleAllowedThingIds = Qt::UserRole + 4
     };
     Q_ENUM(Roles)
 

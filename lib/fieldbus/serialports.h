@@ -13,10 +13,10 @@ class SerialPorts : public ObjectList<SerialPort>
 
 public:
     enum Roles {
-        RoleSystemLocation = 0,
-        RoleManufacturer = 1,
-        RoleDescription = 2,
-        RoleSerialNumber = 3
+        RoleSystemLocation = Qt::UserRole,
+        RoleManufacturer = Qt::UserRole + 1,
+        RoleDescription = Qt::UserRole + 2,
+        RoleSerialNumber = Qt::UserRole + 3
     };
     Q_ENUM(Roles)
 

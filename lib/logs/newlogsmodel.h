@@ -64,7 +64,7 @@ public:
     Q_ENUM(SampleRate)
 
     enum Role {
-        RoleSource,
+        RoleSource = Qt::UserRole,
         RoleTimestamp,
         RoleValues
     };

@@ -53,7 +53,7 @@ class PagedLogEntriesModel : public QAbstractListModel, public QQmlParserStatus
 
 public:
     enum Role {
-        RoleTimestamp,
+        RoleTimestamp = Qt::UserRole,
         RoleValue,
         RoleThingId,
         RoleTypeId,

@@ -30,7 +30,7 @@ class StateTimeline : public QAbstractListModel
 
 public:
     enum Role {
-        RoleStart,
+        RoleStart = Qt::UserRole,
         RoleEnd,
         RoleLabel,
         RoleStartFraction,

@@ -16,10 +16,10 @@ class BluetoothDeviceInfos : public ObjectList<BluetoothDeviceInfo>
 
 public:
     enum BluetoothDeviceInfoRole {
-        BluetoothDeviceInfoRoleName = 0,
-        BluetoothDeviceInfoRoleAddress = 1,
-        BluetoothDeviceInfoRoleLe = 2,
-        BluetoothDeviceInfoRoleSignalStrength = 3,
+        BluetoothDeviceInfoRoleName = Qt::UserRole,
+        BluetoothDeviceInfoRoleAddress = Qt::UserRole + 1,
+        BluetoothDeviceInfoRoleLe = Qt::UserRole + 2,
+        BluetoothDeviceInfoRoleSignalStrength = Qt::UserRole + 3,
     };
     Q_ENUM(BluetoothDeviceInfoRole)
 

@@ -16,16 +16,17 @@ class NetworkDevices : public ObjectList<NetworkDevice>
     Q_MOC_INCLUDE("network/networkdevice.h")
 
 public:
-    // RolePluggedIn is 6 here, while the wired list serves plugged-in under
-    // role 1000, as the wireless one serves its mode: documents ask by name.
+    // RolePluggedIn is Qt::UserRole + 6 here, while the wired list serves
+    // plugged-in under role 1000, as the wireless one serves its mode:
+    // documents ask by name.
     enum Roles {
-        RoleMacAddress = 0,
-        RoleInterface = 1,
-        RoleBitRate = 2,
-        RoleState = 3,
-        RoleIpv4Addresses = 4,
-        RoleIpv6Addresses = 5,
-        RolePluggedIn = 6,
+        RoleMacAddress = Qt::UserRole,
+        RoleInterface = Qt::UserRole + 1,
+        RoleBitRate = Qt::UserRole + 2,
+        RoleState = Qt::UserRole + 3,
+        RoleIpv4Addresses = Qt::UserRole + 4,
+        RoleIpv6Addresses = Qt::UserRole + 5,
+        RolePluggedIn = Qt::UserRole + 6,
     };
     Q_ENUM(Roles)
 

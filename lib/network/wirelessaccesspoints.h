@@ -16,12 +16,12 @@ class WirelessAccessPoints : public ObjectList<WirelessAccessPoint>
 
 public:
     enum Role {
-        RoleSsid = 0,
-        RoleMacAddress = 1,
-        RoleHostAddress = 2,
-        RoleSignalStrength = 3,
-        RoleProtected = 4,
-        RoleFrequency = 5,
+        RoleSsid = Qt::UserRole,
+        RoleMacAddress = Qt::UserRole + 1,
+        RoleHostAddress = Qt::UserRole + 2,
+        RoleSignalStrength = Qt::UserRole + 3,
+        RoleProtected = Qt::UserRole + 4,
+        RoleFrequency = Qt::UserRole + 5,
     };
     Q_ENUM(Role)
 

@@ -21,8 +21,8 @@ class RuleTemplates : public ObjectList<RuleTemplate>
 
 public:
     enum Roles {
-        RoleDescription = 0,
-        RoleInterfaces = 1
+        RoleDescription = Qt::UserRole,
+        RoleInterfaces = Qt::UserRole + 1
     };
     Q_ENUM(Roles)
 

@@ -15,8 +15,8 @@ class Scripts : public ObjectList<Script>
 
 public:
     enum Roles {
-        RoleId = 0,
-        RoleName = 1
+        RoleId = Qt::UserRole,
+        RoleName = Qt::UserRole + 1
     };
     Q_ENUM(Roles)
 

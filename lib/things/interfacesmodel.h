@@ -31,7 +31,7 @@ class InterfacesModel : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleName
+        RoleName = Qt::UserRole
     };
     Q_ENUM(Roles)
 

@@ -8,7 +8,7 @@
 PluginsProxy::PluginsProxy(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
-    setSortRole(0);
+    setSortRole(Plugins::RoleName);
 }
 
 Plugins *PluginsProxy::plugins() const

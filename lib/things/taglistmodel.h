@@ -20,7 +20,7 @@ class TagListModel : public ObjectList<Tag>
 
 public:
     enum Roles {
-        RoleTagId,
+        RoleTagId = Qt::UserRole,
         RoleValue
     };
     Q_ENUM(Roles)

@@ -16,7 +16,7 @@ class Tags : public ObjectList<Tag>
 
 public:
     enum Roles {
-        RoleThingId,
+        RoleThingId = Qt::UserRole,
         RoleRuleId,
         RoleTagId,
         RoleValue

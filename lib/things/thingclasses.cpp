@@ -2,13 +2,13 @@
 
 ThingClasses::ThingClasses(QObject *parent)
     : ObjectList({
-          {0, "id", [](const ThingClass *c) { return QVariant(c->id().toString()); }},
-          {1, "name", [](const ThingClass *c) { return QVariant(c->name()); }},
-          {2, "displayName", [](const ThingClass *c) { return QVariant(c->displayName()); }},
-          {3, "pluginId", [](const ThingClass *c) { return QVariant(c->pluginId().toString()); }},
-          {4, "vendorId", [](const ThingClass *c) { return QVariant(c->vendorId().toString()); }},
-          {5, "interfaces", [](const ThingClass *c) { return QVariant(c->interfaces()); }},
-          {6, "baseInterface", [](const ThingClass *c) { return QVariant(c->baseInterface()); }},
+          {RoleId, "id", [](const ThingClass *c) { return QVariant(c->id().toString()); }},
+          {RoleName, "name", [](const ThingClass *c) { return QVariant(c->name()); }},
+          {RoleDisplayName, "displayName", [](const ThingClass *c) { return QVariant(c->displayName()); }},
+          {RolePluginId, "pluginId", [](const ThingClass *c) { return QVariant(c->pluginId().toString()); }},
+          {RoleVendorId, "vendorId", [](const ThingClass *c) { return QVariant(c->vendorId().toString()); }},
+          {RoleInterfaces, "interfaces", [](const ThingClass *c) { return QVariant(c->interfaces()); }},
+          {RoleBaseInterface, "baseInterface", [](const ThingClass *c) { return QVariant(c->baseInterface()); }},
       }, parent)
 {
 }

@@ -15,6 +15,17 @@ class ThingClasses : public ObjectList<ThingClass>
     Q_OBJECT
 
 public:
+    enum Roles {
+        RoleId = Qt::UserRole,
+        RoleName,
+        RoleDisplayName,
+        RolePluginId,
+        RoleVendorId,
+        RoleInterfaces,
+        RoleBaseInterface
+    };
+    Q_ENUM(Roles)
+
     explicit ThingClasses(QObject *parent = nullptr);
 
     Q_INVOKABLE int count() const;

@@ -8,17 +8,10 @@
 #include "types/vendor.h"
 #include "types/vendors.h"
 
-namespace {
-
-const int displayNameRole = 2;
-const int baseInterfaceRole = 6;
-
-} // namespace
-
 ThingClassesProxy::ThingClassesProxy(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(displayNameRole);
+    setSortRole(ThingClasses::RoleDisplayName);
 }
 
 Engine *ThingClassesProxy::engine() const
@@ -212,11 +205,11 @@ bool ThingClassesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
 bool ThingClassesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (m_groupByInterface) {
-        const int byInterface = QString::localeAwareCompare(left.data(baseInterfaceRole).toString(),
-                                                            right.data(baseInterfaceRole).toString());
+        const int byInterface = QString::localeAwareCompare(left.data(ThingClasses::RoleBaseInterface).toString(),
+                                                            right.data(ThingClasses::RoleBaseInterface).toString());
         if (byInterface != 0)
             return byInterface < 0;
     }
-    return QString::localeAwareCompare(left.data(displayNameRole).toString(),
-                                       right.data(displayNameRole).toString()) < 0;
+    return QString::localeAwareCompare(left.data(ThingClasses::RoleDisplayName).toString(),
+                                       right.data(ThingClasses::RoleDisplayName).toString()) < 0;
 }

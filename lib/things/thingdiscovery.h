@@ -29,7 +29,7 @@ class ThingDiscovery : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleId,
+        RoleId = Qt::UserRole,
         RoleThingId,
         RoleName,
         RoleDescription,

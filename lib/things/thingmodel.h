@@ -23,7 +23,7 @@ class ThingModel : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleId,
+        RoleId = Qt::UserRole,
         RoleType,
         RoleName,
         RoleDisplayName,

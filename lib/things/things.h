@@ -18,7 +18,7 @@ class Things : public ObjectList<Thing>
 
 public:
     enum Roles {
-        RoleName,
+        RoleName = Qt::UserRole,
         RoleId,
         RoleParentId,
         RoleThingClass,

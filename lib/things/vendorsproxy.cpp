@@ -5,7 +5,7 @@
 VendorsProxy::VendorsProxy(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(2);
+    setSortRole(Vendors::RoleDisplayName);
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 

@@ -2,9 +2,9 @@
 
 ActionTypes::ActionTypes(QObject *parent)
     : ObjectList({
-          {0, "id", [](const ActionType *t) { return QVariant(t->id()); }},
-          {1, "name", [](const ActionType *t) { return QVariant(t->name()); }},
-          {2, "displayName", [](const ActionType *t) { return QVariant(t->displayName()); }},
+          {Qt::UserRole, "id", [](const ActionType *t) { return QVariant(t->id()); }},
+          {Qt::UserRole + 1, "name", [](const ActionType *t) { return QVariant(t->name()); }},
+          {Qt::UserRole + 2, "displayName", [](const ActionType *t) { return QVariant(t->displayName()); }},
       }, parent)
 {
 }

@@ -15,7 +15,7 @@ class BrowserItems : public ObjectList<BrowserItem>
 
 public:
     enum Roles {
-        RoleId,
+        RoleId = Qt::UserRole,
         RoleDisplayName,
         RoleDescription,
         RoleIcon,

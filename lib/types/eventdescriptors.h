@@ -12,8 +12,8 @@ class EventDescriptors : public ObjectList<EventDescriptor>
 
 public:
     enum Roles {
-        RoleThingId = 0,
-        RoleEventTypeId = 1
+        RoleThingId = Qt::UserRole,
+        RoleEventTypeId = Qt::UserRole + 1
     };
 
     explicit EventDescriptors(QObject *parent = nullptr);

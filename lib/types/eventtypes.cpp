@@ -2,9 +2,9 @@
 
 EventTypes::EventTypes(QObject *parent)
     : ObjectList({
-          {0, "id", [](const EventType *t) { return QVariant(t->id()); }},
-          {1, "name", [](const EventType *t) { return QVariant(t->name()); }},
-          {2, "displayName", [](const EventType *t) { return QVariant(t->displayName()); }},
+          {Qt::UserRole, "id", [](const EventType *t) { return QVariant(t->id()); }},
+          {Qt::UserRole + 1, "name", [](const EventType *t) { return QVariant(t->name()); }},
+          {Qt::UserRole + 2, "displayName", [](const EventType *t) { return QVariant(t->displayName()); }},
       }, parent)
 {
 }

@@ -27,8 +27,8 @@ bool listContainsAny(const QStringList &list, const QStringList &names)
 
 Interfaces::Interfaces(JsonRpcClient *jsonRpcClient, QObject *parent)
     : ObjectList({
-          {0, "name", [](const Interface *i) { return QVariant(i->name()); }},
-          {1, "displayName", [](const Interface *i) { return QVariant(i->displayName()); }},
+          {Qt::UserRole, "name", [](const Interface *i) { return QVariant(i->name()); }},
+          {Qt::UserRole + 1, "displayName", [](const Interface *i) { return QVariant(i->displayName()); }},
       }, parent)
 {
     if (jsonRpcClient)

@@ -12,7 +12,7 @@ class IOConnections : public ObjectList<IOConnection>
 
 public:
     enum Roles {
-        RoleInputThingId,
+        RoleInputThingId = Qt::UserRole,
         RoleInputStateTypeId,
         RoleOutputThingId,
         RoleOutputStateTypeId,

@@ -9,8 +9,10 @@
 #include <functional>
 
 // The one list-model contract of the program's lists over object pointers:
-// rows in insertion order, roles numbered from 0 (not from Qt::UserRole),
-// get(index) null out of range, and invalid data for unknown rows and roles.
+// rows in insertion order, roles numbered from Qt::UserRole (below it Qt's
+// own roles mean text to display, an alignment, a check state, which views
+// and proxies read as such), get(index) null out of range, and invalid data
+// for unknown rows and roles.
 // A list states only its role table and how it adds and drops items; the
 // typed helpers are in ObjectList<T>. This base has no count property, because
 // one list (Plugins) must not have one; ObjectListModel adds it.

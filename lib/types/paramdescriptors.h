@@ -15,9 +15,9 @@ class ParamDescriptors : public ObjectList<ParamDescriptor>
 
 public:
     enum Roles {
-        RoleId = 0,
-        RoleValue = 1,
-        RoleOperator = 2
+        RoleId = Qt::UserRole,
+        RoleValue = Qt::UserRole + 1,
+        RoleOperator = Qt::UserRole + 2
     };
     Q_ENUM(Roles)
 

@@ -2,8 +2,8 @@
 
 Params::Params(QObject *parent)
     : ObjectList({
-          {0, "id", [](const Param *p) { return QVariant(p->paramTypeId()); }},
-          {1, "value", [](const Param *p) { return p->value(); }},
+          {Qt::UserRole, "id", [](const Param *p) { return QVariant(p->paramTypeId()); }},
+          {Qt::UserRole + 1, "value", [](const Param *p) { return p->value(); }},
       }, parent)
 {
 }

@@ -2,15 +2,15 @@
 
 ParamTypes::ParamTypes(QObject *parent)
     : ObjectList({
-          {0, "name", [](const ParamType *t) { return QVariant(t->name()); }},
-          {1, "displayName", [](const ParamType *t) { return QVariant(t->displayName()); }},
-          {2, "id", [](const ParamType *t) { return QVariant(t->id()); }},
-          {3, "type", [](const ParamType *t) { return QVariant(t->type()); }},
-          {5, "minValue", [](const ParamType *t) { return t->minValue(); }},
-          {6, "maxValue", [](const ParamType *t) { return t->maxValue(); }},
-          {7, "inputType", [](const ParamType *t) { return QVariant(t->inputType()); }},
-          {8, "allowedValues", [](const ParamType *t) { return QVariant(t->allowedValues()); }},
-          {9, "readOnly", [](const ParamType *t) { return QVariant(t->readOnly()); }},
+          {Qt::UserRole, "name", [](const ParamType *t) { return QVariant(t->name()); }},
+          {Qt::UserRole + 1, "displayName", [](const ParamType *t) { return QVariant(t->displayName()); }},
+          {Qt::UserRole + 2, "id", [](const ParamType *t) { return QVariant(t->id()); }},
+          {Qt::UserRole + 3, "type", [](const ParamType *t) { return QVariant(t->type()); }},
+          {Qt::UserRole + 5, "minValue", [](const ParamType *t) { return t->minValue(); }},
+          {Qt::UserRole + 6, "maxValue", [](const ParamType *t) { return t->maxValue(); }},
+          {Qt::UserRole + 7, "inputType", [](const ParamType *t) { return QVariant(t->inputType()); }},
+          {Qt::UserRole + 8, "allowedValues", [](const ParamType *t) { return QVariant(t->allowedValues()); }},
+          {Qt::UserRole + 9, "readOnly", [](const ParamType *t) { return QVariant(t->readOnly()); }},
       }, parent)
 {
 }

@@ -2,8 +2,8 @@
 
 Plugins::Plugins(QObject *parent)
     : ObjectList({
-          {0, "name", [](const Plugin *p) { return QVariant(p->name()); }},
-          {1, "pluginId", [](const Plugin *p) { return QVariant(p->pluginId()); }},
+          {RoleName, "name", [](const Plugin *p) { return QVariant(p->name()); }},
+          {RolePluginId, "pluginId", [](const Plugin *p) { return QVariant(p->pluginId()); }},
       }, parent)
 {
 }

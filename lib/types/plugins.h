@@ -13,6 +13,12 @@ class Plugins : public ObjectList<Plugin, ObjectListModelBase>
     Q_OBJECT
 
 public:
+    enum Roles {
+        RoleName = Qt::UserRole,
+        RolePluginId
+    };
+    Q_ENUM(Roles)
+
     explicit Plugins(QObject *parent = nullptr);
 
     QList<Plugin *> plugins() const;

@@ -21,10 +21,10 @@ class RuleActionParams : public ObjectList<RuleActionParam>
 
 public:
     enum Roles {
-        RoleParamTypeId = 0,
-        RoleValue = 1,
-        RoleEventTypeId = 2,
-        RoleEventParamTypeId = 3
+        RoleParamTypeId = Qt::UserRole,
+        RoleValue = Qt::UserRole + 1,
+        RoleEventTypeId = Qt::UserRole + 2,
+        RoleEventParamTypeId = Qt::UserRole + 3
     };
     Q_ENUM(Roles)
 

@@ -17,11 +17,11 @@ class Rules : public ObjectList<Rule>
 
 public:
     enum Roles {
-        RoleName = 0,
-        RoleId = 1,
-        RoleEnabled = 2,
-        RoleActive = 3,
-        RoleExecutable = 4
+        RoleName = Qt::UserRole,
+        RoleId = Qt::UserRole + 1,
+        RoleEnabled = Qt::UserRole + 2,
+        RoleActive = Qt::UserRole + 3,
+        RoleExecutable = Qt::UserRole + 4
     };
 
     explicit Rules(QObject *parent = nullptr);

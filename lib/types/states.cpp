@@ -1,9 +1,20 @@
 #include "types/states.h"
 
+namespace {
+
+// The roles of the list's table and of its change announcements; the
+// interface documents read them by name.
+enum Role {
+    RoleValue = Qt::UserRole,
+    RoleStateTypeId
+};
+
+} // namespace
+
 States::States(QObject *parent)
     : ObjectList({
-          {0, "value", [](const State *s) { return s->value(); }},
-          {1, "stateTypeId", [](const State *s) { return QVariant(s->stateTypeId().toString()); }},
+          {RoleValue, "value", [](const State *s) { return s->value(); }},
+          {RoleStateTypeId, "stateTypeId", [](const State *s) { return QVariant(s->stateTypeId().toString()); }},
       }, parent)
 {
 }
@@ -34,5 +45,5 @@ void States::addStates(const QList<State *> &states)
 
 void States::announceValueChange(State *state)
 {
-    announceItemChange(state, {0});
+    announceItemChange(state, {RoleValue});
 }

@@ -2,13 +2,13 @@
 
 StateTypes::StateTypes(QObject *parent)
     : ObjectList({
-          {0, "id", [](const StateType *t) { return QVariant(t->id()); }},
-          {1, "name", [](const StateType *t) { return QVariant(t->name()); }},
-          {2, "displayName", [](const StateType *t) { return QVariant(t->displayName()); }},
-          {3, "type", [](const StateType *t) { return QVariant(t->type()); }},
-          {4, "defaultValue", [](const StateType *t) { return t->defaultValue(); }},
-          {5, "unit", [](const StateType *t) { return QVariant(t->unit()); }},
-          {7, "ioType", [](const StateType *t) { return QVariant(t->ioType()); }},
+          {Qt::UserRole, "id", [](const StateType *t) { return QVariant(t->id()); }},
+          {Qt::UserRole + 1, "name", [](const StateType *t) { return QVariant(t->name()); }},
+          {Qt::UserRole + 2, "displayName", [](const StateType *t) { return QVariant(t->displayName()); }},
+          {Qt::UserRole + 3, "type", [](const StateType *t) { return QVariant(t->type()); }},
+          {Qt::UserRole + 4, "defaultValue", [](const StateType *t) { return t->defaultValue(); }},
+          {Qt::UserRole + 5, "unit", [](const StateType *t) { return QVariant(t->unit()); }},
+          {Qt::UserRole + 7, "ioType", [](const StateType *t) { return QVariant(t->ioType()); }},
       }, parent)
 {
 }

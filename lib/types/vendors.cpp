@@ -2,9 +2,9 @@
 
 Vendors::Vendors(QObject *parent)
     : ObjectList({
-          {0, "id", [](const Vendor *v) { return QVariant(v->id()); }},
-          {1, "name", [](const Vendor *v) { return QVariant(v->name()); }},
-          {2, "displayName", [](const Vendor *v) { return QVariant(v->displayName()); }},
+          {RoleId, "id", [](const Vendor *v) { return QVariant(v->id()); }},
+          {RoleName, "name", [](const Vendor *v) { return QVariant(v->name()); }},
+          {RoleDisplayName, "displayName", [](const Vendor *v) { return QVariant(v->displayName()); }},
       }, parent)
 {
 }

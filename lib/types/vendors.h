@@ -10,6 +10,13 @@ class Vendors : public ObjectList<Vendor>
     Q_OBJECT
 
 public:
+    enum Roles {
+        RoleId = Qt::UserRole,
+        RoleName,
+        RoleDisplayName
+    };
+    Q_ENUM(Roles)
+
     explicit Vendors(QObject *parent = nullptr);
 
     Q_INVOKABLE Vendor *getVendor(const QUuid &vendorId) const;

@@ -14,10 +14,10 @@ class ChargerPanelInfos : public ObjectList<ChargerPanelInfo>
 
 public:
     enum Roles {
-        RoleType = 0,
-        RoleIconType = 1,
-        RoleText = 2,
-        RoleDescription = 3
+        RoleType = Qt::UserRole,
+        RoleIconType = Qt::UserRole + 1,
+        RoleText = Qt::UserRole + 2,
+        RoleDescription = Qt::UserRole + 3
     };
     Q_ENUM(Roles)
 

@@ -2,19 +2,42 @@
 
 #include <QDebug>
 
+namespace {
+
+// The roles of the list's table and of its change announcements; the
+// interface documents read them by name.
+enum Role {
+    RoleEvChargerThingId = Qt::UserRole,
+    RoleAssignedCarId,
+    RoleChargingMode,
+    RoleEndDateTime,
+    RoleTargetPercentage,
+    RoleDischargeFloorPercentage,
+    RoleLockOnUnplug,
+    RoleDailySpotMarketPercentage,
+    RoleStopOnTargetPercentage
+};
+
+} // namespace
+
 ChargingConfigurations::ChargingConfigurations(QObject *parent)
     : ObjectList({
-          {0, "evChargerThingId", [](const ChargingConfiguration *c) { return QVariant(c->evChargerThingId()); }},
-          {1, "assignedCarId", [](const ChargingConfiguration *c) { return QVariant(c->assignedCarId()); }},
-          {2, "chargingMode", [](const ChargingConfiguration *c) { return QVariant(int(c->chargingMode())); }},
-          {3, "endDateTime", [](const ChargingConfiguration *c) { return QVariant(c->endDateTime()); }},
-          {4, "targetPercentage", [](const ChargingConfiguration *c) { return QVariant(c->targetPercentage()); }},
-          {5, "dischargeFloorPercentage",
+          {RoleEvChargerThingId, "evChargerThingId",
+           [](const ChargingConfiguration *c) { return QVariant(c->evChargerThingId()); }},
+          {RoleAssignedCarId, "assignedCarId",
+           [](const ChargingConfiguration *c) { return QVariant(c->assignedCarId()); }},
+          {RoleChargingMode, "chargingMode",
+           [](const ChargingConfiguration *c) { return QVariant(int(c->chargingMode())); }},
+          {RoleEndDateTime, "endDateTime", [](const ChargingConfiguration *c) { return QVariant(c->endDateTime()); }},
+          {RoleTargetPercentage, "targetPercentage",
+           [](const ChargingConfiguration *c) { return QVariant(c->targetPercentage()); }},
+          {RoleDischargeFloorPercentage, "dischargeFloorPercentage",
            [](const ChargingConfiguration *c) { return QVariant(c->dischargeFloorPercentage()); }},
-          {6, "lockOnUnplug", [](const ChargingConfiguration *c) { return QVariant(c->lockOnUnplug()); }},
-          {7, "dailySpotMarketPercentage",
+          {RoleLockOnUnplug, "lockOnUnplug",
+           [](const ChargingConfiguration *c) { return QVariant(c->lockOnUnplug()); }},
+          {RoleDailySpotMarketPercentage, "dailySpotMarketPercentage",
            [](const ChargingConfiguration *c) { return QVariant(c->dailySpotMarketPercentage()); }},
-          {8, "stopOnTargetPercentage",
+          {RoleStopOnTargetPercentage, "stopOnTargetPercentage",
            [](const ChargingConfiguration *c) { return QVariant(c->stopOnTargetPercentage()); }},
       }, parent)
 {
@@ -30,22 +53,23 @@ ChargingConfiguration *ChargingConfigurations::getChargingConfiguration(const QU
 void ChargingConfigurations::addChargingConfiguration(ChargingConfiguration *configuration)
 {
     appendItem(configuration);
-    const auto announce = [this, configuration](int role) {
-        const int row = rowOf(configuration);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
-    connect(configuration, &ChargingConfiguration::assignedCarIdChanged, this, [announce]() { announce(1); });
-    connect(configuration, &ChargingConfiguration::chargingModeChanged, this, [announce]() { announce(2); });
-    connect(configuration, &ChargingConfiguration::endDateTimeChanged, this, [announce]() { announce(3); });
-    connect(configuration, &ChargingConfiguration::targetPercentageChanged, this, [announce]() { announce(4); });
+    const auto announce = [this, configuration](int role) { announceItemChange(configuration, {role}); };
+    connect(configuration, &ChargingConfiguration::assignedCarIdChanged, this,
+            [announce]() { announce(RoleAssignedCarId); });
+    connect(configuration, &ChargingConfiguration::chargingModeChanged, this,
+            [announce]() { announce(RoleChargingMode); });
+    connect(configuration, &ChargingConfiguration::endDateTimeChanged, this,
+            [announce]() { announce(RoleEndDateTime); });
+    connect(configuration, &ChargingConfiguration::targetPercentageChanged, this,
+            [announce]() { announce(RoleTargetPercentage); });
     connect(configuration, &ChargingConfiguration::dischargeFloorPercentageChanged, this,
-            [announce]() { announce(5); });
-    connect(configuration, &ChargingConfiguration::lockOnUnplugChanged, this, [announce]() { announce(6); });
+            [announce]() { announce(RoleDischargeFloorPercentage); });
+    connect(configuration, &ChargingConfiguration::lockOnUnplugChanged, this,
+            [announce]() { announce(RoleLockOnUnplug); });
     connect(configuration, &ChargingConfiguration::dailySpotMarketPercentageChanged, this,
-            [announce]() { announce(7); });
+            [announce]() { announce(RoleDailySpotMarketPercentage); });
     connect(configuration, &ChargingConfiguration::stopOnTargetPercentageChanged, this,
-            [announce]() { announce(8); });
+            [announce]() { announce(RoleStopOnTargetPercentage); });
     qDebug() << "Charging configuration added." << rowCount();
 }
 

@@ -5,15 +5,24 @@
 #include <limits>
 
 namespace {
+// The roles of the list's table and of its change announcements; the
+// interface documents read them by name.
+enum Role {
+    RoleEvChargerId = Qt::UserRole,
+    RoleStartDateTime,
+    RoleEndDateTime,
+    RoleIssuer
+};
+
 const QString logDateTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 }
 
 ChargingSchedules::ChargingSchedules(QObject *parent)
     : ObjectList({
-          {0, "evChargerId", [](const ChargingSchedule *s) { return QVariant(s->evChargerId()); }},
-          {1, "startDateTime", [](const ChargingSchedule *s) { return QVariant(s->startDateTime()); }},
-          {2, "endDateTime", [](const ChargingSchedule *s) { return QVariant(s->endDateTime()); }},
-          {3, "issuer", [](const ChargingSchedule *s) { return QVariant(int(s->chargingAction().issuer())); }},
+          {RoleEvChargerId, "evChargerId", [](const ChargingSchedule *s) { return QVariant(s->evChargerId()); }},
+          {RoleStartDateTime, "startDateTime", [](const ChargingSchedule *s) { return QVariant(s->startDateTime()); }},
+          {RoleEndDateTime, "endDateTime", [](const ChargingSchedule *s) { return QVariant(s->endDateTime()); }},
+          {RoleIssuer, "issuer", [](const ChargingSchedule *s) { return QVariant(int(s->chargingAction().issuer())); }},
       }, parent)
 {
 }
@@ -43,21 +52,17 @@ void ChargingSchedules::setSchedules(const QList<ChargingSchedule *> &schedules)
 void ChargingSchedules::addChargingSchedule(ChargingSchedule *schedule)
 {
     appendItem(schedule);
-    const auto announce = [this, schedule](int role) {
-        const int row = rowOf(schedule);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
+    const auto announce = [this, schedule](int role) { announceItemChange(schedule, {role}); };
     connect(schedule, &ChargingSchedule::startDateTimeChanged, this, [schedule, announce]() {
         qCDebug(dcZintuEnergy()) << "Schedule changed start time"
                                  << schedule->startDateTime().toString(logDateTimeFormat);
-        announce(1);
+        announce(RoleStartDateTime);
     });
     connect(schedule, &ChargingSchedule::endDateTimeChanged, this, [schedule, announce]() {
         qCDebug(dcZintuEnergy()) << "Schedule changed end time" << schedule->endDateTime().toString(logDateTimeFormat);
-        announce(2);
+        announce(RoleEndDateTime);
     });
-    connect(schedule, &ChargingSchedule::chargingActionChanged, this, [announce]() { announce(3); });
+    connect(schedule, &ChargingSchedule::chargingActionChanged, this, [announce]() { announce(RoleIssuer); });
     qCDebug(dcZintuEnergy()) << "Adding schedule" << schedule->startDateTime().toString(logDateTimeFormat)
                              << schedule->endDateTime().toString(logDateTimeFormat);
 }

@@ -1,20 +1,48 @@
 #include "overlay/energy/chargingstates.h"
 
+namespace {
+
+// The roles of the list's table and of its change announcements; the
+// interface documents read them by name.
+enum Role {
+    RoleEvChargerThingId = Qt::UserRole,
+    RoleMode,
+    RoleOverloadProtectionActive,
+    RoleOverloadProtectionThrottle,
+    RoleTargetTimeOvershot,
+    RoleTargetPercentageReached,
+    RolePowerLockSeconds,
+    RolePowerLockDuration,
+    RoleBatteryLevelConsiderationActive,
+    RoleWaitingReason,
+    RoleSurplusCoverage
+};
+
+} // namespace
+
 ChargingStates::ChargingStates(QObject *parent)
     : ObjectList({
-          {0, "evChargerThingId", [](const ChargingState *s) { return QVariant(s->evChargerThingId()); }},
-          {1, "mode", [](const ChargingState *s) { return QVariant(int(s->mode())); }},
-          {2, "overloadProtectionActive", [](const ChargingState *s) { return QVariant(s->overloadProtectionActive()); }},
-          {3, "overloadProtectionThrottle",
+          {RoleEvChargerThingId, "evChargerThingId",
+           [](const ChargingState *s) { return QVariant(s->evChargerThingId()); }},
+          {RoleMode, "mode", [](const ChargingState *s) { return QVariant(int(s->mode())); }},
+          {RoleOverloadProtectionActive, "overloadProtectionActive",
+           [](const ChargingState *s) { return QVariant(s->overloadProtectionActive()); }},
+          {RoleOverloadProtectionThrottle, "overloadProtectionThrottle",
            [](const ChargingState *s) { return QVariant(s->overloadProtectionThrottle()); }},
-          {4, "targetTimeOvershot", [](const ChargingState *s) { return QVariant(s->targetTimeOvershot()); }},
-          {5, "targetPercentageReached", [](const ChargingState *s) { return QVariant(s->targetPercentageReached()); }},
-          {6, "powerLockSeconds", [](const ChargingState *s) { return QVariant(s->powerLockSeconds()); }},
-          {7, "powerLockDuration", [](const ChargingState *s) { return QVariant(s->powerLockDuration()); }},
-          {8, "batteryLevelConsiderationActive",
+          {RoleTargetTimeOvershot, "targetTimeOvershot",
+           [](const ChargingState *s) { return QVariant(s->targetTimeOvershot()); }},
+          {RoleTargetPercentageReached, "targetPercentageReached",
+           [](const ChargingState *s) { return QVariant(s->targetPercentageReached()); }},
+          {RolePowerLockSeconds, "powerLockSeconds",
+           [](const ChargingState *s) { return QVariant(s->powerLockSeconds()); }},
+          {RolePowerLockDuration, "powerLockDuration",
+           [](const ChargingState *s) { return QVariant(s->powerLockDuration()); }},
+          {RoleBatteryLevelConsiderationActive, "batteryLevelConsiderationActive",
            [](const ChargingState *s) { return QVariant(s->batteryLevelConsiderationActive()); }},
-          {9, "waitingReason", [](const ChargingState *s) { return QVariant(int(s->waitingReason())); }},
-          {10, "surplusCoverage", [](const ChargingState *s) { return QVariant(s->surplusCoverage()); }},
+          {RoleWaitingReason, "waitingReason",
+           [](const ChargingState *s) { return QVariant(int(s->waitingReason())); }},
+          {RoleSurplusCoverage, "surplusCoverage",
+           [](const ChargingState *s) { return QVariant(s->surplusCoverage()); }},
       }, parent)
 {
 }
@@ -27,21 +55,21 @@ ChargingState *ChargingStates::getChargingState(const QUuid &evChargerThingId) c
 void ChargingStates::addChargingState(ChargingState *state)
 {
     appendItem(state);
-    const auto announce = [this, state](int role) {
-        const int row = rowOf(state);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
-    connect(state, &ChargingState::modeChanged, this, [announce]() { announce(1); });
-    connect(state, &ChargingState::overloadProtectionActiveChanged, this, [announce]() { announce(2); });
-    connect(state, &ChargingState::overloadProtectionThrottleChanged, this, [announce]() { announce(3); });
-    connect(state, &ChargingState::targetTimeOvershotChanged, this, [announce]() { announce(4); });
-    connect(state, &ChargingState::targetPercentageReachedChanged, this, [announce]() { announce(5); });
-    connect(state, &ChargingState::powerLockSecondsChanged, this, [announce]() { announce(6); });
-    connect(state, &ChargingState::powerLockDurationChanged, this, [announce]() { announce(7); });
-    connect(state, &ChargingState::batteryLevelConsiderationActiveChanged, this, [announce]() { announce(8); });
-    connect(state, &ChargingState::waitingReasonChanged, this, [announce]() { announce(9); });
-    connect(state, &ChargingState::surplusCoverageChanged, this, [announce]() { announce(10); });
+    const auto announce = [this, state](int role) { announceItemChange(state, {role}); };
+    connect(state, &ChargingState::modeChanged, this, [announce]() { announce(RoleMode); });
+    connect(state, &ChargingState::overloadProtectionActiveChanged, this,
+            [announce]() { announce(RoleOverloadProtectionActive); });
+    connect(state, &ChargingState::overloadProtectionThrottleChanged, this,
+            [announce]() { announce(RoleOverloadProtectionThrottle); });
+    connect(state, &ChargingState::targetTimeOvershotChanged, this, [announce]() { announce(RoleTargetTimeOvershot); });
+    connect(state, &ChargingState::targetPercentageReachedChanged, this,
+            [announce]() { announce(RoleTargetPercentageReached); });
+    connect(state, &ChargingState::powerLockSecondsChanged, this, [announce]() { announce(RolePowerLockSeconds); });
+    connect(state, &ChargingState::powerLockDurationChanged, this, [announce]() { announce(RolePowerLockDuration); });
+    connect(state, &ChargingState::batteryLevelConsiderationActiveChanged, this,
+            [announce]() { announce(RoleBatteryLevelConsiderationActive); });
+    connect(state, &ChargingState::waitingReasonChanged, this, [announce]() { announce(RoleWaitingReason); });
+    connect(state, &ChargingState::surplusCoverageChanged, this, [announce]() { announce(RoleSurplusCoverage); });
 }
 
 void ChargingStates::removeChargingState(const QUuid &evChargerThingId)

@@ -4,14 +4,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// The roles of the list's table and of its change announcements; the
+// interface documents read them by name.
+enum Role {
+    RoleStart = Qt::UserRole,
+    RoleEnd,
+    RoleValue,
+    RoleWeighting,
+    RoleLinearWeighting,
+    RoleRanking
+};
+
+} // namespace
+
 ScoreEntries::ScoreEntries(QObject *parent)
     : ObjectList({
-          {0, "start", [](const ScoreEntry *e) { return QVariant(e->startDateTime()); }},
-          {1, "end", [](const ScoreEntry *e) { return QVariant(e->endDateTime()); }},
-          {2, "value", [](const ScoreEntry *e) { return QVariant(e->value()); }},
-          {3, "weighting", [](const ScoreEntry *e) { return QVariant(e->weighting()); }},
-          {4, "linearWeighting", [](const ScoreEntry *e) { return QVariant(e->linearWeighting()); }},
-          {5, "ranking", [](const ScoreEntry *e) { return QVariant(e->ranking()); }},
+          {RoleStart, "start", [](const ScoreEntry *e) { return QVariant(e->startDateTime()); }},
+          {RoleEnd, "end", [](const ScoreEntry *e) { return QVariant(e->endDateTime()); }},
+          {RoleValue, "value", [](const ScoreEntry *e) { return QVariant(e->value()); }},
+          {RoleWeighting, "weighting", [](const ScoreEntry *e) { return QVariant(e->weighting()); }},
+          {RoleLinearWeighting, "linearWeighting", [](const ScoreEntry *e) { return QVariant(e->linearWeighting()); }},
+          {RoleRanking, "ranking", [](const ScoreEntry *e) { return QVariant(e->ranking()); }},
       }, parent)
 {
 }
@@ -54,15 +69,11 @@ ScoreEntry *ScoreEntries::getLatest() const
 void ScoreEntries::addScoreEntry(ScoreEntry *entry)
 {
     appendItem(entry);
-    const auto announce = [this, entry](int role) {
-        const int row = rowOf(entry);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
-    connect(entry, &ScoreEntry::valueChanged, this, [announce]() { announce(2); });
-    connect(entry, &ScoreEntry::weightingChanged, this, [announce]() { announce(3); });
-    connect(entry, &ScoreEntry::linearWeightingChanged, this, [announce]() { announce(4); });
-    connect(entry, &ScoreEntry::rankingChanged, this, [announce]() { announce(5); });
+    const auto announce = [this, entry](int role) { announceItemChange(entry, {role}); };
+    connect(entry, &ScoreEntry::valueChanged, this, [announce]() { announce(RoleValue); });
+    connect(entry, &ScoreEntry::weightingChanged, this, [announce]() { announce(RoleWeighting); });
+    connect(entry, &ScoreEntry::linearWeightingChanged, this, [announce]() { announce(RoleLinearWeighting); });
+    connect(entry, &ScoreEntry::rankingChanged, this, [announce]() { announce(RoleRanking); });
 }
 
 void ScoreEntries::removeScoreEntry(ScoreEntry *entry)

@@ -2,10 +2,10 @@
 
 SpotMarketProviderInfos::SpotMarketProviderInfos(QObject *parent)
     : ObjectList({
-          {0, "name", [](const SpotMarketProviderInfo *p) { return QVariant(p->name()); }},
-          {1, "providerId", [](const SpotMarketProviderInfo *p) { return QVariant(p->providerId()); }},
-          {2, "country", [](const SpotMarketProviderInfo *p) { return QVariant(p->country()); }},
-          {3, "website", [](const SpotMarketProviderInfo *p) { return QVariant(p->website()); }},
+          {Qt::UserRole, "name", [](const SpotMarketProviderInfo *p) { return QVariant(p->name()); }},
+          {Qt::UserRole + 1, "providerId", [](const SpotMarketProviderInfo *p) { return QVariant(p->providerId()); }},
+          {Qt::UserRole + 2, "country", [](const SpotMarketProviderInfo *p) { return QVariant(p->country()); }},
+          {Qt::UserRole + 3, "website", [](const SpotMarketProviderInfo *p) { return QVariant(p->website()); }},
       }, parent)
 {
 }

@@ -273,8 +273,8 @@ private slots:
         const auto *model = qobject_cast<QAbstractItemModel *>(timeline);
         QVERIFY(model);
         // The first span starts with the period, the last ends with it.
-        QCOMPARE(model->index(0, 0).data(0).toDateTime(), periodStart());
-        QCOMPARE(model->index(spans - 1, 0).data(1).toDateTime(), periodEnd());
+        QCOMPARE(model->index(0, 0).data(model->roleNames().key("start")).toDateTime(), periodStart());
+        QCOMPARE(model->index(spans - 1, 0).data(model->roleNames().key("end")).toDateTime(), periodEnd());
 
         auto *chart = qobject_cast<QQuickItem *>(timeline->parent());
         QVERIFY(chart);

@@ -15,7 +15,7 @@ class Connections : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleUrl = 0,
+        RoleUrl = Qt::UserRole,
         RoleName,
         RoleBearerType,
         RoleSecure,

@@ -15,7 +15,7 @@ class ZintuHosts : public QAbstractListModel
 
 public:
     enum HostRole {
-        UuidRole = 0,
+        UuidRole = Qt::UserRole,
         NameRole,
         VersionRole
     };

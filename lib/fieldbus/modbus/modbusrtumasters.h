@@ -15,15 +15,15 @@ class ModbusRtuMasters : public ObjectList<ModbusRtuMaster>
 
 public:
     enum Roles {
-        RoleUuid = 0,
-        RoleSerialPort = 1,
-        RoleBaudrate = 2,
-        RoleParity = 3,
-        RoleDataBits = 4,
-        RoleStopBits = 5,
-        RoleNumberOfRetries = 6,
-        RoleTimeout = 7,
-        RoleConnected = 8
+        RoleUuid = Qt::UserRole,
+        RoleSerialPort = Qt::UserRole + 1,
+        RoleBaudrate = Qt::UserRole + 2,
+        RoleParity = Qt::UserRole + 3,
+        RoleDataBits = Qt::UserRole + 4,
+        RoleStopBits = Qt::UserRole + 5,
+        RoleNumberOfRetries = Qt::UserRole + 6,
+        RoleTimeout = Qt::UserRole + 7,
+        RoleConnected = Qt::UserRole + 8
     };
     Q_ENUM(Roles)
 

@@ -25,9 +25,9 @@ class ModbusRtuPortChoices : public QAbstractListModel
 
 public:
     enum Roles {
-        RoleSystemLocation = 0,
+        RoleSystemLocation = Qt::UserRole,
         // The port as a person knows it: its description and its location.
-        RoleLabel = 1
+        RoleLabel = Qt::UserRole + 1
     };
     Q_ENUM(Roles)
 

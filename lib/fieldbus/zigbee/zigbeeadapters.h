@@ -13,12 +13,12 @@ class ZigbeeAdapters : public ObjectList<ZigbeeAdapter>
 
 public:
     enum Roles {
-        RoleName = 0,
-        RoleDescription = 1,
-        RoleSerialPort = 2,
-        RoleHardwareRecognized = 3,
-        RoleBackend = 4,
-        RoleBaudRate = 5
+        RoleName = Qt::UserRole,
+        RoleDescription = Qt::UserRole + 1,
+        RoleSerialPort = Qt::UserRole + 2,
+        RoleHardwareRecognized = Qt::UserRole + 3,
+        RoleBackend = Qt::UserRole + 4,
+        RoleBaudRate = Qt::UserRole + 5
     };
     Q_ENUM(Roles)
 

@@ -15,19 +15,19 @@ class ZigbeeNetworks : public ObjectList<ZigbeeNetwork>
 
 public:
     enum Roles {
-        RoleUuid = 0,
-        RoleSerialPort = 1,
-        RoleBaudRate = 2,
-        RoleMacAddress = 3,
-        RoleFirmwareVersion = 4,
-        RolePanId = 5,
-        RoleChannel = 6,
-        RoleChannelMask = 7,
-        RolePermitJoiningEnabled = 8,
-        RolePermitJoiningDuration = 9,
-        RolePermitJoiningRemaining = 10,
-        RoleBackend = 11,
-        RoleNetworkState = 12
+        RoleUuid = Qt::UserRole,
+        RoleSerialPort = Qt::UserRole + 1,
+        RoleBaudRate = Qt::UserRole + 2,
+        RoleMacAddress = Qt::UserRole + 3,
+        RoleFirmwareVersion = Qt::UserRole + 4,
+        RolePanId = Qt::UserRole + 5,
+        RoleChannel = Qt::UserRole + 6,
+        RoleChannelMask = Qt::UserRole + 7,
+        RolePermitJoiningEnabled = Qt::UserRole + 8,
+        RolePermitJoiningDuration = Qt::UserRole + 9,
+        RolePermitJoiningRemaining = Qt::UserRole + 10,
+        RoleBackend = Qt::UserRole + 11,
+        RoleNetworkState = Qt::UserRole + 12
     };
     Q_ENUM(Roles)
 

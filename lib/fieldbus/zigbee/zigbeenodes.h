@@ -13,18 +13,18 @@ class ZigbeeNodes : public ObjectList<ZigbeeNode>
 
 public:
     enum Roles {
-        RoleNetworkUuid = 0,
-        RoleIeeeAddress = 1,
-        RoleNetworkAddress = 2,
-        RoleType = 3,
-        RoleState = 4,
-        RoleManufacturer = 5,
-        RoleModel = 6,
-        RoleVersion = 7,
-        RoleRxOnWhenIdle = 8,
-        RoleReachable = 9,
-        RoleLqi = 10,
-        RoleLastSeen = 11
+        RoleNetworkUuid = Qt::UserRole,
+        RoleIeeeAddress = Qt::UserRole + 1,
+        RoleNetworkAddress = Qt::UserRole + 2,
+        RoleType = Qt::UserRole + 3,
+        RoleState = Qt::UserRole + 4,
+        RoleManufacturer = Qt::UserRole + 5,
+        RoleModel = Qt::UserRole + 6,
+        RoleVersion = Qt::UserRole + 7,
+        RoleRxOnWhenIdle = Qt::UserRole + 8,
+        RoleReachable = Qt::UserRole + 9,
+        RoleLqi = Qt::UserRole + 10,
+        RoleLastSeen = Qt::UserRole + 11
     };
     Q_ENUM(Roles)
 

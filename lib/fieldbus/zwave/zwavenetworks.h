@@ -15,13 +15,13 @@ class ZWaveNetworks : public ObjectList<ZWaveNetwork>
 
 public:
     enum Roles {
-        RoleUuid = 0,
-        RoleSerialPort = 1,
-        RoleHomeId = 2,
-        RoleIsZWavePlus = 3,
-        RoleIsPrimaryController = 4,
-        RoleIsStaticUpdateController = 5,
-        RoleNetworkState = 6
+        RoleUuid = Qt::UserRole,
+        RoleSerialPort = Qt::UserRole + 1,
+        RoleHomeId = Qt::UserRole + 2,
+        RoleIsZWavePlus = Qt::UserRole + 3,
+        RoleIsPrimaryController = Qt::UserRole + 4,
+        RoleIsStaticUpdateController = Qt::UserRole + 5,
+        RoleNetworkState = Qt::UserRole + 6
     };
     Q_ENUM(Roles)
 

@@ -14,7 +14,7 @@ class ZWaveNodes : public ObjectList<ZWaveNode>
 
 public:
     enum Roles {
-        RoleId = 0
+        RoleId = Qt::UserRole
     };
     Q_ENUM(Roles)
 

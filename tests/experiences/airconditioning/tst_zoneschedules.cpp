@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(week.property("count").toInt(), 7);
         QVERIFY(week.roleNames().isEmpty());
         QVERIFY(!week.data(week.index(0), Qt::DisplayRole).isValid());
-        QVERIFY(!week.data(week.index(0), 0).isValid());
+        QVERIFY(!week.data(week.index(0), Qt::UserRole).isValid());
         QVERIFY(week.get(6));
         QVERIFY(!week.get(7));
         QVERIFY(!week.get(-1));
@@ -397,9 +397,9 @@ private slots:
         zones.addZoneInfo(new ZoneInfo(zoneId(2)));
         QCOMPARE(countChanged.count(), 2);
         QCOMPARE(first->parent(), &zones);
-        QCOMPARE(zones.roleNames(), (QHash<int, QByteArray>{{0, "id"}, {1, "name"}}));
-        QCOMPARE(zones.data(zones.index(0), 0).toUuid(), zoneId(1));
-        QCOMPARE(zones.data(zones.index(0), 1).toString(), QStringLiteral("Bathroom"));
+        QCOMPARE(zones.roleNames(), (QHash<int, QByteArray>{{ZoneInfos::RoleId, "id"}, {ZoneInfos::RoleName, "name"}}));
+        QCOMPARE(zones.data(zones.index(0), ZoneInfos::RoleId).toUuid(), zoneId(1));
+        QCOMPARE(zones.data(zones.index(0), ZoneInfos::RoleName).toString(), QStringLiteral("Bathroom"));
 
         QVERIFY(!zones.get(-1));
         QVERIFY(!zones.get(2));
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.first().at(1).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{1});
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{ZoneInfos::RoleName});
     }
 
     void theReceivedEntriesOfADayMarkIt()

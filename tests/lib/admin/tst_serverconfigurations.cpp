@@ -259,9 +259,9 @@ private slots:
         QCOMPARE(list.data(row, ServerConfigurations::RolePort).toInt(), 2222);
         QCOMPARE(list.data(row, ServerConfigurations::RoleAuthenticationEnabled).toBool(), true);
         QCOMPARE(list.data(row, ServerConfigurations::RoleSslEnabled).toBool(), false);
-        QVERIFY(!list.data(row, 5).isValid());
-        QVERIFY(!list.data(row, Qt::UserRole).isValid());
-        QCOMPARE(list.roleNames().value(0), QByteArray("id"));
+        QVERIFY(!list.data(row, ServerConfigurations::RoleSslEnabled + 1).isValid());
+        QVERIFY(!list.data(row, Qt::DisplayRole).isValid());
+        QCOMPARE(list.roleNames().value(Qt::UserRole), QByteArray("id"));
     }
 
     void typedAccessorsGiveOnlyTheirClass_data()
@@ -322,8 +322,10 @@ private slots:
         QCOMPARE(subscribe.count(), changed ? 1 : 0);
         QCOMPARE(dataChanged.count(), changed ? 2 : 0);
         if (changed) {
-            QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{3});
-            QCOMPARE(dataChanged.at(1).at(2).value<QList<int>>(), QList<int>{4});
+            QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(),
+                     QList<int>{list.roleNames().key("allowedPublishTopicFilters")});
+            QCOMPARE(dataChanged.at(1).at(2).value<QList<int>>(),
+                     QList<int>{list.roleNames().key("allowedSubscribeTopicFilters")});
         }
     }
 
@@ -333,20 +335,23 @@ private slots:
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         auto *policy = new MqttPolicy("client", "user", "pass", {"p"}, {"s"});
         list.addPolicy(policy);
-        QCOMPARE(list.roleNames(), (QHash<int, QByteArray>{{0, "clientId"}, {1, "username"}, {2, "password"},
-                                                          {3, "allowedPublishTopicFilters"},
-                                                          {4, "allowedSubscribeTopicFilters"}}));
+        QCOMPARE(list.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "clientId"},
+                                                          {Qt::UserRole + 1, "username"},
+                                                          {Qt::UserRole + 2, "password"},
+                                                          {Qt::UserRole + 3, "allowedPublishTopicFilters"},
+                                                          {Qt::UserRole + 4, "allowedSubscribeTopicFilters"}}));
         QSignalSpy dataChanged(&list, &QAbstractItemModel::dataChanged);
         policy->setClientId("other");
         policy->setUsername("someone");
         policy->setPassword("word");
         policy->setClientId("other");
         QCOMPARE(dataChanged.count(), 3);
-        for (int role : {0, 1, 2})
-            QCOMPARE(dataChanged.at(role).at(2).value<QList<int>>(), QList<int>{role});
-        QCOMPARE(list.data(list.index(0), 0).toString(), QStringLiteral("other"));
-        QCOMPARE(list.data(list.index(0), 4).toStringList(), QStringList{"s"});
-        QVERIFY(!list.data(list.index(0), 5).isValid());
+        for (int change : {0, 1, 2})
+            QCOMPARE(dataChanged.at(change).at(2).value<QList<int>>(), QList<int>{Qt::UserRole + change});
+        QCOMPARE(list.data(list.index(0), list.roleNames().key("clientId")).toString(), QStringLiteral("other"));
+        QCOMPARE(list.data(list.index(0), list.roleNames().key("allowedSubscribeTopicFilters")).toStringList(),
+                 QStringList{"s"});
+        QVERIFY(!list.data(list.index(0), Qt::UserRole + 5).isValid());
     }
 
     void aPolicyCloneHasNoParentAndOutlivesItsSource()

@@ -101,7 +101,8 @@ private slots:
         QCOMPARE(manager.categories()->data(manager.categories()->index(1), ServerLoggingCategories::RoleLevel).toInt(),
                  int(ServerLoggingCategory::LevelWarning));
         QCOMPARE(manager.categories()->roleNames(),
-                 (QHash<int, QByteArray>{{0, "name"}, {1, "level"}, {2, "type"}, {3, "displayName"}}));
+                 (QHash<int, QByteArray>{{Qt::UserRole, "name"}, {Qt::UserRole + 1, "level"},
+                                         {Qt::UserRole + 2, "type"}, {Qt::UserRole + 3, "displayName"}}));
         QVERIFY(session.server.lastRequest("JSONRPC.SetNotificationStatus")
                         .params.value("namespaces").toStringList().contains("Debug"));
     }
@@ -228,8 +229,8 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{ServerLoggingCategories::RoleLevel});
-        QVERIFY(!categories.data(categories.index(0), 4).isValid());
-        QVERIFY(!categories.data(categories.index(2), 0).isValid());
+        QVERIFY(!categories.data(categories.index(0), ServerLoggingCategories::RoleDisplayName + 1).isValid());
+        QVERIFY(!categories.data(categories.index(2), ServerLoggingCategories::RoleName).isValid());
         QVERIFY(!categories.get(2));
     }
 

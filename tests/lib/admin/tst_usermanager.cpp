@@ -136,7 +136,7 @@ private slots:
                 TestUsers::tokenMap(TestUsers::tokenId(2), "guest", "Car", qint64(4102444800))); // 2100-01-01
         QVERIFY(session.start());
         UserManager manager;
-        QAbstractItemModelTester usersTester(manager.users(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester usersTester(manager.users(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester tokensTester(manager.tokenInfos(),
                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loadingChanged(&manager, &UserManager::loadingChanged);
@@ -345,7 +345,7 @@ private slots:
         Session session;
         UserManager manager;
         QVERIFY(startManager(session, manager));
-        QAbstractItemModelTester tester(manager.users(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester tester(manager.users(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reply(&manager, &UserManager::createUserReply);
 
         const int commandId = manager.createUser("new", "pass", "New person", "n@example.com", 1,
@@ -486,7 +486,7 @@ private slots:
         UserManager manager;
         QVERIFY(startManager(session, manager));
         Users *users = manager.users();
-        QAbstractItemModelTester tester(users, QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester tester(users, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         session.users.addUser(TestUsers::userMap("kid", "Kid", "", {"PermissionScopeControlThings"}));
         QTRY_COMPARE(usernames(users), QStringList({"tester", "guest", "kid"}));

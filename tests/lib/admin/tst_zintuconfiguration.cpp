@@ -551,7 +551,7 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("inserted");
         QTest::addColumn<int>("removed");
-        QTest::addColumn<QList<int>>("roles");
+        QTest::addColumn<QStringList>("roles");
         QTest::addColumn<int>("basicSignals");
         QTest::addColumn<QString>("logged");
         QTest::addColumn<QString>("warned");
@@ -573,7 +573,7 @@ private slots:
         QTest::newRow("basic configuration changed")
                 << "Configuration.BasicConfigurationChanged"
                 << QVariantMap{{"basicConfiguration", QVariantMap{{"serverName", "Cellar"}, {"debugServerEnabled", true}}}}
-                << nothing << "" << 0 << 0 << QList<int>() << 2
+                << nothing << "" << 0 << 0 << QStringList() << 2
                 << "Basic configuration changed. Server name: \"Cellar\" Debug server enabled: true" << ""
                 << Check([](ZintuConfiguration *m) {
                        QCOMPARE(m->serverName(), QStringLiteral("Cellar"));
@@ -582,20 +582,20 @@ private slots:
         QTest::newRow("basic configuration unchanged still signals")
                 << "Configuration.BasicConfigurationChanged"
                 << QVariantMap{{"basicConfiguration", QVariantMap{{"serverName", "Test home"}}}} << nothing << "" << 0
-                << 0 << QList<int>() << 2 << "Basic configuration changed." << "" << noCheck;
+                << 0 << QStringList() << 2 << "Basic configuration changed." << "" << noCheck;
         QTest::newRow("backup configuration: no listener or name changes")
                 << "Configuration.BackupConfigurationChanged" << QVariantMap{{"maxCount", 3}} << nothing << "" << 0
-                << 0 << QList<int>() << 0 << "" << "" << noCheck;
+                << 0 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("backup files: no listener or name changes")
                 << "Configuration.BackupFilesChanged" << QVariantMap{{"backupFiles", QVariantList()}} << nothing << ""
-                << 0 << 0 << QList<int>() << 0 << "" << "" << noCheck;
+                << 0 << 0 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("a known TCP listener changes in place, one role")
                 << "Configuration.TcpServerConfigurationChanged" << QVariantMap{{"tcpServerConfiguration", tcp}}
-                << nothing << "tcp" << 0 << 0 << QList<int>{ServerConfigurations::RolePort} << 0 << "" << ""
+                << nothing << "tcp" << 0 << 0 << QStringList{"port"} << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) { QCOMPARE(m->tcpServerConfigurations()->get(0)->port(), 2300); });
         QTest::newRow("a new TCP listener is added")
                 << "Configuration.TcpServerConfigurationChanged" << QVariantMap{{"tcpServerConfiguration", newTcp}}
-                << nothing << "tcp" << 1 << 0 << QList<int>() << 0 << "" << ""
+                << nothing << "tcp" << 1 << 0 << QStringList() << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) {
                        QCOMPARE(describe(m->tcpServerConfigurations()).last(),
                                 QStringLiteral("{new} 127.0.0.1 2224 false false"));
@@ -603,10 +603,10 @@ private slots:
         QTest::newRow("a new WebSocket listener is added")
                 << "Configuration.WebSocketServerConfigurationChanged"
                 << QVariantMap{{"webSocketServerConfiguration", newTcp}} << nothing << "webSocket" << 1 << 0
-                << QList<int>() << 0 << "" << "" << noCheck;
+                << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("a known web server takes its folder and proxy settings, no role")
                 << "Configuration.WebServerConfigurationChanged" << QVariantMap{{"webServerConfiguration", web}}
-                << nothing << "web" << 0 << 0 << QList<int>() << 0 << "" << ""
+                << nothing << "web" << 0 << 0 << QStringList() << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) {
                        WebServerConfiguration *w = m->webServerConfigurations()->getWebServerConfiguration(0);
                        QCOMPARE(w->publicFolder(), QStringLiteral("/srv/www/"));
@@ -619,7 +619,7 @@ private slots:
                        m->webServerConfigurations()->removeConfiguration(webId);
                        m->webServerConfigurations()->addConfiguration(new ServerConfiguration(webId));
                    })
-                << "web" << 1 << 0 << QList<int>() << 0 << "" << ""
+                << "web" << 1 << 0 << QStringList() << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) {
                        QVERIFY(!m->webServerConfigurations()->getWebServerConfiguration(0));
                        QCOMPARE(m->webServerConfigurations()->getWebServerConfiguration(1)->publicFolder(),
@@ -628,46 +628,46 @@ private slots:
         QTest::newRow("a known tunnel proxy changes in place without the adding line")
                 << "Configuration.TunnelProxyServerConfigurationChanged"
                 << QVariantMap{{"tunnelProxyServerConfiguration", tunnel}} << nothing << "tunnel" << 0 << 0
-                << QList<int>{ServerConfigurations::RoleAddress} << 0 << "" << ""
+                << QStringList{"address"} << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) {
                        QVERIFY(m->tunnelProxyServerConfigurations()->getTunnelProxyServerConfiguration(0)->ignoreSslErrors());
                    });
         QTest::newRow("a new tunnel proxy is added with its line")
                 << "Configuration.TunnelProxyServerConfigurationChanged"
                 << QVariantMap{{"tunnelProxyServerConfiguration", newTunnel}} << nothing << "tunnel" << 1 << 0
-                << QList<int>() << 0
+                << QStringList() << 0
                 << "Adding tunnel proxy connection: \"{new}\" \"proxy3.example.com\" 443 true true false" << ""
                 << noCheck;
         QTest::newRow("a new MQTT broker interface is added")
                 << "Configuration.MqttServerConfigurationChanged" << QVariantMap{{"mqttServerConfiguration", newTcp}}
-                << nothing << "mqtt" << 1 << 0 << QList<int>() << 0 << "" << "" << noCheck;
+                << nothing << "mqtt" << 1 << 0 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("TCP removed") << "Configuration.TcpServerConfigurationRemoved" << QVariantMap{{"id", tcpId}}
-                                     << nothing << "tcp" << 0 << 1 << QList<int>() << 0 << "" << "" << noCheck;
+                                     << nothing << "tcp" << 0 << 1 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("WebSocket removed")
                 << "Configuration.WebSocketServerConfigurationRemoved" << QVariantMap{{"id", webSocketId}} << nothing
-                << "webSocket" << 0 << 1 << QList<int>() << 0 << "" << "" << noCheck;
+                << "webSocket" << 0 << 1 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("tunnel proxy removed")
                 << "Configuration.TunnelProxyServerConfigurationRemoved" << QVariantMap{{"id", tunnelId}} << nothing
-                << "tunnel" << 0 << 1 << QList<int>() << 0 << "" << "" << noCheck;
+                << "tunnel" << 0 << 1 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("web server removed") << "Configuration.WebServerConfigurationRemoved"
                                             << QVariantMap{{"id", webId}} << nothing << "web" << 0 << 1
-                                            << QList<int>() << 0 << "" << "" << noCheck;
+                                            << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("MQTT broker interface removed")
                 << "Configuration.MqttServerConfigurationRemoved" << QVariantMap{{"id", mqttId}} << nothing << "mqtt"
-                << 0 << 1 << QList<int>() << 0 << "" << "" << noCheck;
+                << 0 << 1 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("an unknown id is removed silently")
                 << "Configuration.TcpServerConfigurationRemoved" << QVariantMap{{"id", "{never}"}} << nothing << "tcp"
-                << 0 << 0 << QList<int>() << 0 << "" << "" << noCheck;
+                << 0 << 0 << QStringList() << 0 << "" << "" << noCheck;
         QTest::newRow("a new policy: its row, then each value that is not empty")
                 << "Configuration.MqttPolicyChanged"
                 << QVariantMap{{"policy", TestConfiguration::policy("new", "someone", "pw", {}, {"x"})}} << nothing
-                << "policies" << 1 << 0 << QList<int>{1, 2, 4} << 0 << "MQTT policy changed \"new\" \"someone\"" << ""
-                << noCheck;
+                << "policies" << 1 << 0 << QStringList{"username", "password", "allowedSubscribeTopicFilters"} << 0
+                << "MQTT policy changed \"new\" \"someone\"" << "" << noCheck;
         QTest::newRow("a repeated policy changes nothing but is logged")
                 << "Configuration.MqttPolicyChanged"
                 << QVariantMap{{"policy", TestConfiguration::policy("dashboard", "viewer", "viewer-secret-2", {},
                                                                     {"#"})}}
-                << nothing << "policies" << 0 << 0 << QList<int>() << 0
+                << nothing << "policies" << 0 << 0 << QStringList() << 0
                 << "MQTT policy changed \"dashboard\" \"viewer\"" << "" << noCheck;
         QTest::newRow("a policy filter list in another order is a change")
                 << "Configuration.MqttPolicyChanged"
@@ -676,16 +676,17 @@ private slots:
                 << Prepare([](ZintuConfiguration *m) {
                        m->mqttPolicies()->get(0)->setAllowedPublishTopicFilters({"a", "heating/#"});
                    })
-                << "policies" << 0 << 0 << QList<int>{3} << 0 << "MQTT policy changed" << "" << noCheck;
+                << "policies" << 0 << 0 << QStringList{"allowedPublishTopicFilters"} << 0 << "MQTT policy changed" << ""
+                << noCheck;
         QTest::newRow("a policy removed") << "Configuration.MqttPolicyRemoved" << QVariantMap{{"clientId", "heatpump"}}
-                                          << nothing << "policies" << 0 << 1 << QList<int>() << 0
+                                          << nothing << "policies" << 0 << 1 << QStringList() << 0
                                           << "MQTT policy removed \"heatpump\" \"heatpump\"" << "" << noCheck;
         QTest::newRow("an unknown policy removed")
                 << "Configuration.MqttPolicyRemoved" << QVariantMap{{"clientId", "never"}} << nothing << "policies" << 0
-                << 0 << QList<int>() << 0 << ""
+                << 0 << QStringList() << 0 << ""
                 << "Reveived a policy removed notification for apolicy we don't know" << noCheck;
         QTest::newRow("an unknown notification") << "Configuration.SomethingNew" << QVariantMap{{"x", 1}} << nothing
-                                                 << "" << 0 << 0 << QList<int>() << 0 << ""
+                                                 << "" << 0 << 0 << QStringList() << 0 << ""
                                                  << "Unhandled Configuration notification" << noCheck;
     }
 
@@ -697,7 +698,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, inserted);
         QFETCH(int, removed);
-        QFETCH(QList<int>, roles);
+        QFETCH(QStringList, roles);
         QFETCH(int, basicSignals);
         QFETCH(QString, logged);
         QFETCH(QString, warned);
@@ -714,16 +715,21 @@ private slots:
                 {"tunnel", manager->tunnelProxyServerConfigurations()},
                 {"mqtt", manager->mqttServerConfigurations()},
                 {"policies", manager->mqttPolicies()}};
-        QList<int> changedRoles;
+        // By name, as the interface documents read them.
+        QStringList changedRoles;
         int rowsInserted = 0;
         int rowsRemoved = 0;
         int otherListsChanged = 0;
         for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
             new QAbstractItemModelTester(it.value(), QAbstractItemModelTester::FailureReportingMode::QtTest, this);
             const bool target = it.key() == list;
+            const QAbstractItemModel *model = it.value();
             connect(it.value(), &QAbstractItemModel::dataChanged, this,
-                    [&, target](const QModelIndex &, const QModelIndex &, const QList<int> &changed) {
-                        target ? void(changedRoles << changed) : void(++otherListsChanged);
+                    [&, target, model](const QModelIndex &, const QModelIndex &, const QList<int> &changed) {
+                        if (!target)
+                            return void(++otherListsChanged);
+                        for (int role : changed)
+                            changedRoles << QString::fromLatin1(model->roleNames().value(role));
                     });
             connect(it.value(), &QAbstractItemModel::rowsInserted, this,
                     [&, target]() { target ? void(++rowsInserted) : void(++otherListsChanged); });

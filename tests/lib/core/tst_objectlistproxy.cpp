@@ -29,7 +29,7 @@ private:
     int m_value;
 };
 
-enum Roles { RoleName, RoleValue };
+enum Roles { RoleName = Qt::UserRole, RoleValue };
 
 class Items : public ObjectList<Item>
 {

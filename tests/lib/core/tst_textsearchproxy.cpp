@@ -40,10 +40,10 @@ private:
     QStringList m_tags;
 };
 
-// The name is not the first role, which the proxy's base class would watch
-// by itself. The tags are a role without a property: the proxy reads them
-// as the list gives them.
-enum Roles { RoleTags, RoleName };
+// Numbered as the program's lists number them, so that none is the display
+// role, which the proxy's base class would watch by itself. The tags are a
+// role without a property: the proxy reads them as the list gives them.
+enum Roles { RoleTags = Qt::UserRole, RoleName };
 class Items : public ObjectList<Item>
 {
     Q_OBJECT

@@ -99,17 +99,20 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
-    void rolesAreNumberedFromZero()
+    void rolesAreNumberedFromTheUserRole()
     {
         ModbusRtuMasters masters;
         masters.addModbusRtuMaster(master(1));
-        const QHash<int, QByteArray> roles = {{0, "modbusUuid"}, {1, "serialPort"}, {2, "baudrate"},
-                                              {3, "parity"}, {4, "dataBits"}, {5, "stopBits"},
-                                              {6, "numberOfRetries"}, {7, "timeout"}, {8, "connected"}};
+        const QHash<int, QByteArray> roles = {{Qt::UserRole, "modbusUuid"}, {Qt::UserRole + 1, "serialPort"},
+                                              {Qt::UserRole + 2, "baudrate"}, {Qt::UserRole + 3, "parity"},
+                                              {Qt::UserRole + 4, "dataBits"}, {Qt::UserRole + 5, "stopBits"},
+                                              {Qt::UserRole + 6, "numberOfRetries"}, {Qt::UserRole + 7, "timeout"},
+                                              {Qt::UserRole + 8, "connected"}};
         QCOMPARE(masters.roleNames(), roles);
         QCOMPARE(masters.data(masters.index(0), ModbusRtuMasters::RoleUuid).toUuid(), uuidFor(1));
-        QVERIFY(!masters.data(masters.index(0), 9).isValid());
-        QVERIFY(!masters.data(masters.index(1), 0).isValid());
+        QVERIFY(!masters.data(masters.index(0), ModbusRtuMasters::RoleConnected + 1).isValid());
+        QVERIFY(!masters.data(masters.index(0), Qt::DisplayRole).isValid());
+        QVERIFY(!masters.data(masters.index(1), ModbusRtuMasters::RoleUuid).isValid());
     }
 
     void writingRetriesFromTheInterfaceSignalsTheValueAndTheRole()

@@ -102,13 +102,13 @@ private slots:
         QAbstractItemModelTester tester(&ports, QAbstractItemModelTester::FailureReportingMode::QtTest);
         ports.addSerialPort(port("/dev/ttyUSB0"));
 
-        const QHash<int, QByteArray> roles = {{0, "systemLocation"}, {1, "manufacturer"}, {2, "description"},
-                                              {3, "serialNumber"}};
+        const QHash<int, QByteArray> roles = {{Qt::UserRole, "systemLocation"}, {Qt::UserRole + 1, "manufacturer"},
+                                              {Qt::UserRole + 2, "description"}, {Qt::UserRole + 3, "serialNumber"}};
         QCOMPARE(ports.roleNames(), roles);
         const QModelIndex first = ports.index(0);
         QCOMPARE(ports.data(first, SerialPorts::RoleSystemLocation).toString(), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(ports.data(first, SerialPorts::RoleSerialNumber).toString(), QStringLiteral("sn-/dev/ttyUSB0"));
-        QVERIFY(!ports.data(first, 4).isValid());
+        QVERIFY(!ports.data(first, SerialPorts::RoleSerialNumber + 1).isValid());
         QCOMPARE(ports.property("count").toInt(), 1);
     }
 

@@ -703,7 +703,7 @@ private slots:
         QCOMPARE(roles.value(NewLogsModel::RoleSource), QByteArray("source"));
         QCOMPARE(roles.value(NewLogsModel::RoleTimestamp), QByteArray("timestamp"));
         QCOMPARE(roles.value(NewLogsModel::RoleValues), QByteArray("values"));
-        QCOMPARE(int(NewLogsModel::RoleSource), 0);
+        QCOMPARE(int(NewLogsModel::RoleSource), int(Qt::UserRole));
         const QModelIndex index = model.index(0);
         QCOMPARE(model.data(index, NewLogsModel::RoleSource).toString(), QStringLiteral("core"));
         QCOMPARE(model.data(index, NewLogsModel::RoleTimestamp).toDateTime().toMSecsSinceEpoch(), aWeekAgo());

@@ -644,21 +644,27 @@ private slots:
         PagedLogEntriesModel &model = *fixture.model;
         const bool withErrorCode = kind == QLatin1String("LogsModel");
 
-        QHash<int, QByteArray> expected{{0, "timestamp"}, {1, "value"}, {2, "thingId"}, {3, "typeId"},
-                                        {4, "source"}, {5, "loggingEventType"}};
+        QHash<int, QByteArray> expected{{PagedLogEntriesModel::RoleTimestamp, "timestamp"},
+                                        {PagedLogEntriesModel::RoleValue, "value"},
+                                        {PagedLogEntriesModel::RoleThingId, "thingId"},
+                                        {PagedLogEntriesModel::RoleTypeId, "typeId"},
+                                        {PagedLogEntriesModel::RoleSource, "source"},
+                                        {PagedLogEntriesModel::RoleLoggingEventType, "loggingEventType"}};
         if (withErrorCode)
-            expected.insert(6, "errorCode");
+            expected.insert(PagedLogEntriesModel::RoleErrorCode, "errorCode");
         QCOMPARE(model.roleNames(), expected);
 
         const QModelIndex index = model.index(0);
-        QCOMPARE(model.data(index, 0).toDateTime().toMSecsSinceEpoch(), aWeekAgo());
-        QVERIFY(!model.data(index, 1).isValid());
-        QCOMPARE(model.data(index, 2).toUuid(), thermostat.thingId);
-        QCOMPARE(model.data(index, 3).toUuid(), thermostat.boost);
-        QCOMPARE(model.data(index, 4).toInt(), int(LogEntry::LoggingSourceActions));
-        QCOMPARE(model.data(index, 5).toInt(), int(LogEntry::LoggingEventTypeTrigger));
-        QCOMPARE(model.data(index, 6), withErrorCode ? QVariant(QStringLiteral("ThingErrorHardwareFailure")) : QVariant());
-        QVERIFY(!model.data(index, 7).isValid());
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleTimestamp).toDateTime().toMSecsSinceEpoch(), aWeekAgo());
+        QVERIFY(!model.data(index, PagedLogEntriesModel::RoleValue).isValid());
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleThingId).toUuid(), thermostat.thingId);
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleTypeId).toUuid(), thermostat.boost);
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleSource).toInt(), int(LogEntry::LoggingSourceActions));
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleLoggingEventType).toInt(),
+                 int(LogEntry::LoggingEventTypeTrigger));
+        QCOMPARE(model.data(index, PagedLogEntriesModel::RoleErrorCode),
+                 withErrorCode ? QVariant(QStringLiteral("ThingErrorHardwareFailure")) : QVariant());
+        QVERIFY(!model.data(index, PagedLogEntriesModel::RoleErrorCode + 1).isValid());
         QCOMPARE(model.get(0)->parent(), &model);
         QVERIFY(!model.get(-1));
         QVERIFY(!model.get(1));

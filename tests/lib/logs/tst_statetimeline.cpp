@@ -35,21 +35,26 @@ public:
     explicit FakeLogs(LogShape shape)
         : m_shape(shape)
     {
-        setItemRoleNames({{0, "timestamp"}, {1, m_shape == LogShape::OlderValue ? "value" : "values"}});
+        setItemRoleNames(
+                {{TimestampRole, "timestamp"}, {ValueRole, m_shape == LogShape::OlderValue ? "value" : "values"}});
     }
 
     void log(int minutes, const QVariant &value)
     {
         auto *item = new QStandardItem;
-        item->setData(at(minutes), 0);
+        item->setData(at(minutes), TimestampRole);
         if (m_shape == LogShape::OlderValue)
-            item->setData(value, 1);
+            item->setData(value, ValueRole);
         else
-            item->setData(QVariantMap{{QStringLiteral("other"), 1}, {QStringLiteral("mode"), value}}, 1);
+            item->setData(QVariantMap{{QStringLiteral("other"), 1}, {QStringLiteral("mode"), value}}, ValueRole);
         insertRow(0, item);
     }
 
 private:
+    // Numbered as the log models number them; read by name.
+    static constexpr int TimestampRole = Qt::UserRole;
+    static constexpr int ValueRole = Qt::UserRole + 1;
+
     LogShape m_shape;
 };
 

@@ -78,8 +78,8 @@ private slots:
                  QString("AA:BB:CC:DD:EE:01"));
         QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleLe).toBool(), true);
         QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleSignalStrength).toInt(), 60);
-        QVERIFY(!list.data(row, 4).isValid());
-        QCOMPARE(list.roleNames().value(2), QByteArray("lowEnergy"));
+        QVERIFY(!list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleSignalStrength + 1).isValid());
+        QCOMPARE(list.roleNames().value(BluetoothDeviceInfos::BluetoothDeviceInfoRoleLe), QByteArray("lowEnergy"));
         QCOMPARE(list.get(1), nullptr);
         QCOMPARE(list.get(-1), nullptr);
     }

@@ -293,7 +293,8 @@ private slots:
         QTRY_VERIFY(setup->currentConnection());
         QCOMPARE(setup->currentConnection(), setup->accessPoints()->get(0));
         QCOMPARE(setup->currentConnection()->hostAddress(), QString("192.168.1.23"));
-        QCOMPARE(setup->accessPoints()->data(setup->accessPoints()->index(0), 2).toString(), QString("192.168.1.23"));
+        const QModelIndex first = setup->accessPoints()->index(0);
+        QCOMPARE(first.data(WirelessAccessPoints::RoleHostAddress).toString(), QString("192.168.1.23"));
         QCOMPARE(setup->wirelessStatus(), BtWiFiSetup::WirelessStatusActivated);
         QCOMPARE(device->wirelessRequests.at(2),
                  (QJsonObject{{"c", 1}, {"p", QJsonObject{{"e", "Home"}, {"p", password}}}}));

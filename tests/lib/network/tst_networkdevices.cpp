@@ -20,7 +20,7 @@ namespace {
 using Change = std::function<void(NetworkDevice *)>;
 
 // The signals of one device and its list, in the order they came, as
-// "stateChanged", "dataChanged 1 [3]" (row and roles) or "countChanged".
+// "stateChanged", "dataChanged 1 [state]" (row and role names) or "countChanged".
 // Made before the device joins the list, so that a device's signal is
 // recorded before what the list makes of it.
 class SignalRecorder
@@ -40,13 +40,14 @@ public:
                    "wirelessCapabilitiesChanged");
         }
         QObject::connect(list, &QAbstractItemModel::dataChanged, &m_context,
-                         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
-                             QStringList numbers;
+                         [this, list](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                      const QList<int> &roles) {
+                             QStringList names;
                              for (int role : roles)
-                                 numbers.append(QString::number(role));
+                                 names.append(QString::fromLatin1(list->roleNames().value(role)));
                              m_events.append(QStringLiteral("dataChanged %1 [%2]")
                                                      .arg(topLeft.row())
-                                                     .arg(numbers.join(QLatin1Char(','))));
+                                                     .arg(names.join(QLatin1Char(','))));
                              if (bottomRight != topLeft)
                                  m_events.append(QStringLiteral("more than one row"));
                          });
@@ -129,21 +130,28 @@ private slots:
         device->setIpv4Addresses({QStringLiteral("192.168.1.20")});
         device->setIpv6Addresses({QStringLiteral("fe80::1")});
 
-        QHash<int, QByteArray> roles = {{0, "macAddress"}, {1, "interface"}, {2, "bitRate"}, {3, "state"},
-                                        {4, "ipv4Addresses"}, {5, "ipv6Addresses"}, {1000, kindRoleName}};
+        QHash<int, QByteArray> roles = {{NetworkDevices::RoleMacAddress, "macAddress"},
+                                        {NetworkDevices::RoleInterface, "interface"},
+                                        {NetworkDevices::RoleBitRate, "bitRate"},
+                                        {NetworkDevices::RoleState, "state"},
+                                        {NetworkDevices::RoleIpv4Addresses, "ipv4Addresses"},
+                                        {NetworkDevices::RoleIpv6Addresses, "ipv6Addresses"},
+                                        {1000, kindRoleName}};
         QCOMPARE(list->roleNames(), roles);
+        QCOMPARE(int(NetworkDevices::RoleMacAddress), int(Qt::UserRole));
         const QModelIndex row = list->index(0);
-        QCOMPARE(list->data(row, 0).toString(), device->macAddress());
-        QCOMPARE(list->data(row, 1).toString(), device->interface());
-        QCOMPARE(list->data(row, 2).toString(), QStringLiteral("100 Mb/s"));
-        QCOMPARE(list->data(row, 3).toInt(), int(device->state()));
-        QCOMPARE(list->data(row, 4).toStringList(), QStringList{QStringLiteral("192.168.1.20")});
-        QCOMPARE(list->data(row, 5).toStringList(), QStringList{QStringLiteral("fe80::1")});
+        QCOMPARE(list->data(row, NetworkDevices::RoleMacAddress).toString(), device->macAddress());
+        QCOMPARE(list->data(row, NetworkDevices::RoleInterface).toString(), device->interface());
+        QCOMPARE(list->data(row, NetworkDevices::RoleBitRate).toString(), QStringLiteral("100 Mb/s"));
+        QCOMPARE(list->data(row, NetworkDevices::RoleState).toInt(), int(device->state()));
+        QCOMPARE(list->data(row, NetworkDevices::RoleIpv4Addresses).toStringList(),
+                 QStringList{QStringLiteral("192.168.1.20")});
+        QCOMPARE(list->data(row, NetworkDevices::RoleIpv6Addresses).toStringList(),
+                 QStringList{QStringLiteral("fe80::1")});
         QCOMPARE(list->data(row, 1000), kindRoleValue);
-        // RolePluggedIn names 6, under which nothing is served.
-        QCOMPARE(int(NetworkDevices::RolePluggedIn), 6);
+        // RolePluggedIn names a role under which nothing is served.
         QVERIFY(!list->data(row, NetworkDevices::RolePluggedIn).isValid());
-        QVERIFY(!list->data(list->index(1), 0).isValid());
+        QVERIFY(!list->data(list->index(1), NetworkDevices::RoleMacAddress).isValid());
         QCOMPARE(list->get(0), device);
         QCOMPARE(list->get(-1), nullptr);
         QCOMPARE(list->get(1), nullptr);
@@ -157,18 +165,18 @@ private slots:
 
         QTest::newRow("a new state") << Change([](NetworkDevice *d) {
             d->setState(NetworkDevice::NetworkDeviceStateFailed);
-        }) << QStringList{"stateChanged", "dataChanged 1 [3]", "countChanged"};
+        }) << QStringList{"stateChanged", "dataChanged 1 [state]", "countChanged"};
         QTest::newRow("the same state") << Change([](NetworkDevice *d) {
             d->setState(NetworkDevice::NetworkDeviceStateActivated);
         }) << QStringList{};
         QTest::newRow("a state without key") << Change([](NetworkDevice *d) {
             d->setState(static_cast<NetworkDevice::NetworkDeviceState>(-1));
-        }) << QStringList{"stateChanged", "dataChanged 1 [3]", "countChanged"};
+        }) << QStringList{"stateChanged", "dataChanged 1 [state]", "countChanged"};
         QTest::newRow("a new bit rate") << Change([](NetworkDevice *d) { d->setBitRate("10 Mb/s"); })
-                                        << QStringList{"bitRateChanged", "dataChanged 1 [2]", "countChanged"};
+                                        << QStringList{"bitRateChanged", "dataChanged 1 [bitRate]", "countChanged"};
         QTest::newRow("plugged in") << Change([](NetworkDevice *d) {
             static_cast<WiredNetworkDevice *>(d)->setPluggedIn(true);
-        }) << QStringList{"pluggedInChanged", "dataChanged 1 [1000]", "countChanged"};
+        }) << QStringList{"pluggedInChanged", "dataChanged 1 [pluggedIn]", "countChanged"};
         QTest::newRow("new addresses, no row update") << Change([](NetworkDevice *d) {
             d->setIpv4Addresses({"10.0.0.2"});
             d->setIpv6Addresses({"fe80::2"});

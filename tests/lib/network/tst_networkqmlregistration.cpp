@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(object->property("activated").toInt(), 100);
         QCOMPARE(object->property("none").toInt(), 0);
         QCOMPARE(object->property("accessPoint").toInt(), 3);
-        QCOMPARE(object->property("pluggedIn").toInt(), 6);
+        QCOMPARE(object->property("pluggedIn").toInt(), Qt::UserRole + 6);
         QCOMPARE(object->property("interfaceIndex").toInt(), 256);
 
         // Without an engine each call warns and sends nothing, but each of

@@ -42,15 +42,15 @@ private slots:
 
         QCOMPARE(point->parent(), &list);
         const QModelIndex row = list.index(0);
-        QCOMPARE(list.data(row, 0).toString(), QString("Home"));
-        QCOMPARE(list.data(row, 1).toString(), QString("AA:00:00:00:00:01"));
-        QCOMPARE(list.data(row, 2).toString(), QString("192.168.1.2"));
-        QCOMPARE(list.data(row, 3).toInt(), 60);
-        QCOMPARE(list.data(row, 4).toBool(), true);
-        QCOMPARE(list.data(row, 5).toDouble(), 5.18);
-        QVERIFY(!list.data(row, 6).isValid());
-        QVERIFY(!list.data(list.index(1), 0).isValid());
-        QCOMPARE(list.roleNames().value(4), QByteArray("protected"));
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleSsid).toString(), QString("Home"));
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleMacAddress).toString(), QString("AA:00:00:00:00:01"));
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleHostAddress).toString(), QString("192.168.1.2"));
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleSignalStrength).toInt(), 60);
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleProtected).toBool(), true);
+        QCOMPARE(list.data(row, WirelessAccessPoints::RoleFrequency).toDouble(), 5.18);
+        QVERIFY(!list.data(row, WirelessAccessPoints::RoleFrequency + 1).isValid());
+        QVERIFY(!list.data(list.index(1), WirelessAccessPoints::RoleSsid).isValid());
+        QCOMPARE(list.roleNames().value(WirelessAccessPoints::RoleProtected), QByteArray("protected"));
         QCOMPARE(list.get(-1), nullptr);
         QCOMPARE(list.get(1), nullptr);
     }
@@ -67,8 +67,8 @@ private slots:
         point->setSsid("Renamed");
 
         QCOMPARE(changes.count(), 2);
-        QCOMPARE(changes.at(0).at(2).value<QList<int>>(), QList<int>{3});
-        QCOMPARE(changes.at(1).at(2).value<QList<int>>(), QList<int>{2});
+        QCOMPARE(changes.at(0).at(2).value<QList<int>>(), QList<int>{WirelessAccessPoints::RoleSignalStrength});
+        QCOMPARE(changes.at(1).at(2).value<QList<int>>(), QList<int>{WirelessAccessPoints::RoleHostAddress});
     }
 
     void lookupBySsidFindsTheFirstExactMatch()

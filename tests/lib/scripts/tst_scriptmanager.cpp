@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.at(0).at(1).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{1});
+        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{Scripts::RoleName});
 
         // The same name again, and a script that is not listed: nothing.
         notify(QStringLiteral("Scripts.ScriptChanged"),

@@ -23,8 +23,10 @@ namespace {
 
 const QUuid orphanClass("{44444444-0000-0000-0000-0000000000c1}");
 
-QStringList shownNames(const QAbstractItemModel *proxy, int role)
+// The rows' texts of one role, read by its name as the interface documents do.
+QStringList shownNames(const QAbstractItemModel *proxy, const QByteArray &roleName)
 {
+    const int role = proxy->roleNames().key(roleName, -1);
     QStringList names;
     for (int row = 0; row < proxy->rowCount(); ++row)
         names.append(proxy->index(row, 0).data(role).toString());
@@ -147,10 +149,10 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("search hides a class of an unknown vendor"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid vendor for thingClass: \"sampleOrphan\""));
         setupProxy(&proxy, home());
-        QCOMPARE(sorted(shownNames(&proxy, 2)), sorted(shown));
+        QCOMPARE(sorted(shownNames(&proxy, "displayName")), sorted(shown));
         QCOMPARE(proxy.count(), shown.count());
         if (!shown.isEmpty())
-            QCOMPARE(proxy.get(shown.count() - 1)->displayName(), shownNames(&proxy, 2).last());
+            QCOMPARE(proxy.get(shown.count() - 1)->displayName(), shownNames(&proxy, "displayName").last());
         QVERIFY(!proxy.get(shown.count()));
         QVERIFY(!proxy.get(-1));
     }
@@ -161,11 +163,11 @@ private slots:
         proxy.setEngine(fixture->engine);
         QVERIFY(fixture->connectAndFetch());
         proxy.setFilterVendorId(QUuid("{2d60958f-7ecc-572e-8e48-9da2c4db5a80}"));
-        QCOMPARE(shownNames(&proxy, 2), (QStringList{"Sample energy meter", "Sample mail notifier"}));
+        QCOMPARE(shownNames(&proxy, "displayName"), (QStringList{"Sample energy meter", "Sample mail notifier"}));
         QSignalSpy countChanged(&proxy, &ThingClassesProxy::countChanged);
         proxy.setGroupByInterface(true);
         // "notifications" comes before the meter's "uncategorized".
-        QCOMPARE(shownNames(&proxy, 2), (QStringList{"Sample mail notifier", "Sample energy meter"}));
+        QCOMPARE(shownNames(&proxy, "displayName"), (QStringList{"Sample mail notifier", "Sample energy meter"}));
         QCOMPARE(countChanged.count(), 0);
     }
 
@@ -223,7 +225,7 @@ private slots:
         QSignalSpy countChanged(&proxy, &VendorsProxy::countChanged);
         proxy.setVendors(&vendors);
         QCOMPARE(countChanged.count(), 1);
-        QCOMPARE(shownNames(&proxy, 1), (QStringList{"a1", "a2", "b"}));
+        QCOMPARE(shownNames(&proxy, "name"), (QStringList{"a1", "a2", "b"}));
         QCOMPARE(proxy.get(2)->name(), QString("b"));
         QVERIFY(!proxy.get(3));
         auto *zeta = new Vendor(QUuid::createUuid(), "z");
@@ -257,7 +259,7 @@ private slots:
         // Set after the plugins, and still in force.
         proxy.setShowOnlyConfigurable(onlyConfigurable);
         proxy.setFilter(filter);
-        QCOMPARE(shownNames(&proxy, 0), shown);
+        QCOMPARE(shownNames(&proxy, "name"), shown);
         if (!shown.isEmpty())
             QCOMPARE(proxy.get(0)->name(), shown.first());
         QVERIFY(!proxy.get(shown.count()));

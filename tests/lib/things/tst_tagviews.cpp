@@ -250,7 +250,8 @@ private slots:
         }
         QVERIFY(!pairs.containsId("group-"));
         QVERIFY(!pairs.containsValue("1"));
-        QCOMPARE(pairs.roleNames(), (QHash<int, QByteArray>{{0, "tagId"}, {1, "value"}}));
+        QCOMPARE(pairs.roleNames(),
+                 (QHash<int, QByteArray>{{TagListModel::RoleTagId, "tagId"}, {TagListModel::RoleValue, "value"}}));
     }
 
     void aPairGoesWithItsLastTagAndTheOthersKeepTheirRows()

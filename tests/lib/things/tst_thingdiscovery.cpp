@@ -230,12 +230,13 @@ private slots:
         QCOMPARE(discovery->get(2)->params()->rowCount(), 0);
 
         const QModelIndex index = discovery->index(0);
-        QCOMPARE(discovery->data(index, 0).toUuid(), descriptor1);
-        QCOMPARE(discovery->data(index, 1).toUuid(), addedThing);
-        QCOMPARE(discovery->data(index, 2).toString(), QString("Device 01"));
-        QCOMPARE(discovery->data(index, 3).toString(), QString("Found on the local network"));
-        QVERIFY(!discovery->data(index, 4).isValid());
-        QCOMPARE(discovery->roleNames().value(0), QByteArray("id"));
+        QCOMPARE(discovery->data(index, ThingDiscovery::RoleId).toUuid(), descriptor1);
+        QCOMPARE(discovery->data(index, ThingDiscovery::RoleThingId).toUuid(), addedThing);
+        QCOMPARE(discovery->data(index, ThingDiscovery::RoleName).toString(), QString("Device 01"));
+        QCOMPARE(discovery->data(index, ThingDiscovery::RoleDescription).toString(),
+                 QString("Found on the local network"));
+        QVERIFY(!discovery->data(index, ThingDiscovery::RoleDescription + 1).isValid());
+        QCOMPARE(discovery->roleNames().value(Qt::UserRole), QByteArray("id"));
     }
 
     void getOutOfRangeIsNullAndADescriptorOutlivesAReset()

@@ -58,23 +58,27 @@ private slots:
         delete m_classes;
     }
 
-    void thingRolesAreNumberedFromZero_data()
+    void thingRolesAreNumberedFromTheUserRole_data()
     {
         QTest::addColumn<int>("role");
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("name") << 0 << QByteArray("name") << QVariant("Desk");
-        QTest::newRow("parent id of no parent") << 2 << QByteArray("parentId") << QVariant(QUuid().toString());
-        QTest::newRow("class id in braces") << 3 << QByteArray("thingClassId") << QVariant(lampClassId.toString());
-        QTest::newRow("setup status") << 4 << QByteArray("setupStatus") << QVariant(0);
-        QTest::newRow("interfaces") << 6 << QByteArray("interfaces")
+        QTest::newRow("name") << int(Qt::UserRole) << QByteArray("name") << QVariant("Desk");
+        QTest::newRow("parent id of no parent")
+                << int(Things::RoleParentId) << QByteArray("parentId") << QVariant(QUuid().toString());
+        QTest::newRow("class id in braces")
+                << int(Things::RoleThingClass) << QByteArray("thingClassId") << QVariant(lampClassId.toString());
+        QTest::newRow("setup status") << int(Things::RoleSetupStatus) << QByteArray("setupStatus") << QVariant(0);
+        QTest::newRow("interfaces") << int(Things::RoleInterfaces) << QByteArray("interfaces")
                                     << QVariant(QStringList{"dimmablelight", "light", "power"});
-        QTest::newRow("main interface") << 8 << QByteArray("mainInterface") << QVariant("dimmablelight");
-        QTest::newRow("unknown role") << 10 << QByteArray() << QVariant();
+        QTest::newRow("main interface")
+                << int(Things::RoleMainInterface) << QByteArray("mainInterface") << QVariant("dimmablelight");
+        QTest::newRow("unknown role") << int(Things::RoleStates + 1) << QByteArray() << QVariant();
+        QTest::newRow("the display role is Qt's") << int(Qt::DisplayRole) << QByteArray() << QVariant();
     }
 
-    void thingRolesAreNumberedFromZero()
+    void thingRolesAreNumberedFromTheUserRole()
     {
         QFETCH(int, role);
         QFETCH(QByteArray, name);
@@ -188,12 +192,16 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("id") << 0 << QByteArray("id") << QVariant(lampClassId.toString());
-        QTest::newRow("name") << 1 << QByteArray("name") << QVariant("lamp");
-        QTest::newRow("display name") << 2 << QByteArray("displayName") << QVariant("Lamp");
-        QTest::newRow("plugin id stays null") << 3 << QByteArray("pluginId") << QVariant(QUuid().toString());
-        QTest::newRow("vendor id") << 4 << QByteArray("vendorId") << QVariant(bareClassId.toString());
-        QTest::newRow("base interface") << 6 << QByteArray("baseInterface") << QVariant("light");
+        QTest::newRow("id") << int(Qt::UserRole) << QByteArray("id") << QVariant(lampClassId.toString());
+        QTest::newRow("name") << int(ThingClasses::RoleName) << QByteArray("name") << QVariant("lamp");
+        QTest::newRow("display name")
+                << int(ThingClasses::RoleDisplayName) << QByteArray("displayName") << QVariant("Lamp");
+        QTest::newRow("plugin id stays null")
+                << int(ThingClasses::RolePluginId) << QByteArray("pluginId") << QVariant(QUuid().toString());
+        QTest::newRow("vendor id")
+                << int(ThingClasses::RoleVendorId) << QByteArray("vendorId") << QVariant(bareClassId.toString());
+        QTest::newRow("base interface")
+                << int(ThingClasses::RoleBaseInterface) << QByteArray("baseInterface") << QVariant("light");
     }
 
     void thingClassRolesPutTheIdFirst()

@@ -355,10 +355,12 @@ private slots:
         QVERIFY(!interfaces.get(interfaces.rowCount()));
         QVERIFY(!interfaces.findByName(""));
         QVERIFY(!interfaces.findByName("Light"));
-        QCOMPARE(interfaces.data(interfaces.index(0), 0), QVariant("accesscontrol"));
-        QCOMPARE(interfaces.data(interfaces.index(0), 1), QVariant("Access control systems"));
-        QVERIFY(!interfaces.data(interfaces.index(0), 2).isValid());
-        QCOMPARE(interfaces.roleNames(), (QHash<int, QByteArray>{{0, "name"}, {1, "displayName"}}));
+        QCOMPARE(interfaces.roleNames(),
+                 (QHash<int, QByteArray>{{Qt::UserRole, "name"}, {Qt::UserRole + 1, "displayName"}}));
+        QCOMPARE(interfaces.data(interfaces.index(0), interfaces.roleNames().key("name")), QVariant("accesscontrol"));
+        QCOMPARE(interfaces.data(interfaces.index(0), interfaces.roleNames().key("displayName")),
+                 QVariant("Access control systems"));
+        QVERIFY(!interfaces.data(interfaces.index(0), Qt::UserRole + 2).isValid());
     }
 };
 

@@ -50,13 +50,13 @@ struct ListFixture
     std::function<QObject *(QAbstractItemModel *, int n)> lookup;
     // The typed get(index) of C++ callers.
     std::function<QObject *(QAbstractItemModel *, int index)> get;
+    // Every role by number and name; the numbers start at Qt::UserRole, as
+    // below it views and proxies read Qt's own roles (text, alignment...).
     QHash<int, QByteArray> roles;
     bool hasCount = true;
-    // A list whose roles hold values that are no text (a list of uuids)
-    // gets the tester's warnings rather than its failures.
-    QAbstractItemModelTester::FailureReportingMode testerMode = QAbstractItemModelTester::FailureReportingMode::Fatal;
 };
 
+// The roles are given by their place after Qt::UserRole.
 template<typename List, typename Item>
 ListFixture fixture(std::function<Item *(int)> make, void (List::*add)(Item *),
                     std::function<Item *(const List *, int)> lookup, const QHash<int, QByteArray> &roles,
@@ -76,7 +76,8 @@ ListFixture fixture(std::function<Item *(int)> make, void (List::*add)(Item *),
     };
     f.lookup = [lookup](QAbstractItemModel *model, int n) { return lookup(static_cast<List *>(model), n); };
     f.get = [](QAbstractItemModel *model, int index) { return static_cast<List *>(model)->get(index); };
-    f.roles = roles;
+    for (auto role = roles.cbegin(); role != roles.cend(); ++role)
+        f.roles.insert(Qt::UserRole + role.key(), role.value());
     f.hasCount = hasCount;
     return f;
 }
@@ -178,12 +179,10 @@ private slots:
                 &Repositories::addRepository,
                 [](const Repositories *l, int n) { return l->getRepository(idFor(n).toString()); },
                 {{0, "id"}, {1, "displayName"}, {2, "enabled"}});
-        ListFixture users = fixture<Users, UserInfo>(
+        QTest::newRow("Users") << fixture<Users, UserInfo>(
                 [](int n) { return new UserInfo(QStringLiteral("user%1").arg(n)); }, &Users::insertUser,
                 [](const Users *l, int n) { return l->getUserInfo(QStringLiteral("user%1").arg(n)); },
                 {{0, "username"}, {1, "displayName"}, {2, "email"}, {3, "scopes"}, {4, "allowedThingIds"}});
-        users.testerMode = QAbstractItemModelTester::FailureReportingMode::Warning;
-        QTest::newRow("Users") << users;
         QTest::newRow("TokenInfos") << fixture<TokenInfos, TokenInfo>(
                 [](int n) {
                     return new TokenInfo(idFor(n), QStringLiteral("user"), QStringLiteral("device"),
@@ -274,7 +273,7 @@ private slots:
     {
         QFETCH(ListFixture, list);
         std::unique_ptr<QAbstractItemModel> model(list.create());
-        QAbstractItemModelTester tester(model.get(), list.testerMode);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(model->roleNames(), list.roles);
         QCOMPARE(model->rowCount(), 0);
@@ -293,9 +292,9 @@ private slots:
         // Out of range: null items and invalid data.
         QVERIFY(!list.get(model.get(), -1));
         QVERIFY(!list.get(model.get(), 4));
-        QVERIFY(!model->data(model->index(0, 0), 99).isValid());
-        QVERIFY(!model->data(model->index(4, 0), 0).isValid());
-        QVERIFY(!model->data(QModelIndex(), 0).isValid());
+        QVERIFY(!model->data(model->index(0, 0), Qt::UserRole + 99).isValid());
+        QVERIFY(!model->data(model->index(4, 0), Qt::UserRole).isValid());
+        QVERIFY(!model->data(QModelIndex(), Qt::UserRole).isValid());
 
         // Lookup by id: the first match in row order, null for an unknown id.
         QCOMPARE(list.lookup(model.get(), 1), added.at(1));
@@ -520,9 +519,10 @@ private slots:
         const auto arguments = dataChanged.takeFirst();
         QCOMPARE(arguments.at(0).toModelIndex().row(), 1);
         QCOMPARE(arguments.at(1).toModelIndex().row(), 1);
-        QCOMPARE(arguments.at(2).value<QList<int>>(), QList<int>{0});
-        QCOMPARE(states.data(states.index(1), 0), QVariant(5));
-        QCOMPARE(states.data(states.index(1), 1), QVariant(idFor(2).toString()));
+        const int valueRole = states.roleNames().key("value");
+        QCOMPARE(arguments.at(2).value<QList<int>>(), QList<int>{valueRole});
+        QCOMPARE(states.data(states.index(1), valueRole), QVariant(5));
+        QCOMPARE(states.data(states.index(1), states.roleNames().key("stateTypeId")), QVariant(idFor(2).toString()));
     }
 
     void ioConnectionRemovalTakesOnlyAKnownId()

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(counts.count(), 5);
     }
 
-    void rolesAreNumberedFromZero_data()
+    void rolesAreNumberedFromTheUserRole_data()
     {
         QTest::addColumn<QObject *>("model");
         QTest::addColumn<QStringList>("roles");
@@ -167,7 +167,7 @@ private slots:
                                           << QVariantList{uuid(5), QVariant(), "event", "eventParam"};
     }
 
-    void rolesAreNumberedFromZero()
+    void rolesAreNumberedFromTheUserRole()
     {
         QFETCH(QObject *, model);
         QFETCH(QStringList, roles);
@@ -176,12 +176,12 @@ private slots:
 
         const QHash<int, QByteArray> names = list->roleNames();
         QCOMPARE(names.count(), roles.count());
-        for (int role = 0; role < roles.count(); ++role) {
-            QCOMPARE(QString::fromLatin1(names.value(role)), roles.at(role));
-            QCOMPARE(list->data(list->index(0, 0), role), values.at(role));
+        for (int place = 0; place < roles.count(); ++place) {
+            QCOMPARE(QString::fromLatin1(names.value(Qt::UserRole + place)), roles.at(place));
+            QCOMPARE(list->data(list->index(0, 0), Qt::UserRole + place), values.at(place));
         }
-        QCOMPARE(list->data(list->index(0, 0), roles.count()), QVariant());
-        QCOMPARE(list->data(list->index(0, 0), Qt::UserRole), QVariant());
+        QCOMPARE(list->data(list->index(0, 0), Qt::UserRole + roles.count()), QVariant());
+        QCOMPARE(list->data(list->index(0, 0), Qt::DisplayRole), QVariant());
     }
 
     void listsWithoutRolesAnswerNothing()
@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(changes.at(0).at(1).toModelIndex().row(), 1);
-        QCOMPARE(changes.at(0).at(2).value<QList<int>>(), (QList<int>{3, 2, 0, 4}));
+        QCOMPARE(changes.at(0).at(2).value<QList<int>>(),
+                 (QList<int>{Rules::RoleActive, Rules::RoleEnabled, Rules::RoleName, Rules::RoleExecutable}));
 
         rule->setName("Away");
         rule->setExecutable(false);

@@ -102,9 +102,9 @@ private slots:
             QCOMPARE(model.getData(i, ThingModel::RoleDisplayName).toString(), rows.at(i).name.toUpper());
             QCOMPARE(model.getData(i, ThingModel::RoleWritable).toBool(), rows.at(i).writable);
         }
-        QVERIFY(!model.getData(-1, 0).isValid());
-        QVERIFY(!model.getData(rows.count(), 0).isValid());
-        QVERIFY(!model.data(model.index(0), 5).isValid());
+        QVERIFY(!model.getData(-1, ThingModel::RoleId).isValid());
+        QVERIFY(!model.getData(rows.count(), ThingModel::RoleId).isValid());
+        QVERIFY(!model.data(model.index(0), ThingModel::RoleWritable + 1).isValid());
     }
 
     void changesAreAnnouncedOnlyWhenReal()
@@ -182,7 +182,7 @@ private slots:
         QStringList names;
         for (int row = 0; row < proxy.rowCount(); ++row) {
             names.append(proxy.get(row)->name());
-            QCOMPARE(proxy.data(proxy.index(row, 0), 1).toString(), names.last());
+            QCOMPARE(proxy.data(proxy.index(row, 0), stateTypes.roleNames().key("name")).toString(), names.last());
         }
         QCOMPARE(names, shown);
         QCOMPARE(proxy.property("count").toInt(), shown.count());

@@ -149,9 +149,9 @@ void TestEnergyPlan::scoreEntriesAreRankedByWeightingWithoutReordering()
     QCOMPARE(entries->get(0)->linearWeighting(), 0.0);
     QCOMPARE(entries->get(1)->linearWeighting(), 1.0 - 1.0 / 3.0);
     QCOMPARE(entries->get(2)->linearWeighting(), 1.0 - 2.0 / 3.0);
-    QCOMPARE(entries->data(entries->index(1), 5).toUInt(), 1u);
-    QCOMPARE(entries->roleNames().value(0), QByteArray("start"));
-    QCOMPARE(entries->roleNames().value(1), QByteArray("end"));
+    QCOMPARE(entries->data(entries->index(1), entries->roleNames().key("ranking")).toUInt(), 1u);
+    QCOMPARE(entries->roleNames().value(Qt::UserRole), QByteArray("start"));
+    QCOMPARE(entries->roleNames().value(Qt::UserRole + 1), QByteArray("end"));
 }
 
 void TestEnergyPlan::scoreEntriesMergeByStartAndDropEndedPeriods()
@@ -204,8 +204,9 @@ void TestEnergyPlan::schedulesAreReplacedAsAWholeAndReadAsTheyCame()
                                               schedule(carport, at(0, 21), at(0, 23), QStringLiteral("Sunshine"))}}};
     energy.updateChargingSchedules(params);
     QCOMPARE(schedules->rowCount(), 2);
-    QCOMPARE(schedules->data(schedules->index(0), 3).toInt(), 3);
-    QCOMPARE(schedules->data(schedules->index(1), 3).toInt(), -1);
+    const int issuerRole = schedules->roleNames().key("issuer");
+    QCOMPARE(schedules->data(schedules->index(0), issuerRole).toInt(), 3);
+    QCOMPARE(schedules->data(schedules->index(1), issuerRole).toInt(), -1);
     QCOMPARE(schedules->get(0)->chargingAction().maxChargingCurrent(), 6.5);
     QCOMPARE(schedules->get(0)->startDateTime(), at(0, 20));
     QCOMPARE(schedules->get(at(0, 21)), schedules->get(1));

@@ -419,7 +419,8 @@ void TestZintuEnergy::configurationsAreReadInBothWireForms()
     QCOMPARE(garage->dischargeFloorPercentage(), dischargeFloor);
     QCOMPARE(garage->stopOnTargetPercentage(), stopOnTarget);
     QCOMPARE(garage->dailySpotMarketPercentage(), dailySpotMarket);
-    QCOMPARE(configurations->data(configurations->index(0), 2).toInt(), 2);
+    const int modeRole = configurations->roleNames().key("chargingMode");
+    QCOMPARE(configurations->data(configurations->index(0), modeRole).toInt(), 2);
     QCOMPARE(configurations->getChargingConfiguration(session.home.carportWallboxId())->assignedCarId(), QUuid());
 }
 
@@ -440,7 +441,8 @@ void TestZintuEnergy::notificationsUpdateEntriesByCharger()
                                     {{QStringLiteral("chargingConfiguration"), changed}});
     QTRY_VERIFY(!garage->stopOnTargetPercentage());
     QCOMPARE(dataSpy.count(), 1);
-    QCOMPARE(dataSpy.at(0).at(2).value<QList<int>>(), QList<int>({8}));
+    QCOMPARE(dataSpy.at(0).at(2).value<QList<int>>(),
+             QList<int>({configurations->roleNames().key("stopOnTargetPercentage")}));
 
     // An added notification for a known charger updates it.
     changed.insert(QStringLiteral("targetPercentage"), 90);
@@ -760,8 +762,6 @@ void TestZintuEnergy::chargingStatesFollowTheServer()
 
     QVariantMap changed = session.home.chargingStates.at(0).toMap();
     changed.insert(QStringLiteral("mode"), QStringLiteral("Charging"));
-    // Role 7 (powerLockDuration) is also the alignment role, whose check in
-    // the model tester only values below 512 pass.
     changed.insert(QStringLiteral("powerLockDuration"), 450);
     QSignalSpy dataSpy(states, &QAbstractItemModel::dataChanged);
     session.server.sendNotification(QStringLiteral("ZintuEnergy.ChargingStateChanged"),
@@ -769,7 +769,7 @@ void TestZintuEnergy::chargingStatesFollowTheServer()
     QTRY_COMPARE(int(garage->mode()), -1);
     QCOMPARE(garage->powerLockDuration(), 450);
     QCOMPARE(dataSpy.count(), 2);
-    QCOMPARE(states->data(states->index(0), 7).toInt(), 450);
+    QCOMPARE(states->data(states->index(0), states->roleNames().key("powerLockDuration")).toInt(), 450);
 
     session.server.sendNotification(QStringLiteral("ZintuEnergy.ChargingStateAdded"),
                                     {{QStringLiteral("chargingState"), changed}});

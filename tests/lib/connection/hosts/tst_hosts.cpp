@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(connections.get(-1), nullptr);
         QCOMPARE(connections.get(1), nullptr);
         QVERIFY(!connections.data(connections.index(1), Connections::RoleUrl).isValid());
-        QVERIFY(!connections.data(connections.index(0), Qt::UserRole).isValid());
+        QVERIFY(!connections.data(connections.index(0), Qt::DisplayRole).isValid());
         QCOMPARE(connections.data(connections.index(0), Connections::RoleUrl).toUrl(), QUrl("zintu://a:1"));
         QCOMPARE(connections.data(connections.index(0), Connections::RoleBearerType).toInt(), 1);
         QCOMPARE(connections.find(QUrl("zintu://a:1")), connections.get(0));

@@ -91,17 +91,6 @@ QStringList serialPorts(const ZigbeeAdapters *adapters)
     return result;
 }
 
-// A tester over a list whose roles count from 0: it takes role 7 of row 0 for
-// an alignment and role 10 for a check state, which a network's channel mask
-// and a node's link quality are not. It reports in warnings, and every other
-// finding fails the test.
-std::unique_ptr<QAbstractItemModelTester> listTester(QAbstractItemModel *list)
-{
-    QTest::failOnWarning(QRegularExpression(
-            QStringLiteral("(?s)^FAIL!(?!.*\\(alignment\\))(?!.*state == Qt::Unchecked)")));
-    return std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::Warning);
-}
-
 // A request made of the manager; the command id it returned, or 0 for one
 // that returns none.
 using Request = std::function<int(ZigbeeManager *manager)>;
@@ -149,7 +138,8 @@ private slots:
         QVERIFY(zigbee.fixture.connect());
         ZigbeeManager manager;
         QAbstractItemModelTester adaptersTester(manager.adapters(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const auto networksTester = listTester(manager.networks());
+        QAbstractItemModelTester networksTester(manager.networks(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy engineChanged(&manager, &ZigbeeManager::engineChanged);
         QSignalSpy backendsChanged(&manager, &ZigbeeManager::availableBackendsChanged);
         QList<bool> fetching;
@@ -670,7 +660,8 @@ private slots:
         QVERIFY(second.fixture.connect());
 
         ZigbeeManager manager;
-        const auto networksTester = listTester(manager.networks());
+        QAbstractItemModelTester networksTester(manager.networks(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy removeNodeReply(&manager, &ZigbeeManager::removeNodeReply);
         manager.setEngine(first.engine());
         QTRY_VERIFY(manager.adapters()->count() == 4);
@@ -833,7 +824,7 @@ private slots:
         });
         QVERIFY(zigbee.fixture.connect());
         ZigbeeManager manager;
-        const std::unique_ptr<QAbstractItemModelTester> tester = listTester(manager.networks());
+        QAbstractItemModelTester tester(manager.networks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         manager.setEngine(zigbee.engine());
         QTRY_VERIFY(!manager.fetchingData());

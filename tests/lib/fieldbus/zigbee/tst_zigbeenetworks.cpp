@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(adapters.data(adapters.index(1), ZigbeeAdapters::RoleBaudRate).toInt(), 115200);
         QCOMPARE(adapters.data(adapters.index(1), ZigbeeAdapters::RoleSerialPort).toString(),
                  QStringLiteral("/dev/ttyS1"));
-        QVERIFY(!adapters.data(adapters.index(1), 6).isValid());
-        QVERIFY(!adapters.data(adapters.index(2), 0).isValid());
+        QVERIFY(!adapters.data(adapters.index(1), ZigbeeAdapters::RoleBaudRate + 1).isValid());
+        QVERIFY(!adapters.data(adapters.index(2), ZigbeeAdapters::RoleName).isValid());
     }
 
     void adaptersAreEqualWithoutTheSerialNumber_data()
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(enabled.count(), 1);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(networks.roleNames().count(), 13);
-        QVERIFY(!networks.data(networks.index(0), 13).isValid());
+        QVERIFY(!networks.data(networks.index(0), ZigbeeNetworks::RoleNetworkState + 1).isValid());
     }
 
     void permitJoiningCountsDownEachStep()

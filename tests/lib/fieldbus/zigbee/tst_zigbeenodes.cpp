@@ -100,22 +100,23 @@ private slots:
         nodes.addNode(node);
 
         const QHash<int, QByteArray> roles = {
-            {0, "networkUuid"}, {1, "ieeeAddress"}, {2, "networkAddress"}, {3, "type"},
-            {4, "state"}, {5, "manufacturer"}, {6, "model"}, {7, "version"},
-            {8, "rxOnWhenIdle"}, {9, "reachable"}, {10, "lqi"}, {11, "lastSeen"}};
+            {Qt::UserRole, "networkUuid"}, {Qt::UserRole + 1, "ieeeAddress"}, {Qt::UserRole + 2, "networkAddress"},
+            {Qt::UserRole + 3, "type"}, {Qt::UserRole + 4, "state"}, {Qt::UserRole + 5, "manufacturer"},
+            {Qt::UserRole + 6, "model"}, {Qt::UserRole + 7, "version"}, {Qt::UserRole + 8, "rxOnWhenIdle"},
+            {Qt::UserRole + 9, "reachable"}, {Qt::UserRole + 10, "lqi"}, {Qt::UserRole + 11, "lastSeen"}};
         QCOMPARE(nodes.roleNames(), roles);
         const QModelIndex index = nodes.index(0);
-        // Role 0 is the display role's number, yet it answers the uuid.
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleNetworkUuid).toUuid(), networkUuid);
-        QCOMPARE(nodes.data(index, Qt::DisplayRole).toUuid(), networkUuid);
+        // Qt's own roles, which views read as text to show, stay unanswered.
+        QVERIFY(!nodes.data(index, Qt::DisplayRole).isValid());
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleNetworkAddress).toUInt(), 0x5a3cu);
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleType).toInt(), int(ZigbeeNode::ZigbeeNodeTypeRouter));
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleState).toInt(), int(ZigbeeNode::ZigbeeNodeStateInitialized));
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleModel).toString(), QStringLiteral("TRADFRI bulb"));
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleRxOnWhenIdle).toBool(), true);
         QCOMPARE(nodes.data(index, ZigbeeNodes::RoleLastSeen).toDateTime().toSecsSinceEpoch(), 1700000000);
-        QVERIFY(!nodes.data(index, 12).isValid());
-        QVERIFY(!nodes.data(nodes.index(1), 0).isValid());
+        QVERIFY(!nodes.data(index, ZigbeeNodes::RoleLastSeen + 1).isValid());
+        QVERIFY(!nodes.data(nodes.index(1), ZigbeeNodes::RoleNetworkUuid).isValid());
         QVERIFY(!nodes.get(-1));
         QVERIFY(!nodes.get(1));
         QCOMPARE(nodes.get(0), node);

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(!networks.data(row, ZWaveNetworks::RoleIsPrimaryController).toBool());
         QVERIFY(networks.data(row, ZWaveNetworks::RoleIsStaticUpdateController).toBool());
         QCOMPARE(networks.data(row, ZWaveNetworks::RoleNetworkState).toInt(), 0);
-        QVERIFY(!networks.data(row, 7).isValid());
+        QVERIFY(!networks.data(row, ZWaveNetworks::RoleNetworkState + 1).isValid());
         QCOMPARE(networks.roleNames().value(ZWaveNetworks::RoleNetworkState), QByteArray("networkState"));
         QCOMPARE(networks.roleNames().count(), 7);
     }

@@ -53,10 +53,10 @@ private slots:
     {
         ZWaveNodes nodes;
         QAbstractItemModelTester tester(&nodes, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QCOMPARE(nodes.roleNames(), (QHash<int, QByteArray>{{0, "nodeId"}}));
+        QCOMPARE(nodes.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "nodeId"}}));
         nodes.addNode(device(200));
         QCOMPARE(nodes.data(nodes.index(0), ZWaveNodes::RoleId).toInt(), 200);
-        QVERIFY(!nodes.data(nodes.index(0), 1).isValid());
+        QVERIFY(!nodes.data(nodes.index(0), ZWaveNodes::RoleId + 1).isValid());
         QVERIFY(!nodes.data(nodes.index(1), ZWaveNodes::RoleId).isValid());
     }
 
