@@ -6,6 +6,8 @@
 #include "energy/energyexperiencecategories.h"
 #include "engine/engine.h"
 
+#include <utility>
+
 EnergyLogs::EnergyLogs(QObject *parent)
     : QAbstractListModel(parent),
       m_binding(this, dcEnergyLogs(), {QStringLiteral("Energy")}, "notificationReceivedInternal")
@@ -233,6 +235,11 @@ QVariantMap EnergyLogs::fetchParams() const
 
 void EnergyLogs::fetchLogs()
 {
+    fetch(Gap::Any);
+}
+
+void EnergyLogs::fetch(Gap gap)
+{
     if (m_loadingInhibited || !m_componentCompleted || !engine())
         return;
     if (!experienceAvailable(engine()))
@@ -256,9 +263,12 @@ void EnergyLogs::fetchLogs()
             const QDateTime last = m_entries.last()->timestamp();
             qCDebug(dcEnergyLogs()) << "existing timeframe:" << first.toString(Qt::ISODate) << " - "
                                     << last.toString(Qt::ISODate);
-            if (m_startTime < first) {
-                // Only the earlier gap: the rest follows on the next call.
+            if (gap == Gap::Any && m_startTime < first) {
                 to = qMin(m_endTime, first.addSecs(-sample));
+                // The later gap is asked for once this reply is in: one
+                // request for the whole window would ask again for all
+                // that is held in between.
+                m_laterGapPending = last < m_endTime;
             } else if (last < m_endTime) {
                 from = qMax(m_startTime, last.addSecs(sample));
             } else {
@@ -282,12 +292,15 @@ void EnergyLogs::ownLogsReply(int commandId, const QVariantMap &params)
 {
     if (m_binding.replyFailed()) {
         qCDebug(dcEnergyLogs()) << "Energy logs request" << commandId << "failed";
+        // The next fetch of the page asks for both gaps again.
+        m_laterGapPending = false;
         finishFetch();
         return;
     }
     if (m_requestRate != m_sampleRate) {
         // Its entries would count as covering the window at the new rate.
         qCDebug(dcEnergyLogs()) << "Dropping energy logs of the former sample rate" << sampleRateKey(m_requestRate);
+        m_laterGapPending = false;
         finishFetch();
         return;
     }
@@ -383,10 +396,19 @@ void EnergyLogs::widen(double min, double max)
 void EnergyLogs::finishFetch()
 {
     m_fetchingData = false;
-    if (m_fetchPending) {
-        qCDebug(dcEnergyLogs()) << "Fetching again...";
-        m_fetchPending = false;
-        fetchLogs();
+    // A fetch asked for meanwhile chooses its gaps anew; otherwise the later
+    // gap of a window that lacked both follows, once: whatever its reply
+    // holds, nothing more is asked until the page fetches again, so a
+    // window reaching past the server's newest sample ends here.
+    const bool laterGap = std::exchange(m_laterGapPending, false);
+    if (m_fetchPending || laterGap) {
+        if (m_fetchPending) {
+            qCDebug(dcEnergyLogs()) << "Fetching again...";
+            m_fetchPending = false;
+            fetch(Gap::Any);
+        } else {
+            fetch(Gap::Later);
+        }
         if (!m_fetchingData)
             emit fetchingDataChanged();
         return;
@@ -397,6 +419,7 @@ void EnergyLogs::finishFetch()
 void EnergyLogs::dropRequest()
 {
     m_fetchPending = false;
+    m_laterGapPending = false;
     if (!m_fetchingData)
         return;
     m_fetchingData = false;

@@ -145,6 +145,10 @@ protected slots:
     void notificationReceivedInternal(const QVariantMap &data);
 
 private:
+    // Which part of the window a fetch may ask for: the earlier gap before
+    // the later one, or the later one alone.
+    enum class Gap { Any, Later };
+    void fetch(Gap gap);
     void ownLogsReply(int commandId, const QVariantMap &params);
     void mergeEntries(QList<EnergyLogEntry *> entries, double min, double max);
     void insertEntries(int index, const QList<EnergyLogEntry *> &entries);
@@ -165,6 +169,8 @@ private:
     bool m_loadingInhibited = false;
     bool m_componentCompleted = false;
     bool m_fetchPending = false;
+    // The window lacked both gaps and only the earlier one is asked for.
+    bool m_laterGapPending = false;
     double m_minValue = 0;
     double m_maxValue = 0;
     QList<EnergyLogEntry *> m_entries;

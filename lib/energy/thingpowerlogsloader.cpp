@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 ThingPowerLogsLoader::ThingPowerLogsLoader(QObject *parent)
     : QObject(parent),
       m_binding(this, dcEnergyLogs())
@@ -153,6 +155,9 @@ bool ThingPowerLogsLoader::fetch()
         } else if (m_startTime < m_cachedStart) {
             to = m_cachedStart;
             m_cachedStart = m_startTime;
+            // The later gap is asked for once this reply is in, so that
+            // each model can meet its rows at both ends in turn.
+            m_laterGapPending = m_cachedEnd < m_endTime;
         } else if (m_cachedEnd < m_endTime) {
             from = m_cachedEnd;
             m_cachedEnd = m_endTime;
@@ -181,6 +186,7 @@ void ThingPowerLogsLoader::getLogsResponse(int commandId, const QVariantMap &par
         // Nothing of the span arrived: the next fetch asks for all of it.
         qCDebug(dcEnergyLogs()) << "Thing power logs request" << commandId << "failed";
         resetCachedRange();
+        m_laterGapPending = false;
     } else if (m_requestRate != m_sampleRate) {
         qCDebug(dcEnergyLogs()) << "Dropping thing power logs of the former sample rate"
                                 << EnergyLogs::sampleRateKey(m_requestRate);
@@ -193,7 +199,11 @@ void ThingPowerLogsLoader::getLogsResponse(int commandId, const QVariantMap &par
 void ThingPowerLogsLoader::finishFetch()
 {
     m_fetchingData = false;
-    if (m_fetchPending) {
+    // The cached span grew with the request, so the next one asks only for
+    // what is still missing: the later gap, once, or what was asked for
+    // meanwhile.
+    const bool laterGap = std::exchange(m_laterGapPending, false);
+    if (m_fetchPending || laterGap) {
         m_fetchPending = false;
         if (fetch())
             return;
@@ -204,6 +214,7 @@ void ThingPowerLogsLoader::finishFetch()
 void ThingPowerLogsLoader::dropRequest()
 {
     m_fetchPending = false;
+    m_laterGapPending = false;
     if (!m_fetchingData)
         return;
     m_fetchingData = false;

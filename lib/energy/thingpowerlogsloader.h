@@ -77,6 +77,8 @@ private:
     bool m_fetchingData = false;
     bool m_fetchPending = false;
     bool m_fetchQueued = false;
+    // The window lacked both gaps and only the earlier one is asked for.
+    bool m_laterGapPending = false;
     QDateTime m_cachedStart;
     QDateTime m_cachedEnd;
     EnergyLogs::SampleRate m_requestRate = EnergyLogs::SampleRate15Mins;

@@ -132,16 +132,23 @@ private:
     }
 
     // The moment of the newest point that the series of that name draws.
-    QDateTime lastDrawn(const QString &seriesName, QObject *within)
+    // The oldest and the newest moment that series draws; invalid ones
+    // while it draws nothing.
+    std::pair<QDateTime, QDateTime> drawnSpan(const QString &seriesName, QObject *within)
     {
         auto *series = qobject_cast<EnergySeries *>(find(seriesName, within));
         if (!series || !series->series() || series->series()->count() == 0)
             return {};
-        qreal newest = series->series()->at(0).x();
-        for (const QPointF &point : series->series()->points())
+        qreal oldest = series->series()->at(0).x();
+        qreal newest = oldest;
+        for (const QPointF &point : series->series()->points()) {
+            oldest = qMin(oldest, point.x());
             newest = qMax(newest, point.x());
-        return QDateTime::fromMSecsSinceEpoch(qint64(newest));
+        }
+        return {QDateTime::fromMSecsSinceEpoch(qint64(oldest)), QDateTime::fromMSecsSinceEpoch(qint64(newest))};
     }
+
+    QDateTime lastDrawn(const QString &seriesName, QObject *within) { return drawnSpan(seriesName, within).second; }
 
     // Takes the window shown on that page as a chosen period through its
     // range dialog.
@@ -569,6 +576,98 @@ private slots:
             for (const QVariant &energy : consumed)
                 QVERIFY(energy.toDouble() > 0);
         }
+
+        pickSpan(pageName, 0);
+        QTRY_COMPARE(period->property("span").toInt(), 0);
+    }
+
+    // A chosen period widened at both ends (earlier start, later end) is
+    // asked for whole in one go: the days before the old start, then the
+    // days after the old end, each once; the chart and the bars reach both
+    // new ends.
+    void aChosenPeriodWidenedAtBothEndsIsFetchedWhole_data() { aChosenPeriodWidenedAtItsEndIsFetchedToItsEnd_data(); }
+
+    void aChosenPeriodWidenedAtBothEndsIsFetchedWhole()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, pageName);
+        QFETCH(QString, periodName);
+        QFETCH(QString, method);
+        QFETCH(QString, seriesName);
+        QFETCH(QString, cardName);
+        QFETCH(int, toBeforeEnd);
+
+        showEnergyPage(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
+        QObject *page = find(pageName);
+        QObject *period = find(periodName, page);
+        QVERIFY(period);
+        QObject *busy = find(QStringLiteral("energyHistoryBusy"), page);
+        QVERIFY(busy);
+        QObject *drawn = page;
+        if (!cardName.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT((drawn = find(cardName, page)), 10000);
+        }
+        const auto periodStart = [period]() { return period->property("windowStart").toDateTime(); };
+        const auto periodEnd = [period]() { return period->property("windowEnd").toDateTime(); };
+        const auto lastTo = [&]() {
+            return QDateTime::fromSecsSinceEpoch(server().lastRequest(method).params.value(QStringLiteral("to")).toLongLong());
+        };
+
+        // Three days in the middle of the eight the server keeps.
+        const QDate today = QDate::currentDate();
+        QObject *dialog = openRangeDialog(page);
+        QVERIFY(dialog);
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeFrom"), today.addDays(-6)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-3)));
+        showRange(dialog);
+        QTRY_COMPARE(period->property("span").toInt(), int(EnergyStatistics::SpanChosen));
+        QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
+        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        const QDateTime oldStart = periodStart();
+        const QDateTime oldEnd = periodEnd();
+        const int asked = server().requestCount(method);
+
+        // A day earlier and two days later, in one choice.
+        QVERIFY((dialog = openRangeDialog(page)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeFrom"), today.addDays(-7)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
+        showRange(dialog);
+        QTRY_VERIFY(periodStart() < oldStart && periodEnd() > oldEnd.addDays(1));
+        QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
+        QVERIFY2(server().waitForRequests(method, asked + 2),
+                 qPrintable(QStringLiteral("%1 request(s) after both ends moved; the last asked up to %2")
+                                    .arg(server().requestCount(method) - asked)
+                                    .arg(lastTo().toString(Qt::ISODate))));
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QVERIFY(sync());
+        QVERIFY(sync());
+        const QList<TestServerRequest> requests = server().requests(method).mid(asked);
+        QCOMPARE(requests.count(), 2);
+        const auto secsOf = [](const TestServerRequest &request, const char *key) {
+            return request.params.value(QLatin1String(key)).toLongLong();
+        };
+        // The earlier gap up to the old start, then the later one from the
+        // old end: nothing held is asked again.
+        QCOMPARE(secsOf(requests.at(0), "from"), periodStart().toSecsSinceEpoch());
+        QVERIFY(secsOf(requests.at(0), "to") < oldStart.toSecsSinceEpoch());
+        QVERIFY(secsOf(requests.at(1), "from") >= oldEnd.addSecs(-toBeforeEnd).toSecsSinceEpoch());
+        QCOMPARE(secsOf(requests.at(1), "to"), periodEnd().addSecs(-toBeforeEnd).toSecsSinceEpoch());
+
+        QTRY_VERIFY(drawnSpan(seriesName, drawn).first <= periodStart().addSecs(3600));
+        QTRY_VERIFY(drawnSpan(seriesName, drawn).second >= periodEnd().addSecs(-3600));
+        if (pageName == QLatin1String("energyHistoryPage")) {
+            // Every bar has energy, the new days' at both ends too.
+            const QVariantList consumed = period->property("consumed").toList();
+            QVERIFY(consumed.size() >= 6);
+            for (const QVariant &energy : consumed)
+                QVERIFY2(energy.toDouble() > 0, qPrintable(period->property("labels").toStringList().join(QLatin1Char(' '))));
+        }
+        QVERIFY(sync());
+        shoot(QStringLiteral("%1-chosen-widened-both").arg(pageName == QLatin1String("energyHistoryPage")
+                                                                   ? QStringLiteral("energy-history")
+                                                                   : QStringLiteral("energy-consumers")));
 
         pickSpan(pageName, 0);
         QTRY_COMPARE(period->property("span").toInt(), 0);

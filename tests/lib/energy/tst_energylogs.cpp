@@ -79,9 +79,6 @@ private slots:
 
         QTest::newRow("nothing held") << QDateTime() << QDateTime() << at(9) << at(12) << Span{secs(at(9)), secs(at(12))}
                                       << Span();
-        QTest::newRow("earlier gap, then the later one")
-                << at(10) << at(11) << at(9) << at(12) << Span{secs(at(9)), secs(at(9, 45))}
-                << Span{secs(at(11, 15)), secs(at(12))};
         QTest::newRow("later gap") << at(9) << at(11) << at(10) << at(12) << Span{secs(at(11, 15)), secs(at(12))}
                                    << Span();
         QTest::newRow("window before the rows") << at(10) << at(11) << at(7) << at(8)
@@ -113,6 +110,69 @@ private slots:
         QVERIFY(fixture.fetch(logs.get(), start, end));
         QCOMPARE(fixture.lastSpan(method), second);
         QCOMPARE(timestampsOf(*logs), quarters(start, end));
+    }
+
+    // A window that reaches past the held rows at both ends gets both gaps
+    // from one fetch, the earlier one first, each asked once: also where the
+    // server holds nothing for a gap (before its log begins, or after now).
+    void aWindowWidenedAtBothEndsIsFetchedWhole_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QList<Span>>("spans");
+        QTest::addColumn<QDateTime>("firstRow");
+        QTest::addColumn<QDateTime>("lastRow");
+        // The server answers the earlier gap with no samples.
+        QTest::addColumn<bool>("nothingEarlier");
+
+        // Held: 10:00 to 11:00; the store has samples from two days before
+        // to three days after.
+        const QList<Span> bothGaps{{secs(at(9)), secs(at(9, 45))}, {secs(at(11, 15)), secs(at(12))}};
+        QTest::newRow("both gaps") << at(9) << at(12) << bothGaps << at(9) << at(12) << false;
+        QTest::newRow("nothing earlier on the server") << at(9) << at(12) << bothGaps << at(10) << at(12) << true;
+        const QDateTime future = at(12).addDays(5);
+        QTest::newRow("nothing later on the server")
+                << at(9) << future << QList<Span>{{secs(at(9)), secs(at(9, 45))}, {secs(at(11, 15)), secs(future)}}
+                << at(9) << at(0).addDays(3) << false;
+        QTest::newRow("the earlier gap alone")
+                << at(9) << at(10, 30) << QList<Span>{{secs(at(9)), secs(at(9, 45))}} << at(9) << at(11) << false;
+    }
+
+    void aWindowWidenedAtBothEndsIsFetchedWhole()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(QList<Span>, spans);
+        QFETCH(QDateTime, firstRow);
+        QFETCH(QDateTime, lastRow);
+        QFETCH(bool, nothingEarlier);
+
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        if (nothingEarlier)
+            fixture.server.setReply(method, 2,
+                                    TestServerReply::success({{QStringLiteral("powerBalanceLogEntries"), QVariantList()}}));
+        QList<bool> busy;
+        connect(logs.get(), &EnergyLogs::fetchingDataChanged, logs.get(),
+                [&busy, &logs]() { busy.append(logs->fetchingData()); });
+
+        QVERIFY(fixture.fetch(logs.get(), start, end));
+        QList<Span> asked;
+        for (const TestServerRequest &request : fixture.server.requests(method).mid(1))
+            asked.append({request.params.value(QStringLiteral("from")).toLongLong(),
+                          request.params.value(QStringLiteral("to")).toLongLong()});
+        QCOMPARE(asked, spans);
+        QCOMPARE(timestampsOf(*logs), quarters(firstRow, lastRow));
+        // Busy from the first request to the last reply, without a fall
+        // between.
+        QVERIFY(!busy.isEmpty());
+        QCOMPARE(busy.last(), false);
+        QCOMPARE(busy.count(false), 1);
+        // And no more: a gap the server has nothing for is not asked again.
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1 + spans.count());
     }
 
     void aCoveredWindowAsksNothing()
@@ -167,12 +227,15 @@ private slots:
         QTest::addColumn<int>("addedAt");
         QTest::addColumn<Span>("refetch");
 
-        // Held: 10:00 to 11:00; the window then widens to 08:00 to 12:00.
-        QTest::newRow("prepend") << at(9) << at(9, 45) << quarters(at(9), at(11)) << 0 << Span();
+        // Held: 10:00 to 11:00; the window then widens to 08:00 to 12:00,
+        // and the earlier gap is asked for first. Where the rows then still
+        // end before the window does, the later gap follows.
+        QTest::newRow("prepend") << at(9) << at(9, 45) << quarters(at(9), at(12)) << 0
+                                 << Span{secs(at(11, 15)), secs(at(12))};
         QTest::newRow("append") << at(11, 15) << at(12) << quarters(at(10), at(12)) << 5 << Span();
         QTest::newRow("replace after a gap") << at(11, 30) << at(12) << quarters(at(11, 30), at(12)) << 0 << Span();
-        QTest::newRow("replace from inside") << at(10, 30) << at(11, 30) << quarters(at(10, 30), at(11, 30)) << 0
-                                             << Span();
+        QTest::newRow("replace from inside") << at(10, 30) << at(11, 30) << quarters(at(10, 30), at(12)) << 0
+                                             << Span{secs(at(11, 45)), secs(at(12))};
         QTest::newRow("discard, covering the window")
                 << at(8) << at(12) << quarters(at(8), at(12)) << 0 << Span();
         QTest::newRow("discard and ask for the whole window")

@@ -173,6 +173,63 @@ private slots:
         QCOMPARE(fixture.server.requestCount(method), 2);
     }
 
+    // A window that reaches past the asked span at both ends gets both gaps
+    // from one fetch, the earlier one first and each once, and every model
+    // holds the whole window; a gap the server has nothing for (after now)
+    // is not asked again.
+    void aWindowWidenedAtBothEndsIsFetchedWhole_data()
+    {
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QList<Span>>("spans");
+        QTest::addColumn<QDateTime>("lastRow");
+
+        QTest::newRow("both gaps") << at(13)
+                                   << QList<Span>{{secs(at(8)), secs(at(9)) - 1}, {secs(at(12)), secs(at(13)) - 1}}
+                                   << at(12, 45);
+        const QDateTime future = at(13).addDays(5);
+        QTest::newRow("nothing later on the server")
+                << future << QList<Span>{{secs(at(8)), secs(at(9)) - 1}, {secs(at(12)), secs(future) - 1}}
+                << at(0).addDays(3);
+    }
+
+    void aWindowWidenedAtBothEndsIsFetchedWhole()
+    {
+        QFETCH(QDateTime, end);
+        QFETCH(QList<Span>, spans);
+        QFETCH(QDateTime, lastRow);
+
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+
+        QList<bool> busy;
+        connect(&fixture.loader, &ThingPowerLogsLoader::fetchingDataChanged, &fixture.loader,
+                [&busy, &fixture]() { busy.append(fixture.loader.fetchingData()); });
+        for (auto *window : std::initializer_list<QObject *>{&fixture.loader, logs.get()}) {
+            window->setProperty("startTime", at(8));
+            window->setProperty("endTime", end);
+        }
+        QVERIFY(fixture.load());
+        QList<Span> asked;
+        for (const TestServerRequest &request : fixture.server.requests(method).mid(1))
+            asked.append({request.params.value(QStringLiteral("from")).toLongLong(),
+                          request.params.value(QStringLiteral("to")).toLongLong()});
+        QCOMPARE(asked, spans);
+        QCOMPARE(timestampsOf(*logs).first(), at(8));
+        QCOMPARE(timestampsOf(*logs).last(), lastRow);
+        QCOMPARE(logs->count(), int(at(8).secsTo(lastRow) / 900) + 1);
+        // Busy from the first request to the last reply, without a fall
+        // between.
+        QVERIFY(!busy.isEmpty());
+        QCOMPARE(busy.last(), false);
+        QCOMPARE(busy.count(false), 1);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1 + spans.count());
+    }
+
     void anIdRegisteredTwiceChangesNothing()
     {
         ThingsFixture fixture;
