@@ -19,6 +19,20 @@ void TokenInfosProxy::setTokenInfos(TokenInfos *tokenInfos)
     emit tokenInfosChanged();
 }
 
+bool TokenInfosProxy::everyAccount() const
+{
+    return m_everyAccount;
+}
+
+void TokenInfosProxy::setEveryAccount(bool everyAccount)
+{
+    if (m_everyAccount == everyAccount)
+        return;
+    m_everyAccount = everyAccount;
+    emit everyAccountChanged();
+    refilter();
+}
+
 QString TokenInfosProxy::username() const
 {
     return m_username;
@@ -42,8 +56,9 @@ bool TokenInfosProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
 {
     if (!m_tokenInfos)
         return false;
-    if (m_username.isEmpty())
+    if (m_everyAccount)
         return true;
-    return m_tokenInfos->data(m_tokenInfos->index(sourceRow, 0, sourceParent), TokenInfos::RoleUsername).toString()
+    return !m_username.isEmpty()
+            && m_tokenInfos->data(m_tokenInfos->index(sourceRow, 0, sourceParent), TokenInfos::RoleUsername).toString()
             == m_username;
 }

@@ -9,12 +9,17 @@
 
 // The login tokens that a page shows: every one, or only those of one
 // account. An account without the right to administer sees only its own
-// devices, and its page says so when none of the listed ones is.
+// devices, and its page says so when none of the listed ones is; while the
+// session's account is not known (its user info not in yet, or refused) it
+// sees none, rather than every account's.
 class TokenInfosProxy : public ObjectListProxy<TokenInfo>
 {
     Q_OBJECT
     Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos WRITE setTokenInfos NOTIFY tokenInfosChanged)
-    // Empty for every account's tokens; compared exactly.
+    // Every account's tokens, whatever the user name; off unless set.
+    Q_PROPERTY(bool everyAccount READ everyAccount WRITE setEveryAccount NOTIFY everyAccountChanged)
+    // The account whose tokens are shown without everyAccount, compared
+    // exactly; empty shows none.
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
 
 public:
@@ -22,6 +27,9 @@ public:
 
     TokenInfos *tokenInfos() const;
     void setTokenInfos(TokenInfos *tokenInfos);
+
+    bool everyAccount() const;
+    void setEveryAccount(bool everyAccount);
 
     QString username() const;
     void setUsername(const QString &username);
@@ -31,6 +39,7 @@ public:
 
 signals:
     void tokenInfosChanged();
+    void everyAccountChanged();
     void usernameChanged();
 
 protected:
@@ -38,6 +47,7 @@ protected:
 
 private:
     QPointer<TokenInfos> m_tokenInfos;
+    bool m_everyAccount = false;
     QString m_username;
 };
 

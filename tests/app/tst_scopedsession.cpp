@@ -102,6 +102,36 @@ private slots:
         backToThings();
     }
 
+    // While the session's account is not known (the server refused to say
+    // who it is), the page shows no device at all, rather than every
+    // account's, and claims none; told the name, it shows the own ones.
+    void othersDevicesAreNotOfferedWhileTheAccountIsUnknown()
+    {
+        const QString userInfo = QStringLiteral("Users.GetUserInfo");
+        const int told = server().requestCount(userInfo);
+        server().setReply(userInfo, told + 1, TestServerReply::error(QStringLiteral("Not now")));
+        QVERIFY(openServerSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage")));
+        QVERIFY(server().waitForRequests(userInfo, told + 1));
+        QVERIFY(server().waitForRequest(QStringLiteral("Users.GetTokens")));
+        QVERIFY(sync());
+        QVERIFY(sync());
+        for (const QString &device : {QStringLiteral("Laptop"), QStringLiteral("Phone"), QStringLiteral("Kitchen tablet")}) {
+            QObject *row = find(QStringLiteral("tokenRow_") + device);
+            QVERIFY2(!row || !row->property("visible").toBool(), qPrintable(device));
+        }
+        QObject *none = find(QStringLiteral("noTokens"));
+        QVERIFY(none);
+        QVERIFY(!none->property("visible").toBool());
+        shoot(QStringLiteral("users-account-unknown"));
+        backToThings();
+
+        // Told who it is, the page shows the own devices.
+        QVERIFY(openServerSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage")));
+        QObject *own = nullptr;
+        QTRY_VERIFY((own = find(QStringLiteral("tokenRow_Laptop"))) && own->property("visible").toBool());
+        backToThings();
+    }
+
     void controlsBeyondTheScopesAreNotOffered()
     {
         showSection(QStringLiteral("thingsTab"));

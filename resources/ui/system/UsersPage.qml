@@ -246,17 +246,20 @@ Item {
                 title: qsTr("Signed-in devices")
 
                 // Others' devices are an administrator's to see and sign
-                // out.
+                // out; an account not known yet sees none.
                 TokenInfosProxy {
                     id: shownTokens
                     objectName: "shownTokens"
                     tokenInfos: userManager.tokenInfos
-                    username: access.allowed.userAccounts === true ? "" : userManager.userInfo.username
+                    everyAccount: access.allowed.userAccounts === true
+                    username: userManager.userInfo.username
                 }
                 Label {
                     objectName: "noTokens"
                     Layout.fillWidth: true
-                    visible: shownTokens.count === 0
+                    // Whether a device is this account's is not known
+                    // before its name is.
+                    visible: shownTokens.count === 0 && (shownTokens.everyAccount || shownTokens.username !== "")
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     text: access.allowed.userAccounts === true ? qsTr("No device is signed in with a token.")

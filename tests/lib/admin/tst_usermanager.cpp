@@ -660,7 +660,8 @@ private slots:
     }
 
     // The tokens of one account, as a page without administration shows
-    // them: compared by the whole name, following the list and the name.
+    // them: compared by the whole name, following the list and the name;
+    // none while the account's name is not known.
     void theTokensOfOneAccount()
     {
         TokenInfos tokens;
@@ -670,15 +671,16 @@ private slots:
         tokens.addToken(new TokenInfo(TestUsers::tokenId(0), "anna", "Phone", created));
         shown.setTokenInfos(&tokens);
         QSignalSpy count(&shown, &TokenInfosProxy::countChanged);
-        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!shown.get(0));
 
         shown.setUsername("ann");
         QCOMPARE(shown.count(), 0);
-        QCOMPARE(count.count(), 1);
         QVERIFY(!shown.get(0));
 
         shown.setUsername("anna");
         QCOMPARE(shown.count(), 1);
+        QCOMPARE(count.count(), 1);
         tokens.addToken(new TokenInfo(TestUsers::tokenId(1), "ben", "Tablet", created));
         tokens.addToken(new TokenInfo(TestUsers::tokenId(2), "anna", "Laptop", created));
         QCOMPARE(shown.count(), 2);
@@ -687,9 +689,18 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.get(0)->deviceName(), QStringLiteral("Laptop"));
 
-        // Every account's with no name.
+        // An account of the name not known yet: none, though some are
+        // listed.
         shown.setUsername(QString());
+        QCOMPARE(shown.count(), 0);
+
+        // Every account's, whatever the name.
+        shown.setEveryAccount(true);
         QCOMPARE(shown.count(), 2);
+        shown.setUsername("anna");
+        QCOMPARE(shown.count(), 2);
+        shown.setEveryAccount(false);
+        QCOMPARE(shown.count(), 1);
         tokens.clear();
         QCOMPARE(shown.count(), 0);
     }
