@@ -1,5 +1,6 @@
 #include "logs/boolseriesadapter.h"
 
+#include "core/localetexts.h"
 #include "logs/logentry.h"
 #include "logs/logsloggingcategories.h"
 
@@ -48,6 +49,9 @@ void BoolSeriesAdapter::setXySeries(QXYSeries *series)
 
 void BoolSeriesAdapter::setUp()
 {
+    m_stopped = false;
+    m_oldestFromWindow = -1;
+    setUnknownBefore({});
     m_points.setPoints({QPointF(yearAhead(), 0), QPointF(0, 0)});
     qCDebug(dcLogEngine()) << "Initialized series" << m_points.count();
 }
@@ -90,10 +94,32 @@ void BoolSeriesAdapter::setOpeningModel(LogsModel *model)
         return;
     connect(model, &LogsModel::logEntryAdded, this, [this](LogEntry *entry) {
         if (entry)
-            takeEntry(entry);
+            drawEntry(entry, false);
     });
     // The guarded pointer is null already.
     connect(model, &QObject::destroyed, this, &BoolSeriesAdapter::openingModelChanged);
+}
+
+QDateTime BoolSeriesAdapter::unknownBefore() const
+{
+    return m_unknownBefore;
+}
+
+QString BoolSeriesAdapter::unknownText() const
+{
+    if (!m_unknownBefore.isValid())
+        return {};
+    const QDateTime moment = m_unknownBefore.toLocalTime();
+    //: %1 is a day without its year, %2 a time of that day.
+    return tr("Changes before %1 %2 are not shown.").arg(dayMonthText(moment.date()), shortTimeText(moment.time()));
+}
+
+void BoolSeriesAdapter::setUnknownBefore(const QDateTime &moment)
+{
+    if (m_unknownBefore == moment)
+        return;
+    m_unknownBefore = moment;
+    emit unknownBeforeChanged();
 }
 
 int BoolSeriesAdapter::findIndex(qint64 msecs) const
@@ -118,13 +144,18 @@ void BoolSeriesAdapter::pagingEnded()
 
 void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
 {
+    drawEntry(entry, true);
+}
+
+void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
+{
     if (!m_points.series() || !entry->hasValidTimestamp())
         return;
-    if (m_points.count() >= maxPoints) {
-        qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
+    const qint64 msecs = entry->msecsSinceEpoch();
+    if (m_stopped || m_points.count() >= maxPoints) {
+        leaveOut(msecs, fromWindow);
         return;
     }
-    const qint64 msecs = entry->msecsSinceEpoch();
     const int index = findIndex(msecs);
     const bool level = entry->value().toBool() != m_inverted;
     const double y = level ? 1 : 0;
@@ -138,4 +169,25 @@ void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
     const QPointF newer = m_points.at(index - 1);
     if (levelOf(newer) != level)
         m_points.insert(index, QPointF(newer.x() - 1, y));
+    if (fromWindow && (m_oldestFromWindow < 0 || msecs < m_oldestFromWindow))
+        m_oldestFromWindow = msecs;
+}
+
+void BoolSeriesAdapter::leaveOut(qint64 msecs, bool fromWindow)
+{
+    qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
+    m_stopped = true;
+    // A newer entry left out (a live one) leaves the older curve as true as
+    // it was.
+    if (m_oldestFromWindow < 0 || (fromWindow && msecs >= m_oldestFromWindow))
+        return;
+    // Before the oldest entry drawn from the window the state changed in
+    // ways the curve does not hold: it ends there, whatever an opening
+    // entry or the start point would have drawn.
+    const QList<QPointF> &points = m_points.points();
+    const double oldest = double(m_oldestFromWindow);
+    const auto firstUnknown = std::partition_point(points.cbegin() + 1, points.cend(),
+                                                   [oldest](const QPointF &point) { return point.x() >= oldest; });
+    m_points.truncate(int(firstUnknown - points.cbegin()));
+    setUnknownBefore(QDateTime::fromMSecsSinceEpoch(m_oldestFromWindow));
 }

@@ -4,6 +4,8 @@
 #include "logs/batchedseriespoints.h"
 #include "logs/logseriesadapter.h"
 
+#include <QDateTime>
+
 QT_BEGIN_NAMESPACE
 class QXYSeries;
 QT_END_NAMESPACE
@@ -12,9 +14,15 @@ QT_END_NAMESPACE
 // curve of levels 1 and 0, newest first: from an end point one year ahead
 // (at the newest level) down to a start point at the epoch, with a point
 // just before each change so that the edges stand upright. Only entries
-// announced after the adapter holds both a model and a series are drawn, and
-// only while the curve has fewer than 2000 points. A new model starts the
-// curve over; one that is only let go of (none set, or destroyed) leaves it.
+// announced after the adapter holds both a model and a series are drawn. A
+// new model starts the curve over; one that is only let go of (none set, or
+// destroyed) leaves it.
+//
+// The curve stops growing once it holds 2000 points. An entry left out
+// older than the oldest one drawn from the model (the model pages newest
+// first), or a left-out entry in force when the window opens, leaves the
+// level before that oldest entry unknown: the curve then begins there, with
+// no start point, and says so in unknownBefore.
 class BoolSeriesAdapter : public LogSeriesAdapter
 {
     Q_OBJECT
@@ -26,6 +34,12 @@ class BoolSeriesAdapter : public LogSeriesAdapter
     // newest entry before it), so that the curve enters the window at the
     // level the state had then. Setting it leaves the curve as it is.
     Q_PROPERTY(LogsModel *openingModel READ openingModel WRITE setOpeningModel NOTIFY openingModelChanged)
+    // The moment before which the curve draws no level, since the stop
+    // left out what was in force there; invalid while it left out none of
+    // that.
+    Q_PROPERTY(QDateTime unknownBefore READ unknownBefore NOTIFY unknownBeforeChanged)
+    // The same in words for the chart; empty while there is no such moment.
+    Q_PROPERTY(QString unknownText READ unknownText NOTIFY unknownBeforeChanged)
 
 public:
     static constexpr int maxPoints = 2000;
@@ -42,6 +56,8 @@ public:
     void setInverted(bool inverted);
     LogsModel *openingModel() const;
     void setOpeningModel(LogsModel *model);
+    QDateTime unknownBefore() const;
+    QString unknownText() const;
 
     // Where a point at that moment goes among the points, newest first:
     // after the end point, before the start point.
@@ -51,6 +67,7 @@ signals:
     void xySeriesChanged();
     void invertedChanged();
     void openingModelChanged();
+    void unknownBeforeChanged();
 
 protected:
     void logsModelReplaced() override;
@@ -60,10 +77,19 @@ protected:
 private:
     // The end point and the start point alone.
     void setUp();
+    // fromWindow: whether the entry is the model's, not the opening one.
+    void drawEntry(const LogEntry *entry, bool fromWindow);
+    void leaveOut(qint64 msecs, bool fromWindow);
+    void setUnknownBefore(const QDateTime &moment);
 
     BatchedSeriesPoints m_points;
     bool m_inverted = false;
     QPointer<LogsModel> m_openingModel;
+    // Once the stop has left an entry out, the curve takes none any more.
+    bool m_stopped = false;
+    // The oldest moment drawn from the model; -1 before its first entry.
+    qint64 m_oldestFromWindow = -1;
+    QDateTime m_unknownBefore;
 };
 
 #endif // BOOLSERIESADAPTER_H

@@ -13,6 +13,7 @@
 
 #include "interfacetest.h"
 
+#include "core/localetexts.h"
 #include "logs/newlogsmodel.h"
 #include "testlogstore.h"
 #include "testolderlogstore.h"
@@ -185,7 +186,14 @@ private:
         QObject *picker = find(QStringLiteral("historyRangePicker"));
         if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, 5000))
             return {};
-        QObject *dayButton = find(QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd")), picker);
+        const QString dayName = QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd"));
+        QObject *dayButton = find(dayName, picker);
+        // The shown month's six weeks may begin after a day of the month
+        // before.
+        if (!dayButton) {
+            tap(find(QStringLiteral("pickerPreviousMonth"), picker));
+            dayButton = find(dayName, picker);
+        }
         if (!dayButton)
             return {};
         tap(dayButton);
@@ -196,6 +204,107 @@ private:
         if (!QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, 5000))
             return {};
         return chosen;
+    }
+
+    // A period of days long past, picked in the thermostat's history: its
+    // dialog stays open until acceptPeriod(), so that the test logs what
+    // the period holds before the charts ask for it.
+    struct PickedPeriod
+    {
+        QObject *dialog = nullptr;
+        QDateTime from;
+        QDateTime to;
+        // The heating's chart and curve, once the period is accepted.
+        QObject *chart = nullptr;
+        QXYSeries *curve = nullptr;
+    };
+
+    // Opens the thermostat's history and picks, in the period dialog, the
+    // days that many days ago as start and end (at the time of day the
+    // period opens at). A failure fails the running test.
+    void pickPastDays(int fromDaysAgo, int toDaysAgo, PickedPeriod &picked)
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        tap(find(QStringLiteral("historyRangeButton")));
+        picked.dialog = find(QStringLiteral("historyRangeDialog"));
+        QVERIFY(picked.dialog);
+        QTRY_VERIFY(picked.dialog->property("opened").toBool());
+        const QDate today = QDate::currentDate();
+        tap(find(QStringLiteral("historyRangeFrom"), picked.dialog));
+        picked.from = pickDay(today.addDays(-fromDaysAgo));
+        QVERIFY(picked.from.isValid());
+        tap(find(QStringLiteral("historyRangeTo"), picked.dialog));
+        picked.to = pickDay(today.addDays(-toDaysAgo));
+        QVERIFY(picked.to.isValid());
+        QVERIFY(picked.from.secsTo(picked.to) >= 20 * 3600);
+    }
+
+    // Takes the picked period, and waits until the heating's chart no
+    // longer loads.
+    void acceptPeriod(PickedPeriod &picked)
+    {
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), picked.dialog);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!picked.dialog->property("visible").toBool());
+        QCOMPARE(periodStart(), picked.from);
+        QCOMPARE(periodEnd(), picked.to);
+        picked.chart = find(QStringLiteral("boolChart_heatingOn"));
+        QVERIFY(picked.chart);
+        picked.curve = heatingCurve();
+        QVERIFY(picked.curve);
+        QTRY_VERIFY_WITH_TIMEOUT(!picked.chart->property("loading").toBool(), 20000);
+    }
+
+    // Logs the heating's state at that moment, in the format of the server.
+    void logHeating(qint64 moment, bool on)
+    {
+        if (olderFormat()) {
+            m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
+        } else {
+            home().logs().addEntry({TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn")), moment,
+                                    {{QStringLiteral("heatingOn"), on}}});
+        }
+    }
+
+    // The heating's curve as the shown chart draws it; null when it has
+    // none.
+    QXYSeries *heatingCurve()
+    {
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QAbstractSeries *drawn = nullptr;
+        if (!chart
+            || !QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)))
+            return nullptr;
+        return qobject_cast<QXYSeries *>(drawn);
+    }
+
+    // The level drawn at a moment: that of the latest point up to it; -1
+    // where the curve has none.
+    static double levelAt(const QXYSeries *curve, qint64 moment)
+    {
+        double latest = -1;
+        double level = -1;
+        for (const QPointF &point : curve->points()) {
+            if (point.x() <= double(moment) && point.x() > latest) {
+                latest = point.x();
+                level = point.y();
+            }
+        }
+        return level;
+    }
+
+    // Back from a past period to the last 24 hours, and to the things.
+    void leavePastPeriod()
+    {
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
+        QTRY_VERIFY(period()->property("atPresent").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        backToThings();
     }
 
     TestOlderLogStore m_olderLog;
@@ -551,73 +660,33 @@ private slots:
     // the day after.
     void aPastOnOffPeriodIsDrawnAsItWas()
     {
-        openThing(QStringLiteral("Bathroom thermostat"));
-        click(find(QStringLiteral("thingHistoryButton")));
-        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
-
-        // 24 hours three days ago, from the time of day the period opens
-        // at.
-        tap(find(QStringLiteral("historyRangeButton")));
-        QObject *dialog = find(QStringLiteral("historyRangeDialog"));
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        const QDate today = QDate::currentDate();
-        tap(find(QStringLiteral("historyRangeFrom"), dialog));
-        const QDateTime from = pickDay(today.addDays(-3));
-        QVERIFY(from.isValid());
-        tap(find(QStringLiteral("historyRangeTo"), dialog));
-        const QDateTime to = pickDay(today.addDays(-2));
-        QVERIFY(to.isValid());
-        QVERIFY(from.secsTo(to) >= 20 * 3600);
-
+        // 24 hours three days ago.
+        PickedPeriod picked;
+        pickPastDays(3, 2, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const QDateTime &from = picked.from;
+        const QDateTime &to = picked.to;
         const qint64 hour = 3600 * 1000;
         const qint64 start = from.toMSecsSinceEpoch();
         const qint64 end = to.toMSecsSinceEpoch();
-        const QString heatingSource = TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn"));
-        const auto heating = [&](qint64 moment, bool on) {
-            if (olderFormat())
-                m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
-            else
-                home().logs().addEntry({heatingSource, moment, {{QStringLiteral("heatingOn"), on}}});
-        };
-        heating(start + hour, true);
-        heating(start + 5 * hour, false);
+        logHeating(start + hour, true);
+        logHeating(start + 5 * hour, false);
         for (int i = 0; i < 1500; ++i)
-            heating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
-
-        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
-        QTRY_VERIFY(accept->property("enabled").toBool());
-        tap(accept);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QCOMPARE(periodStart(), from);
-        QCOMPARE(periodEnd(), to);
+            logHeating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
 
         // On from the first hour to the fifth, off after it.
-        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
-        QVERIFY(chart);
-        QAbstractSeries *drawn = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)));
-        auto *curve = qobject_cast<QXYSeries *>(drawn);
-        QVERIFY(curve);
-        // The level in force at a moment: that of the latest point up to it.
-        const auto levelAt = [curve](qint64 moment) {
-            double latest = -1;
-            double level = -1;
-            for (const QPointF &point : curve->points()) {
-                if (point.x() <= double(moment) && point.x() > latest) {
-                    latest = point.x();
-                    level = point.y();
-                }
-            }
-            return level;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(start + 3 * hour), 1.0, 20000);
-        QCOMPARE(levelAt(start + 7 * hour), 0.0);
-        QCOMPARE(levelAt(end - hour), 0.0);
+        const QXYSeries *curve = picked.curve;
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, start + 3 * hour), 1.0, 20000);
+        QCOMPARE(levelAt(curve, start + 7 * hour), 0.0);
+        QCOMPARE(levelAt(curve, end - hour), 0.0);
         if (olderFormat())
-            QCOMPARE(levelAt(start + hour / 2), 0.0);
+            QCOMPARE(levelAt(curve, start + hour / 2), 0.0);
+        // Within the stop, the whole period is known.
+        QVERIFY(!find(QStringLiteral("boolChartUnknown"))->property("visible").toBool());
 
         // The server was asked for that period.
         const auto askedForThePeriod = [&]() {
@@ -634,17 +703,65 @@ private slots:
         };
         QVERIFY2(askedForThePeriod(), "no request names the chosen period");
 
-        scrollTo(qobject_cast<QQuickItem *>(chart));
+        scrollTo(qobject_cast<QQuickItem *>(picked.chart));
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-past-on-off")));
         set(QStringLiteral("historyCharts"), "contentY", 0);
+        leavePastPeriod();
+    }
 
-        // Back to the last 24 hours.
-        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
-        QTRY_VERIFY(period()->property("atPresent").toBool());
-        click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
-        backToThings();
+    // Below 8.0 a period past of more changes than the on/off curve's stop
+    // holds draws no level where the stop left changes out, however the
+    // state stood when the period opened, and says so: here the heating on
+    // when a day five days ago opens, then switched 1500 times in it and
+    // off at the end.
+    void aPastOnOffPeriodPastTheStopDrawsNoLevelWhereChangesAreLeftOut()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, without the stop.");
+        PickedPeriod picked;
+        pickPastDays(5, 4, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 hour = 3600 * 1000;
+        const qint64 start = picked.from.toMSecsSinceEpoch();
+        logHeating(start - 2 * hour, true);
+        const qint64 firstChange = start + hour;
+        const qint64 lastChange = firstChange + 1499 * 48 * 1000;
+        for (int i = 0; i < 1500; ++i)
+            logHeating(firstChange + i * 48 * 1000, i % 2 == 1);
+        logHeating(lastChange + 60 * 1000, false);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QXYSeries *curve = picked.curve;
+        // The newest changes are drawn: off at the end, on before it.
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, lastChange + 2 * 60 * 1000), 0.0, 20000);
+        QCOMPARE(levelAt(curve, lastChange + 30 * 1000), 1.0);
+        QVERIFY(sync());
+        // No level where changes were left out: neither at the period's
+        // opening nor in the hours of changes before the kept ones.
+        QCOMPARE(levelAt(curve, start + hour / 2), -1.0);
+        QCOMPARE(levelAt(curve, start + 3 * hour), -1.0);
+
+        double oldest = double(lastChange);
+        for (const QPointF &point : curve->points())
+            oldest = std::min(oldest, point.x());
+        QVERIFY(oldest > double(start + 3 * hour));
+        const QDateTime shownFrom = QDateTime::fromMSecsSinceEpoch(qint64(oldest));
+        QObject *words = find(QStringLiteral("boolChartUnknown"));
+        QVERIFY(words);
+        QTRY_VERIFY(words->property("visible").toBool());
+        QCOMPARE(words->property("text").toString(),
+                 QStringLiteral("Changes before %1 %2 are not shown.")
+                         .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time())));
+
+        scrollTo(qobject_cast<QQuickItem *>(picked.chart));
+        QVERIFY(sync());
+        shoot(picture(QStringLiteral("history-past-on-off-unknown")));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+        leavePastPeriod();
     }
 };
 

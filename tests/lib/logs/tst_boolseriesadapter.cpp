@@ -1,7 +1,9 @@
 // BoolSeriesAdapter over live LogsModels of the test server's older-format
 // log: the step curve from a year ahead down to the epoch, the edge points
-// at each change, inversion and the limit on the number of points.
+// at each change, inversion and the limit on the number of points, which
+// leaves the curve without a level where it left out what was in force.
 
+#include "core/localetexts.h"
 #include "logs/boolseriesadapter.h"
 
 #include "seriesadapterfixture.h"
@@ -24,6 +26,11 @@ constexpr double endPoint = -1;
 qint64 base()
 {
     return msecsOf(local(2024, 5, 14, 10, 0));
+}
+
+QDateTime afterBase(qint64 offset)
+{
+    return QDateTime::fromMSecsSinceEpoch(base() + offset);
 }
 
 } // namespace
@@ -54,6 +61,40 @@ private:
             adapter.setLogsModel(model);
             return fixture.complete(model);
         }
+    };
+
+    // A window of the heating's log from base() on, asked for alone, and a
+    // model of the entry in force when it opens, as the chart declares
+    // them; the adapter draws the window, and the test hands it the
+    // opening model.
+    struct PastWindow
+    {
+        PastWindow(Fixture &fixture, qint64 length)
+            : fixture(fixture)
+            , window(fixture.declareModel({fixture.thermostat.heatingOn}, afterBase(0), afterBase(length)))
+            , opening(fixture.declareModel({fixture.thermostat.heatingOn}, QDateTime::fromSecsSinceEpoch(0),
+                                           afterBase(-1000)))
+        {
+            opening->setFetchBlockSize(1);
+            adapter.setXySeries(&series);
+            adapter.setLogsModel(window);
+        }
+
+        // Both models' first pages, the opening one's first or last.
+        bool complete(bool openingFirst)
+        {
+            for (LogsModel *model : openingFirst ? QList<LogsModel *>{opening, window} : QList<LogsModel *>{window, opening}) {
+                if (!fixture.complete(model))
+                    return false;
+            }
+            return true;
+        }
+
+        Fixture &fixture;
+        LogsModel *window;
+        LogsModel *opening;
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
     };
 
 private slots:
@@ -195,33 +236,28 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.start());
         const qint64 hour = 60 * minute;
-        const auto at = [](qint64 offset) { return QDateTime::fromMSecsSinceEpoch(base() + offset); };
-        fixture.store.addEntries({fixture.heatingOn(at(-3 * hour), true), fixture.heatingOn(at(hour), false),
-                                  fixture.heatingOn(at(2 * hour), true), fixture.heatingOn(at(5 * hour), false)});
-        LogsModel *window = fixture.declareModel({fixture.thermostat.heatingOn}, at(0), at(3 * hour));
-        LogsModel *opening = fixture.declareModel({fixture.thermostat.heatingOn}, QDateTime::fromSecsSinceEpoch(0),
-                                                  at(-1000));
-        opening->setFetchBlockSize(1);
-        QLineSeries series;
-        BoolSeriesAdapter adapter;
-        adapter.setXySeries(&series);
-        adapter.setLogsModel(window);
+        fixture.store.addEntries({fixture.heatingOn(afterBase(-3 * hour), true), fixture.heatingOn(afterBase(hour), false),
+                                  fixture.heatingOn(afterBase(2 * hour), true),
+                                  fixture.heatingOn(afterBase(5 * hour), false)});
+        PastWindow past(fixture, 3 * hour);
+        BoolSeriesAdapter &adapter = past.adapter;
         QSignalSpy openingChanged(&adapter, &BoolSeriesAdapter::openingModelChanged);
-        adapter.setOpeningModel(opening);
+        adapter.setOpeningModel(past.opening);
         QCOMPARE(openingChanged.count(), 1);
-        QCOMPARE(adapter.openingModel(), opening);
-        for (LogsModel *model : openingFirst ? QList<LogsModel *>{opening, window} : QList<LogsModel *>{window, opening})
-            QVERIFY(fixture.complete(model));
-        QCOMPARE(opening->rowCount(), 1);
+        QCOMPARE(adapter.openingModel(), past.opening);
+        QVERIFY(past.complete(openingFirst));
+        QCOMPARE(past.opening->rowCount(), 1);
 
         const double t = double(base());
         const double h = double(hour);
         const QList<QPointF> curve{{endPoint, 1}, {t + 2 * h, 1}, {t + 2 * h - 1, 0}, {t + h, 0}, {t + h - 1, 1},
                                    {t - 3 * h, 1}, {t - 3 * h - 1, 0}, {0, 0}};
-        QList<QPointF> drawn = series.points();
+        QList<QPointF> drawn = past.series.points();
         QVERIFY(!drawn.isEmpty());
         drawn.first().setX(endPoint);
         QCOMPARE(drawn, curve);
+        QVERIFY(!adapter.unknownBefore().isValid());
+        QCOMPARE(adapter.unknownText(), QString());
 
         // Let go of with its model, the opening entry stays drawn.
         fixture.testers.pop_back();
@@ -229,7 +265,94 @@ private slots:
         QCOMPARE(adapter.openingModel(), nullptr);
         QCOMPARE(openingChanged.count(), 2);
         QVERIFY(Fixture::written());
-        QCOMPARE(series.count(), curve.count());
+        QCOMPARE(past.series.count(), curve.count());
+    }
+
+    // A window of more changes than the stop holds: the curve begins at the
+    // oldest entry it kept, at that entry's level, and draws no level
+    // before it, neither the start point's nor the opening entry's, which
+    // many left-out changes follow.
+    void aWindowPastTheStopDrawsNoLevelBeforeItsOldestKeptEntry_data()
+    {
+        QTest::addColumn<bool>("openingOn");
+        QTest::addColumn<bool>("oldestKeptOn");
+        QTest::addColumn<bool>("openingFirst");
+        for (const bool openingOn : {true, false}) {
+            for (const bool oldestKeptOn : {true, false}) {
+                for (const bool openingFirst : {true, false}) {
+                    QTest::addRow("opening %s, oldest kept %s, %s", openingOn ? "on" : "off", oldestKeptOn ? "on" : "off",
+                                  openingFirst ? "opening entry first" : "window first")
+                            << openingOn << oldestKeptOn << openingFirst;
+                }
+            }
+        }
+    }
+
+    void aWindowPastTheStopDrawsNoLevelBeforeItsOldestKeptEntry()
+    {
+        QFETCH(bool, openingOn);
+        QFETCH(bool, oldestKeptOn);
+        QFETCH(bool, openingFirst);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const qint64 hour = 60 * minute;
+        // Newest first in the window: 900 changes take about 1800 points;
+        // the stop falls among the 300 reports of one level before them
+        // (each one point or more), whatever the opening entry took; 200
+        // older changes are left out.
+        QHash<qint64, bool> levels;
+        QList<OlderEntry> history{fixture.heatingOn(afterBase(-3 * hour), openingOn)};
+        qint64 moment = 20 * hour;
+        const auto log = [&](bool on) {
+            history.append(fixture.heatingOn(afterBase(moment), on));
+            levels.insert(base() + moment, on);
+            moment -= 30 * 1000;
+        };
+        for (int i = 0; i < 900; ++i)
+            log(i % 2 == 0);
+        for (int i = 0; i < 300; ++i)
+            log(oldestKeptOn);
+        for (int i = 0; i < 200; ++i)
+            log(i % 2 == 0);
+        QVERIFY(moment > 0);
+        fixture.store.addEntries(history);
+
+        PastWindow past(fixture, 24 * hour);
+        past.window->setFetchBlockSize(2000);
+        BoolSeriesAdapter &adapter = past.adapter;
+        adapter.setOpeningModel(past.opening);
+        QSignalSpy unknownChanged(&adapter, &BoolSeriesAdapter::unknownBeforeChanged);
+        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(past.complete(openingFirst));
+        QCOMPARE(past.window->rowCount(), 1400);
+        QCOMPARE(past.opening->rowCount(), 1);
+
+        const QList<QPointF> drawn = past.series.points();
+        QVERIFY(drawn.count() <= BoolSeriesAdapter::maxPoints + 2);
+        // The curve's first point in time is the oldest kept entry, drawn
+        // last.
+        const QPointF oldest = *std::min_element(drawn.cbegin(), drawn.cend(), [](const QPointF &a, const QPointF &b) {
+            return a.x() < b.x();
+        });
+        const qint64 oldestMoment = qint64(oldest.x());
+        QVERIFY2(levels.contains(oldestMoment),
+                 qPrintable(QStringLiteral("the curve begins at %1 at level %2, not at an entry of the window")
+                                    .arg(QDateTime::fromMSecsSinceEpoch(oldestMoment).toString(Qt::ISODate))
+                                    .arg(oldest.y())));
+        QCOMPARE(drawn.constLast(), oldest);
+        QCOMPARE(oldest.y(), oldestKeptOn ? 1.0 : 0.0);
+        QCOMPARE(levels.value(oldestMoment), oldestKeptOn);
+        QCOMPARE(adapter.unknownBefore(), QDateTime::fromMSecsSinceEpoch(oldestMoment));
+        QCOMPARE(unknownChanged.count(), 1);
+        const QDateTime shownFrom = adapter.unknownBefore().toLocalTime();
+        QCOMPARE(adapter.unknownText(), QStringLiteral("Changes before %1 %2 are not shown.")
+                                                .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time())));
+
+        // Another window starts over, with all it holds known.
+        adapter.setLogsModel(fixture.declareModel({fixture.thermostat.heatingOn}, afterBase(0), afterBase(hour)));
+        QVERIFY(!adapter.unknownBefore().isValid());
+        QCOMPARE(adapter.unknownText(), QString());
+        QCOMPARE(unknownChanged.count(), 2);
     }
 
     // Another window's model starts on a curve of its own.
