@@ -22,6 +22,11 @@ double yearAhead()
     return double(QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch());
 }
 
+void warnLeftOut()
+{
+    qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
+}
+
 } // namespace
 
 BoolSeriesAdapter::BoolSeriesAdapter(QObject *parent)
@@ -49,7 +54,7 @@ void BoolSeriesAdapter::setXySeries(QXYSeries *series)
 
 void BoolSeriesAdapter::setUp()
 {
-    m_stopped = false;
+    m_drawnMoments.clear();
     m_oldestFromWindow = -1;
     setUnknownBefore({});
     m_points.setPoints({QPointF(yearAhead(), 0), QPointF(0, 0)});
@@ -152,8 +157,20 @@ void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
     if (!m_points.series() || !entry->hasValidTimestamp())
         return;
     const qint64 msecs = entry->msecsSinceEpoch();
-    if (m_stopped || m_points.count() >= maxPoints) {
-        leaveOut(msecs, fromWindow);
+    // Where the curve draws no level there is none to change.
+    if (m_unknownBefore.isValid() && msecs < m_unknownBefore.toMSecsSinceEpoch()) {
+        warnLeftOut();
+        return;
+    }
+    const bool atStop = m_points.count() >= maxPoints;
+    if (atStop && (!fromWindow || (m_oldestFromWindow >= 0 && msecs < m_oldestFromWindow))) {
+        warnLeftOut();
+        // Before the oldest entry drawn from the window the state changed
+        // in ways the curve does not hold: it ends there, whatever an
+        // opening entry or the start point would have drawn. A window
+        // without entries drawn yet has nothing to end.
+        if (m_oldestFromWindow >= 0)
+            keepFrom(m_oldestFromWindow);
         return;
     }
     const int index = findIndex(msecs);
@@ -169,25 +186,48 @@ void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
     const QPointF newer = m_points.at(index - 1);
     if (levelOf(newer) != level)
         m_points.insert(index, QPointF(newer.x() - 1, y));
+    m_drawnMoments.insert(std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                               [msecs](qint64 moment) { return moment > msecs; }),
+                          msecs);
     if (fromWindow && (m_oldestFromWindow < 0 || msecs < m_oldestFromWindow))
         m_oldestFromWindow = msecs;
+    if (atStop)
+        giveWay();
 }
 
-void BoolSeriesAdapter::leaveOut(qint64 msecs, bool fromWindow)
+void BoolSeriesAdapter::giveWay()
 {
-    qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
-    m_stopped = true;
-    // A newer entry left out (a live one) leaves the older curve as true as
-    // it was.
-    if (m_oldestFromWindow < 0 || (fromWindow && msecs >= m_oldestFromWindow))
-        return;
-    // Before the oldest entry drawn from the window the state changed in
-    // ways the curve does not hold: it ends there, whatever an opening
-    // entry or the start point would have drawn.
+    // What the state does now outweighs what it did first: the start
+    // point's level goes first, then the oldest entries one moment at a
+    // time, the newest always staying.
+    while (m_points.count() > maxPoints && !m_drawnMoments.isEmpty()) {
+        qint64 from = m_drawnMoments.constLast();
+        if (m_unknownBefore.isValid()) {
+            const auto kept = std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                                   [from](qint64 moment) { return moment > from; });
+            if (kept == m_drawnMoments.cbegin())
+                return;
+            from = *(kept - 1);
+        }
+        qCDebug(dcLogEngine()) << "Curve at its stop: dropping changes before"
+                               << QDateTime::fromMSecsSinceEpoch(from);
+        keepFrom(from);
+    }
+}
+
+void BoolSeriesAdapter::keepFrom(qint64 msecs)
+{
     const QList<QPointF> &points = m_points.points();
-    const double oldest = double(m_oldestFromWindow);
+    const double from = double(msecs);
     const auto firstUnknown = std::partition_point(points.cbegin() + 1, points.cend(),
-                                                   [oldest](const QPointF &point) { return point.x() >= oldest; });
+                                                   [from](const QPointF &point) { return point.x() >= from; });
     m_points.truncate(int(firstUnknown - points.cbegin()));
-    setUnknownBefore(QDateTime::fromMSecsSinceEpoch(m_oldestFromWindow));
+    const auto firstDropped = std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                                   [msecs](qint64 moment) { return moment >= msecs; });
+    m_drawnMoments.resize(firstDropped - m_drawnMoments.cbegin());
+    // The opening entry lies before every entry of the window; past it
+    // the oldest kept one is the window's.
+    if (m_oldestFromWindow >= 0)
+        m_oldestFromWindow = std::max(m_oldestFromWindow, msecs);
+    setUnknownBefore(QDateTime::fromMSecsSinceEpoch(msecs));
 }

@@ -18,11 +18,15 @@ QT_END_NAMESPACE
 // new model starts the curve over; one that is only let go of (none set, or
 // destroyed) leaves it.
 //
-// The curve stops growing once it holds 2000 points. An entry left out
-// older than the oldest one drawn from the model (the model pages newest
-// first), or a left-out entry in force when the window opens, leaves the
+// The curve stops growing once it holds 2000 points. There an entry older
+// than the oldest one drawn from the model (the model pages newest first),
+// or the entry in force when the window opens, is left out and leaves the
 // level before that oldest entry unknown: the curve then begins there, with
-// no start point, and says so in unknownBefore.
+// no start point, and says so in unknownBefore. Any other entry, newer than
+// the curve's (a live one) or late between kept ones, is still drawn, and
+// the oldest part of the curve gives way, unknownBefore moving up with it,
+// so that the curve keeps what the state does now. Entries before
+// unknownBefore are left out.
 class BoolSeriesAdapter : public LogSeriesAdapter
 {
     Q_OBJECT
@@ -60,7 +64,8 @@ public:
     QString unknownText() const;
 
     // Where a point at that moment goes among the points, newest first:
-    // after the end point, before the start point.
+    // after the end point, before the start point (or before the oldest
+    // kept entry, for a moment not older than it).
     int findIndex(qint64 msecs) const;
 
 signals:
@@ -79,15 +84,21 @@ private:
     void setUp();
     // fromWindow: whether the entry is the model's, not the opening one.
     void drawEntry(const LogEntry *entry, bool fromWindow);
-    void leaveOut(qint64 msecs, bool fromWindow);
+    // Drops the oldest points of a curve grown past the stop.
+    void giveWay();
+    // Drops the points and entries before that moment, which becomes
+    // unknownBefore.
+    void keepFrom(qint64 msecs);
     void setUnknownBefore(const QDateTime &moment);
 
     BatchedSeriesPoints m_points;
     bool m_inverted = false;
     QPointer<LogsModel> m_openingModel;
-    // Once the stop has left an entry out, the curve takes none any more.
-    bool m_stopped = false;
-    // The oldest moment drawn from the model; -1 before its first entry.
+    // The moments of the entries kept, newest first as the points lie: the
+    // points alone do not tell an entry from the edge point before it, and
+    // a curve that gives way must end at an entry.
+    QList<qint64> m_drawnMoments;
+    // The oldest moment kept from the model; -1 before its first entry.
     qint64 m_oldestFromWindow = -1;
     QDateTime m_unknownBefore;
 };

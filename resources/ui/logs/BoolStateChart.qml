@@ -10,8 +10,9 @@ import "Sources.js" as Sources
 // window's start; a window past is asked for alone, with the one entry in
 // force when it opens, so that the curve's stop at 2000 points is spent on
 // that window; a window of more changes than that begins where the kept
-// ones do, and says so. From 8.0 the window comes resampled and the live
-// entries follow it.
+// ones do, and says so, and while it ends now each new change still shows,
+// the oldest kept ones giving way. From 8.0 the window comes resampled and
+// the live entries follow it.
 Item {
     id: root
 

@@ -1,7 +1,8 @@
 // BoolSeriesAdapter over live LogsModels of the test server's older-format
 // log: the step curve from a year ahead down to the epoch, the edge points
 // at each change, inversion and the limit on the number of points, which
-// leaves the curve without a level where it left out what was in force.
+// leaves the curve without a level where it left out what was in force and
+// makes its oldest part give way to changes that come later.
 
 #include "core/localetexts.h"
 #include "logs/boolseriesadapter.h"
@@ -31,6 +32,21 @@ qint64 base()
 QDateTime afterBase(qint64 offset)
 {
     return QDateTime::fromMSecsSinceEpoch(base() + offset);
+}
+
+// The level a curve draws at a moment: that of its latest point up to it;
+// -1 where it draws none.
+double levelAt(const QList<QPointF> &curve, qint64 moment)
+{
+    double latest = -1;
+    double level = -1;
+    for (const QPointF &point : curve) {
+        if (point.x() <= double(moment) && point.x() > latest) {
+            latest = point.x();
+            level = point.y();
+        }
+    }
+    return level;
 }
 
 } // namespace
@@ -180,11 +196,130 @@ private slots:
         QCOMPARE(model->rowCount(), 1100);
         QVERIFY(series.count() >= BoolSeriesAdapter::maxPoints);
         QVERIFY(series.count() <= BoolSeriesAdapter::maxPoints + 2);
+    }
 
-        const QList<QPointF> before = series.points();
-        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
-        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::currentDateTime(), true)}));
-        QCOMPARE(series.points(), before);
+    // Changes that reach a curve at its stop, live: the stop reached while
+    // paging, with older entries left out, or reached exactly. A change
+    // newer than the curve's, or one that lands between kept ones, is drawn
+    // and the oldest kept ones give way; one older than every kept one is
+    // left out. Wherever the curve draws a level it is the one logged last,
+    // and it begins where unknownBefore says.
+    void theCurveAtItsStop_data()
+    {
+        QTest::addColumn<bool>("pagedPastTheStop");
+        QTest::addColumn<QList<Switched>>("arrivals");
+        QTest::addColumn<bool>("leftOut");
+
+        struct Arrivals
+        {
+            const char *name;
+            QList<Switched> switched;
+            bool leftOut;
+        };
+        // The history's newest entry, at base(), is on; those before it
+        // alternate a minute apart.
+        const QList<Arrivals> cases{
+                {"a newer change", {{minute, false}}, false},
+                {"newer changes one after another", {{minute, false}, {2 * minute, true}, {3 * minute, false}}, false},
+                {"a newer report of the same level", {{minute, true}}, false},
+                {"a late change between kept ones", {{-(10 * minute + 30 * second), true}}, false},
+                {"a late change among the oldest kept ones", {{-(990 * minute + 30 * second), true}}, false},
+                {"a late entry older than every kept one", {{-(1050 * minute + 30 * second), true}}, true},
+        };
+        for (const bool pagedPastTheStop : {true, false}) {
+            for (const Arrivals &arrivals : cases) {
+                QTest::addRow("%s, %s", arrivals.name,
+                              pagedPastTheStop ? "older entries left out" : "the stop reached exactly")
+                        << pagedPastTheStop << arrivals.switched << arrivals.leftOut;
+            }
+        }
+    }
+
+    void theCurveAtItsStop()
+    {
+        QFETCH(bool, pagedPastTheStop);
+        QFETCH(QList<Switched>, arrivals);
+        QFETCH(bool, leftOut);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        // 999 alternating changes take 2000 points.
+        const int logged = pagedPastTheStop ? 1100 : 999;
+        QMap<qint64, bool> levels;
+        QList<OlderEntry> history;
+        for (int i = logged - 1; i >= 0; --i) {
+            const qint64 moment = base() - i * minute;
+            history.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(moment), i % 2 == 0));
+            levels.insert(moment, i % 2 == 0);
+        }
+        fixture.store.addEntries(history);
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        model->setFetchBlockSize(logged);
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        if (pagedPastTheStop)
+            QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(fixture.complete(model));
+        QCOMPARE(model->rowCount(), logged);
+        QCOMPARE(adapter.unknownBefore().isValid(), pagedPastTheStop);
+        if (!pagedPastTheStop)
+            QCOMPARE(series.count(), BoolSeriesAdapter::maxPoints);
+        const QDateTime unknownBeforeArrivals = adapter.unknownBefore();
+        QSignalSpy unknownChanged(&adapter, &BoolSeriesAdapter::unknownBeforeChanged);
+
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        else
+            QTest::failOnWarning("Thing logs too excessively. Discarding entry.");
+        QList<OlderEntry> arrived;
+        for (const Switched &arrival : arrivals) {
+            arrived.append(fixture.heatingOn(afterBase(arrival.offset), arrival.on));
+            levels.insert(base() + arrival.offset, arrival.on);
+        }
+        QVERIFY(fixture.log(arrived));
+
+        const QList<QPointF> drawn = series.points();
+        QVERIFY2(drawn.count() <= BoolSeriesAdapter::maxPoints + 2, qPrintable(QString::number(drawn.count())));
+        // The newest level is the one logged last.
+        QCOMPARE(drawn.constFirst().y(), levels.last() ? 1.0 : 0.0);
+        for (const Switched &arrival : arrivals) {
+            const QPointF point(double(base() + arrival.offset), arrival.on ? 1 : 0);
+            QVERIFY2(drawn.contains(point) != leftOut,
+                     qPrintable(QStringLiteral("the change at %1 minutes is %2")
+                                        .arg(double(arrival.offset) / double(minute))
+                                        .arg(leftOut ? QStringLiteral("drawn") : QStringLiteral("not drawn"))));
+        }
+        // The curve begins at its start point or at the moment unknownBefore
+        // names, an entry kept; that moment only moves up.
+        const double begins = std::min_element(drawn.cbegin(), drawn.cend(), [](const QPointF &a, const QPointF &b) {
+                                  return a.x() < b.x();
+                              })->x();
+        const QDateTime unknownBefore = adapter.unknownBefore();
+        qint64 known = levels.firstKey();
+        if (unknownBefore.isValid()) {
+            known = unknownBefore.toMSecsSinceEpoch();
+            QCOMPARE(begins, double(known));
+            QVERIFY(levels.contains(known));
+            QVERIFY(!unknownBeforeArrivals.isValid() || unknownBefore >= unknownBeforeArrivals);
+        } else {
+            QCOMPARE(begins, 0.0);
+        }
+        // The chart hears of each move.
+        QCOMPARE(unknownChanged.isEmpty(), unknownBefore == unknownBeforeArrivals);
+        // From there on, at each entry and halfway to the next, the level
+        // drawn is the one logged last.
+        for (auto entry = levels.lowerBound(known); entry != levels.cend(); ++entry) {
+            const auto next = std::next(entry);
+            const qint64 halfway = next == levels.cend() ? entry.key() + minute : (entry.key() + next.key()) / 2;
+            for (const qint64 moment : {entry.key(), halfway}) {
+                QVERIFY2(levelAt(drawn, moment) == (entry.value() ? 1.0 : 0.0),
+                         qPrintable(QStringLiteral("at %1 minutes the curve draws %2, the log says %3")
+                                            .arg(double(moment - base()) / double(minute))
+                                            .arg(levelAt(drawn, moment))
+                                            .arg(entry.value() ? QStringLiteral("on") : QStringLiteral("off"))));
+            }
+        }
     }
 
     void withoutASeriesEntriesAreIgnored()
