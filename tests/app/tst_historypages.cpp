@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 class TestHistoryPages : public InterfaceTest
 {
@@ -109,6 +110,16 @@ private:
         const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
         const qreal most = qMax(0.0, charts->property("contentHeight").toReal() - charts->height());
         charts->setProperty("contentY", qBound(0.0, top - 8, most));
+    }
+
+    // A picture with the chart at the top of the charts, which scroll back
+    // after it.
+    void shootChart(QQuickItem *chart, const QString &name)
+    {
+        scrollTo(chart);
+        QVERIFY(sync());
+        shoot(picture(name));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
     }
 
     // Pictures at 1280 and at 400 pixels wide, the item scrolled to the
@@ -295,6 +306,23 @@ private:
             }
         }
         return level;
+    }
+
+    // The moment of a curve's oldest point.
+    static qint64 beginningOf(const QXYSeries *curve)
+    {
+        double oldest = std::numeric_limits<double>::max();
+        for (const QPointF &point : curve->points())
+            oldest = std::min(oldest, point.x());
+        return qint64(oldest);
+    }
+
+    // What an on/off chart says over a stretch before that moment.
+    static QString unknownWords(qint64 moment)
+    {
+        const QDateTime shownFrom = QDateTime::fromMSecsSinceEpoch(moment);
+        return QStringLiteral("Changes before %1 %2 are not shown.")
+                .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time()));
     }
 
     // Back from a past period to the last 24 hours, and to the things.
@@ -703,10 +731,7 @@ private slots:
         };
         QVERIFY2(askedForThePeriod(), "no request names the chosen period");
 
-        scrollTo(qobject_cast<QQuickItem *>(picked.chart));
-        QVERIFY(sync());
-        shoot(picture(QStringLiteral("history-past-on-off")));
-        set(QStringLiteral("historyCharts"), "contentY", 0);
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off"));
         leavePastPeriod();
     }
 
@@ -745,23 +770,63 @@ private slots:
         QCOMPARE(levelAt(curve, start + hour / 2), -1.0);
         QCOMPARE(levelAt(curve, start + 3 * hour), -1.0);
 
-        double oldest = double(lastChange);
-        for (const QPointF &point : curve->points())
-            oldest = std::min(oldest, point.x());
-        QVERIFY(oldest > double(start + 3 * hour));
-        const QDateTime shownFrom = QDateTime::fromMSecsSinceEpoch(qint64(oldest));
+        const qint64 oldest = beginningOf(curve);
+        QVERIFY(oldest > start + 3 * hour);
         QObject *words = find(QStringLiteral("boolChartUnknown"));
         QVERIFY(words);
         QTRY_VERIFY(words->property("visible").toBool());
-        QCOMPARE(words->property("text").toString(),
-                 QStringLiteral("Changes before %1 %2 are not shown.")
-                         .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time())));
+        QCOMPARE(words->property("text").toString(), unknownWords(oldest));
 
-        scrollTo(qobject_cast<QQuickItem *>(picked.chart));
-        QVERIFY(sync());
-        shoot(picture(QStringLiteral("history-past-on-off-unknown")));
-        set(QStringLiteral("historyCharts"), "contentY", 0);
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off-unknown"));
         leavePastPeriod();
+    }
+
+    // Below 8.0 the last 24 hours' on/off chart follows a new change live
+    // once its curve has reached the stop: here the heating switched 1100
+    // times up to a quiet stretch of the last hours, off through it, and
+    // then the server reports it on, at a moment the window shows.
+    void aLiveOnOffChartPastTheStopFollowsANewChange()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, without the stop.");
+        const qint64 hour = 3600 * 1000;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        // After the heating's last entry of the day, if that lies within
+        // the last three hours, the test's own are the newest.
+        qint64 quiet = now - 3 * hour;
+        for (const TestOlderLogStore::Entry &entry : m_olderLog.entries()) {
+            if (entry.typeId == thermostat().heatingOn && entry.timestamp < now)
+                quiet = std::max(quiet, entry.timestamp);
+        }
+        const qint64 off = quiet + 1000;
+        for (int i = 0; i < 1100; ++i)
+            logHeating(off - i * 45 * 1000, i % 2 == 1);
+        openHistory();
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
+        const QXYSeries *curve = heatingCurve();
+        QVERIFY(curve);
+        QObject *words = find(QStringLiteral("boolChartUnknown"));
+        QVERIFY(words);
+        // Past the stop: the oldest changes are not shown, the newest are.
+        QTRY_VERIFY_WITH_TIMEOUT(words->property("visible").toBool(), 20000);
+        const qint64 switched = off + (now - off) * 2 / 3;
+        QTRY_COMPARE(levelAt(curve, switched), 0.0);
+
+        m_olderLog.logEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, switched, true));
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, switched), 1.0, 10000);
+        QCOMPARE(levelAt(curve, switched - 1000), 0.0);
+        QVERIFY2(curve->count() <= 2002, qPrintable(QString::number(curve->count())));
+        // The words name where the curve begins.
+        const qint64 begins = beginningOf(curve);
+        QCOMPARE(levelAt(curve, begins - 1), -1.0);
+        QTRY_COMPARE(words->property("text").toString(), unknownWords(begins));
+
+        shootChart(qobject_cast<QQuickItem *>(chart), QStringLiteral("history-live-on-off-past-the-stop"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        backToThings();
     }
 };
 
