@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 
 #include <QMetaProperty>
+#include <QScopeGuard>
 
 namespace {
 const QString appId = QStringLiteral("QJ-energy");
@@ -76,6 +77,16 @@ void AppData::setGroup(const QString &group)
         load();
 }
 
+AppData::LoadState AppData::loadState() const
+{
+    return m_loadState;
+}
+
+QString AppData::loadError() const
+{
+    return m_loadError;
+}
+
 void AppData::classBegin()
 {
     for (int i = 0; i < metaObject()->propertyCount(); ++i)
@@ -106,6 +117,7 @@ void AppData::load()
         if (commandId >= 0)
             m_pendingLoads.insert(commandId, key);
     }
+    updateLoadState();
 }
 
 void AppData::store()
@@ -142,10 +154,17 @@ void AppData::appDataReceived(int commandId, const QVariantMap &params)
     if (!m_pendingLoads.contains(commandId))
         return;
     const QString key = m_pendingLoads.take(commandId);
+    // Whatever comes of this reply, the state follows it once it is handled.
+    const auto settled = qScopeGuard([this]() { updateLoadState(); });
     if (m_binding.replyFailed()) {
         // The property keeps what it holds and is not stored, so that the
         // server's value survives a failed load.
         qCWarning(dcAppData) << "Loading app data" << key << "in group" << m_group << "failed";
+        const ReplyOutcome &reply = m_binding.reply();
+        m_failure = reply.isLost() ? LoadLost
+                : reply.kind() == ReplyOutcome::Kind::Malformed ? LoadUnreadable
+                                                                 : LoadRefused;
+        m_failureText = m_failure == LoadRefused ? reply.errorText() : QString();
         return;
     }
     const QList<QMetaProperty> properties = persistedProperties();
@@ -195,4 +214,24 @@ void AppData::forgetServerState()
 {
     m_pendingLoads.clear();
     m_loaded.clear();
+    m_failure = Loaded;
+    m_failureText.clear();
+    updateLoadState();
+}
+
+void AppData::updateLoadState()
+{
+    LoadState state = NotLoaded;
+    if (!m_pendingLoads.isEmpty())
+        state = Loading;
+    else if (m_failure != Loaded)
+        state = m_failure;
+    else if (!m_loaded.isEmpty())
+        state = Loaded;
+    const QString error = state == LoadRefused ? m_failureText : QString();
+    if (state == m_loadState && error == m_loadError)
+        return;
+    m_loadState = state;
+    m_loadError = error;
+    emit loadStateChanged();
 }

@@ -23,14 +23,34 @@ class QMetaProperty;
 // current engine and group: a property whose load failed still holds its
 // default, and storing that would overwrite what the server keeps. Until
 // then local changes stay local and are reported as warnings.
+//
+// The load state tells a document whose values are still on their way, or
+// whose load failed, from one whose server keeps nothing yet: in all three
+// the properties hold their defaults.
 class AppData : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadStateChanged)
+    // The server's words for a refused load; empty otherwise.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadStateChanged)
 
 public:
+    // Of the loads from the current engine and group: nothing asked yet (no
+    // engine), some unanswered, all answered, or the last failure among
+    // them once all are answered.
+    enum LoadState {
+        NotLoaded,
+        Loading,
+        Loaded,
+        LoadRefused,
+        LoadLost,
+        LoadUnreadable,
+    };
+    Q_ENUM(LoadState)
+
     explicit AppData(QObject *parent = nullptr);
     ~AppData() override;
 
@@ -38,6 +58,8 @@ public:
     void setEngine(Engine *engine);
     QString group() const;
     void setGroup(const QString &group);
+    LoadState loadState() const;
+    QString loadError() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -45,6 +67,7 @@ public:
 signals:
     void engineChanged();
     void groupChanged();
+    void loadStateChanged();
 
 private slots:
     void load();
@@ -59,6 +82,7 @@ private:
     QList<QMetaProperty> persistedProperties() const;
     QVariantMap requestParams(const QString &key) const;
     void forgetServerState();
+    void updateLoadState();
 
     EngineBinding m_binding;
     QTimer m_storeTimer;
@@ -67,6 +91,12 @@ private:
     bool m_applying = false;
     QHash<int, QString> m_pendingLoads;
     QSet<QString> m_loaded;
+    // The last failed load's state (Loaded for none) and the server's
+    // words, until the loads are asked for again.
+    LoadState m_failure = Loaded;
+    QString m_failureText;
+    LoadState m_loadState = NotLoaded;
+    QString m_loadError;
 };
 
 #endif // APPDATA_H

@@ -1,5 +1,6 @@
 #include "dashboard/dashboardmodel.h"
 
+#include "appdata/appdata.h"
 #include "dashboard/dashboardfolderitem.h"
 #include "dashboard/dashboardgraphitem.h"
 #include "dashboard/dashboardloggingcategories.h"
@@ -36,6 +37,8 @@ int readSpan(const QJsonObject &object, const QString &key)
 DashboardModel::DashboardModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(this, &DashboardModel::countChanged, this, &DashboardModel::statusTextChanged);
+    connect(this, &DashboardModel::loadStateChanged, this, &DashboardModel::statusTextChanged);
 }
 
 int DashboardModel::rowCount(const QModelIndex &parent) const
@@ -67,6 +70,58 @@ QHash<int, QByteArray> DashboardModel::roleNames() const
 DashboardItem *DashboardModel::get(int index) const
 {
     return index >= 0 && index < m_items.count() ? m_items.at(index) : nullptr;
+}
+
+AppData *DashboardModel::store() const
+{
+    return m_store;
+}
+
+void DashboardModel::setStore(AppData *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (store) {
+        connect(store, &AppData::loadStateChanged, this, &DashboardModel::loadStateChanged);
+        connect(store, &QObject::destroyed, this, &DashboardModel::loadStateChanged);
+    }
+    emit storeChanged();
+    emit loadStateChanged();
+}
+
+bool DashboardModel::loading() const
+{
+    return m_store && (m_store->loadState() == AppData::NotLoaded || m_store->loadState() == AppData::Loading);
+}
+
+bool DashboardModel::loaded() const
+{
+    return !m_store || m_store->loadState() == AppData::Loaded;
+}
+
+QString DashboardModel::statusText() const
+{
+    if (loading())
+        return tr("Loading the dashboard…");
+    // What went wrong, in the words the pages use for a request that
+    // failed, and that edits do not reach the server for now.
+    switch (m_store ? m_store->loadState() : AppData::Loaded) {
+    case AppData::LoadRefused:
+        return m_store->loadError().isEmpty()
+                ? tr("The dashboard could not be loaded, so changes stay on this device. The server gave no reason.")
+                : tr("The dashboard could not be loaded, so changes stay on this device. The server said: %1")
+                          .arg(m_store->loadError());
+    case AppData::LoadLost:
+        return tr("The connection was lost before the dashboard was loaded, so changes stay on this device.");
+    case AppData::LoadUnreadable:
+        return tr("The server's answer with the dashboard could not be read, so changes stay on this device.");
+    default:
+        break;
+    }
+    return m_items.isEmpty() ? tr("No tiles yet.") : QString();
 }
 
 void DashboardModel::addThingItem(const QUuid &thingId, int index)

@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
 
+class AppData;
+Q_MOC_INCLUDE("appdata/appdata.h")
 class DashboardItem;
 Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 
@@ -17,10 +20,25 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // dashboard view keeps on the server. The model never stores anything
 // itself; it asks with save(), which a folder's model forwards outwards so
 // that the whole tree is stored.
+//
+// Until the server has answered for the stored dashboard, an empty model
+// says nothing about the tiles there are: the model follows that load
+// through the app data that keeps the dashboard, and says in its status
+// what the page may claim.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // The app data the dashboard is kept in. A model without one (a
+    // folder's, whose tiles came with its dashboard) counts as loaded.
+    Q_PROPERTY(AppData *store READ store WRITE setStore NOTIFY storeChanged)
+    // The stored dashboard is still on its way (or waits for a link).
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    // The server answered with the stored dashboard, or keeps none yet.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
+    // In words, for the page's bar outside edit mode: loading, the failed
+    // load, or no tiles at all; empty when the loaded tiles show.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
 
 public:
     enum Roles {
@@ -37,6 +55,12 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE DashboardItem *get(int index) const;
+
+    AppData *store() const;
+    void setStore(AppData *store);
+    bool loading() const;
+    bool loaded() const;
+    QString statusText() const;
 
     Q_INVOKABLE void addThingItem(const QUuid &thingId, int index = -1);
     Q_INVOKABLE void addFolderItem(const QString &name, const QString &icon, int index = -1);
@@ -58,6 +82,9 @@ signals:
     void changed();
     void countChanged();
     void save();
+    void storeChanged();
+    void loadStateChanged();
+    void statusTextChanged();
 
 private:
     // Folders in stored dashboards nest; beyond this depth their content is
@@ -72,6 +99,7 @@ private:
     void announceSpan(DashboardItem *item, int role);
 
     QList<DashboardItem *> m_items;
+    QPointer<AppData> m_store;
 };
 
 #endif // DASHBOARDMODEL_H

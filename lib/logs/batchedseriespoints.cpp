@@ -58,6 +58,12 @@ void BatchedSeriesPoints::setPoints(const QList<QPointF> &points)
     changed();
 }
 
+void BatchedSeriesPoints::truncate(int count)
+{
+    m_points.resize(std::min<qsizetype>(count, m_points.count()));
+    changed();
+}
+
 void BatchedSeriesPoints::changed()
 {
     if (m_writeQueued || !m_series)

@@ -37,6 +37,8 @@ public:
     void insert(int index, const QPointF &point);
     void replace(int index, const QPointF &point);
     void setPoints(const QList<QPointF> &points);
+    // Keeps the first count points.
+    void truncate(int count);
 
     // Writes the points held now, when a write is waiting.
     void flush();

@@ -1,5 +1,6 @@
 #include "logs/boolseriesadapter.h"
 
+#include "core/localetexts.h"
 #include "logs/logentry.h"
 #include "logs/logsloggingcategories.h"
 
@@ -19,6 +20,11 @@ bool levelOf(const QPointF &point)
 double yearAhead()
 {
     return double(QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch());
+}
+
+void warnLeftOut()
+{
+    qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
 }
 
 } // namespace
@@ -48,6 +54,9 @@ void BoolSeriesAdapter::setXySeries(QXYSeries *series)
 
 void BoolSeriesAdapter::setUp()
 {
+    m_drawnMoments.clear();
+    m_oldestFromWindow = -1;
+    setUnknownBefore({});
     m_points.setPoints({QPointF(yearAhead(), 0), QPointF(0, 0)});
     qCDebug(dcLogEngine()) << "Initialized series" << m_points.count();
 }
@@ -90,10 +99,32 @@ void BoolSeriesAdapter::setOpeningModel(LogsModel *model)
         return;
     connect(model, &LogsModel::logEntryAdded, this, [this](LogEntry *entry) {
         if (entry)
-            takeEntry(entry);
+            drawEntry(entry, false);
     });
     // The guarded pointer is null already.
     connect(model, &QObject::destroyed, this, &BoolSeriesAdapter::openingModelChanged);
+}
+
+QDateTime BoolSeriesAdapter::unknownBefore() const
+{
+    return m_unknownBefore;
+}
+
+QString BoolSeriesAdapter::unknownText() const
+{
+    if (!m_unknownBefore.isValid())
+        return {};
+    const QDateTime moment = m_unknownBefore.toLocalTime();
+    //: %1 is a day without its year, %2 a time of that day.
+    return tr("Changes before %1 %2 are not shown.").arg(dayMonthText(moment.date()), shortTimeText(moment.time()));
+}
+
+void BoolSeriesAdapter::setUnknownBefore(const QDateTime &moment)
+{
+    if (m_unknownBefore == moment)
+        return;
+    m_unknownBefore = moment;
+    emit unknownBeforeChanged();
 }
 
 int BoolSeriesAdapter::findIndex(qint64 msecs) const
@@ -118,13 +149,30 @@ void BoolSeriesAdapter::pagingEnded()
 
 void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
 {
+    drawEntry(entry, true);
+}
+
+void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
+{
     if (!m_points.series() || !entry->hasValidTimestamp())
         return;
-    if (m_points.count() >= maxPoints) {
-        qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
+    const qint64 msecs = entry->msecsSinceEpoch();
+    // Where the curve draws no level there is none to change.
+    if (m_unknownBefore.isValid() && msecs < m_unknownBefore.toMSecsSinceEpoch()) {
+        warnLeftOut();
         return;
     }
-    const qint64 msecs = entry->msecsSinceEpoch();
+    const bool atStop = m_points.count() >= maxPoints;
+    if (atStop && (!fromWindow || (m_oldestFromWindow >= 0 && msecs < m_oldestFromWindow))) {
+        warnLeftOut();
+        // Before the oldest entry drawn from the window the state changed
+        // in ways the curve does not hold: it ends there, whatever an
+        // opening entry or the start point would have drawn. A window
+        // without entries drawn yet has nothing to end.
+        if (m_oldestFromWindow >= 0)
+            keepFrom(m_oldestFromWindow);
+        return;
+    }
     const int index = findIndex(msecs);
     const bool level = entry->value().toBool() != m_inverted;
     const double y = level ? 1 : 0;
@@ -138,4 +186,48 @@ void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
     const QPointF newer = m_points.at(index - 1);
     if (levelOf(newer) != level)
         m_points.insert(index, QPointF(newer.x() - 1, y));
+    m_drawnMoments.insert(std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                               [msecs](qint64 moment) { return moment > msecs; }),
+                          msecs);
+    if (fromWindow && (m_oldestFromWindow < 0 || msecs < m_oldestFromWindow))
+        m_oldestFromWindow = msecs;
+    if (atStop)
+        giveWay();
+}
+
+void BoolSeriesAdapter::giveWay()
+{
+    // What the state does now outweighs what it did first: the start
+    // point's level goes first, then the oldest entries one moment at a
+    // time, the newest always staying.
+    while (m_points.count() > maxPoints && !m_drawnMoments.isEmpty()) {
+        qint64 from = m_drawnMoments.constLast();
+        if (m_unknownBefore.isValid()) {
+            const auto kept = std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                                   [from](qint64 moment) { return moment > from; });
+            if (kept == m_drawnMoments.cbegin())
+                return;
+            from = *(kept - 1);
+        }
+        qCDebug(dcLogEngine()) << "Curve at its stop: dropping changes before"
+                               << QDateTime::fromMSecsSinceEpoch(from);
+        keepFrom(from);
+    }
+}
+
+void BoolSeriesAdapter::keepFrom(qint64 msecs)
+{
+    const QList<QPointF> &points = m_points.points();
+    const double from = double(msecs);
+    const auto firstUnknown = std::partition_point(points.cbegin() + 1, points.cend(),
+                                                   [from](const QPointF &point) { return point.x() >= from; });
+    m_points.truncate(int(firstUnknown - points.cbegin()));
+    const auto firstDropped = std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
+                                                   [msecs](qint64 moment) { return moment >= msecs; });
+    m_drawnMoments.resize(firstDropped - m_drawnMoments.cbegin());
+    // The opening entry lies before every entry of the window; past it
+    // the oldest kept one is the window's.
+    if (m_oldestFromWindow >= 0)
+        m_oldestFromWindow = std::max(m_oldestFromWindow, msecs);
+    setUnknownBefore(QDateTime::fromMSecsSinceEpoch(msecs));
 }

@@ -523,6 +523,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Změny před %1 %2 nejsou zobrazeny.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1413,14 +1421,37 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Dlaždice přesunete přetažením; dlaždice můžete přidávat nebo odebírat.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Načítání nástěnky…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Nástěnku nelze načíst, změny proto zůstanou v tomto zařízení. Server neuvedl důvod.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Nástěnku nelze načíst, změny proto zůstanou v tomto zařízení. Server uvedl: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>Spojení bylo přerušeno dříve, než se nástěnka načetla, změny proto zůstanou v tomto zařízení.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Odpověď serveru s nástěnkou nelze přečíst, změny proto zůstanou v tomto zařízení.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Zatím žádné dlaždice.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Dlaždice přesunete přetažením; dlaždice můžete přidávat nebo odebírat.</translation>
     </message>
     <message>
         <source>Add tile</source>

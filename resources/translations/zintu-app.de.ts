@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Änderungen vor %1 %2 werden nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1409,14 +1417,37 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Ziehen Sie Kacheln, um sie zu verschieben; fügen Sie Kacheln hinzu oder entfernen Sie sie.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Dashboard wird geladen…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Das Dashboard konnte nicht geladen werden, daher bleiben Änderungen auf diesem Gerät. Der Server hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Das Dashboard konnte nicht geladen werden, daher bleiben Änderungen auf diesem Gerät. Der Server meldete: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>Die Verbindung wurde unterbrochen, bevor das Dashboard geladen war, daher bleiben Änderungen auf diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Die Antwort des Servers mit dem Dashboard konnte nicht gelesen werden, daher bleiben Änderungen auf diesem Gerät.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Noch keine Kacheln.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Ziehen Sie Kacheln, um sie zu verschieben; fügen Sie Kacheln hinzu oder entfernen Sie sie.</translation>
     </message>
     <message>
         <source>Add tile</source>

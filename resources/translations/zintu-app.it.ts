@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Le modifiche prima del %1, %2 non sono mostrate.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1409,14 +1417,37 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Trascina i riquadri per spostarli; aggiungi o rimuovi riquadri.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Caricamento della dashboard…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Impossibile caricare la dashboard, quindi le modifiche restano su questo dispositivo. Il server non ha indicato il motivo.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Impossibile caricare la dashboard, quindi le modifiche restano su questo dispositivo. Il server ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>La connessione si è interrotta prima che la dashboard fosse caricata, quindi le modifiche restano su questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Non è stato possibile leggere la risposta del server con la dashboard, quindi le modifiche restano su questo dispositivo.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Ancora nessun riquadro.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Trascina i riquadri per spostarli; aggiungi o rimuovi riquadri.</translation>
     </message>
     <message>
         <source>Add tile</source>

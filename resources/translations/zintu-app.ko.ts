@@ -521,6 +521,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>%1 %2 이전의 변경 내용은 표시되지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1405,14 +1413,37 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>타일을 끌어서 옮기거나 추가 또는 제거하세요.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>대시보드 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>대시보드를 불러올 수 없어 변경 내용이 이 기기에만 남습니다. 서버가 이유를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>대시보드를 불러올 수 없어 변경 내용이 이 기기에만 남습니다. 서버 응답: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>대시보드를 불러오기 전에 연결이 끊어져 변경 내용이 이 기기에만 남습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>대시보드가 담긴 서버의 응답을 읽을 수 없어 변경 내용이 이 기기에만 남습니다.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>아직 타일이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>타일을 끌어서 옮기거나 추가 또는 제거하세요.</translation>
     </message>
     <message>
         <source>Add tile</source>

@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Wijzigingen vóór %1 %2 worden niet getoond.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1409,14 +1417,37 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Sleep tegels om ze te verplaatsen; voeg tegels toe of verwijder ze.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Dashboard laden…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Het dashboard kon niet worden geladen, dus wijzigingen blijven op dit apparaat. De server gaf geen reden.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Het dashboard kon niet worden geladen, dus wijzigingen blijven op dit apparaat. De server zei: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>De verbinding is verbroken voordat het dashboard was geladen, dus wijzigingen blijven op dit apparaat.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Het antwoord van de server met het dashboard kon niet worden gelezen, dus wijzigingen blijven op dit apparaat.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Nog geen tegels.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Sleep tegels om ze te verplaatsen; voeg tegels toe of verwijder ze.</translation>
     </message>
     <message>
         <source>Add tile</source>

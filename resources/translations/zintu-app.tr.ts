@@ -521,6 +521,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>%1 %2 öncesindeki değişiklikler gösterilmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1405,14 +1413,37 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Kutucukları taşımak için sürükleyin; kutucuk ekleyin veya kaldırın.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Pano yükleniyor…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Pano yüklenemedi, bu yüzden değişiklikler bu cihazda kalıyor. Sunucu bir neden bildirmedi.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Pano yüklenemedi, bu yüzden değişiklikler bu cihazda kalıyor. Sunucunun yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>Pano yüklenmeden bağlantı kesildi, bu yüzden değişiklikler bu cihazda kalıyor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Sunucunun pano yanıtı okunamadı, bu yüzden değişiklikler bu cihazda kalıyor.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Henüz kutucuk yok.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Kutucukları taşımak için sürükleyin; kutucuk ekleyin veya kaldırın.</translation>
     </message>
     <message>
         <source>Add tile</source>

@@ -521,6 +521,14 @@
     </message>
 </context>
 <context>
+    <name>BoolSeriesAdapter</name>
+    <message>
+        <source>Changes before %1 %2 are not shown.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Các thay đổi trước %1 %2 không được hiển thị.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
@@ -1405,14 +1413,37 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
-    <name>DashboardView</name>
+    <name>DashboardModel</name>
     <message>
-        <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation>Kéo các ô để di chuyển; thêm hoặc gỡ ô.</translation>
+        <source>Loading the dashboard…</source>
+        <translation>Đang tải bảng điều khiển…</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server gave no reason.</source>
+        <translation>Không thể tải bảng điều khiển nên các thay đổi được giữ trên thiết bị này. Máy chủ không nêu lý do.</translation>
+    </message>
+    <message>
+        <source>The dashboard could not be loaded, so changes stay on this device. The server said: %1</source>
+        <translation>Không thể tải bảng điều khiển nên các thay đổi được giữ trên thiết bị này. Máy chủ cho biết: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the dashboard was loaded, so changes stay on this device.</source>
+        <translation>Mất kết nối trước khi bảng điều khiển được tải nên các thay đổi được giữ trên thiết bị này.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer with the dashboard could not be read, so changes stay on this device.</source>
+        <translation>Không thể đọc câu trả lời của máy chủ chứa bảng điều khiển nên các thay đổi được giữ trên thiết bị này.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
         <translation>Chưa có ô nào.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Drag tiles to move them; add or remove tiles.</source>
+        <translation>Kéo các ô để di chuyển; thêm hoặc gỡ ô.</translation>
     </message>
     <message>
         <source>Add tile</source>

@@ -1,9 +1,12 @@
 // The dashboard and the main views, against the demo home: the dashboard is
 // built through the tile wizard and kept on the server, where a second
-// client finds it; a load lost with the link never leads to a store over
-// the saved one; a stored web tile that is no web page is not opened. With
+// client finds it; until its load is answered the page says it is loading,
+// and a failed load claims no empty dashboard; a load lost with the link
+// never leads to a store over the saved one; a stored web tile that is no
+// web page is not opened. With
 // ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
-// the choice of main views and the privacy policy are saved there.
+// the choice of main views and the privacy policy are saved there, and the
+// dashboard while it loads, empty, and when its load was refused.
 
 #include "interfacetest.h"
 
@@ -23,6 +26,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -146,7 +150,8 @@ private:
         showDashboard();
         if (QTest::currentTestFailed())
             return;
-        if (keepOnServer(json))
+        // A dashboard whose load failed takes the next link's load.
+        if (keepOnServer(json) || !dashboardModel()->property("loaded").toBool())
             reconnect();
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), tilesIn(json), 20000);
         QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
@@ -294,6 +299,54 @@ private slots:
         QCOMPARE(tileCount(), 3);
         QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
         QCOMPARE(storedDashboard(), saved);
+    }
+
+    // Every link loads the stored dashboard again; while the answer is held
+    // the page says it is loading, then what the answer brought.
+    void theDashboardSaysItIsLoadingUntilTheAnswerIsIn_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("no tiles kept") << false << QStringLiteral("No tiles yet.") << QStringLiteral("dashboard-empty");
+        QTest::newRow("refused") << true
+                                 << QStringLiteral("The dashboard could not be loaded, so changes stay on this device. "
+                                                   "The server said: AppData backend unavailable")
+                                 << QStringLiteral("dashboard-load-refused");
+    }
+
+    void theDashboardSaysItIsLoadingUntilTheAnswerIsIn()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QString, answered);
+        QFETCH(QString, picture);
+        showKeptDashboard(QStringLiteral("[]"));
+        if (QTest::currentTestFailed())
+            return;
+        TestAppDataStore &store = home().appData();
+        store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Hold);
+        const auto answerAgain = qScopeGuard([&store]() {
+            store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Answer);
+            store.releaseHeldLoads();
+        });
+        reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(store.heldLoadCount(), 1, 20000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        QVERIFY(status);
+        QCOMPARE(tileCount(), 0);
+        QCOMPARE(status->property("text").toString(), QStringLiteral("Loading the dashboard…"));
+        if (!refused)
+            shoot(QStringLiteral("dashboard-loading"));
+
+        if (refused) {
+            store.failHeldLoads();
+        } else {
+            store.releaseHeldLoads();
+        }
+        QTRY_COMPARE(status->property("text").toString(), answered);
+        QCOMPARE(tileCount(), 0);
+        shoot(picture);
     }
 
     void aStoredWebTileThatIsNoWebPageIsNotOpened()

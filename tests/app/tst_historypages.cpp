@@ -13,6 +13,7 @@
 
 #include "interfacetest.h"
 
+#include "core/localetexts.h"
 #include "logs/newlogsmodel.h"
 #include "testlogstore.h"
 #include "testolderlogstore.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 class TestHistoryPages : public InterfaceTest
 {
@@ -110,6 +112,16 @@ private:
         charts->setProperty("contentY", qBound(0.0, top - 8, most));
     }
 
+    // A picture with the chart at the top of the charts, which scroll back
+    // after it.
+    void shootChart(QQuickItem *chart, const QString &name)
+    {
+        scrollTo(chart);
+        QVERIFY(sync());
+        shoot(picture(name));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+    }
+
     // Pictures at 1280 and at 400 pixels wide, the item scrolled to the
     // top where one is given; the window's size is kept.
     void shootWideAndNarrow(const QString &name, QQuickItem *item = nullptr)
@@ -185,7 +197,14 @@ private:
         QObject *picker = find(QStringLiteral("historyRangePicker"));
         if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, 5000))
             return {};
-        QObject *dayButton = find(QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd")), picker);
+        const QString dayName = QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd"));
+        QObject *dayButton = find(dayName, picker);
+        // The shown month's six weeks may begin after a day of the month
+        // before.
+        if (!dayButton) {
+            tap(find(QStringLiteral("pickerPreviousMonth"), picker));
+            dayButton = find(dayName, picker);
+        }
         if (!dayButton)
             return {};
         tap(dayButton);
@@ -196,6 +215,124 @@ private:
         if (!QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, 5000))
             return {};
         return chosen;
+    }
+
+    // A period of days long past, picked in the thermostat's history: its
+    // dialog stays open until acceptPeriod(), so that the test logs what
+    // the period holds before the charts ask for it.
+    struct PickedPeriod
+    {
+        QObject *dialog = nullptr;
+        QDateTime from;
+        QDateTime to;
+        // The heating's chart and curve, once the period is accepted.
+        QObject *chart = nullptr;
+        QXYSeries *curve = nullptr;
+    };
+
+    // Opens the thermostat's history and picks, in the period dialog, the
+    // days that many days ago as start and end (at the time of day the
+    // period opens at). A failure fails the running test.
+    void pickPastDays(int fromDaysAgo, int toDaysAgo, PickedPeriod &picked)
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        tap(find(QStringLiteral("historyRangeButton")));
+        picked.dialog = find(QStringLiteral("historyRangeDialog"));
+        QVERIFY(picked.dialog);
+        QTRY_VERIFY(picked.dialog->property("opened").toBool());
+        const QDate today = QDate::currentDate();
+        tap(find(QStringLiteral("historyRangeFrom"), picked.dialog));
+        picked.from = pickDay(today.addDays(-fromDaysAgo));
+        QVERIFY(picked.from.isValid());
+        tap(find(QStringLiteral("historyRangeTo"), picked.dialog));
+        picked.to = pickDay(today.addDays(-toDaysAgo));
+        QVERIFY(picked.to.isValid());
+        QVERIFY(picked.from.secsTo(picked.to) >= 20 * 3600);
+    }
+
+    // Takes the picked period, and waits until the heating's chart no
+    // longer loads.
+    void acceptPeriod(PickedPeriod &picked)
+    {
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), picked.dialog);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!picked.dialog->property("visible").toBool());
+        QCOMPARE(periodStart(), picked.from);
+        QCOMPARE(periodEnd(), picked.to);
+        picked.chart = find(QStringLiteral("boolChart_heatingOn"));
+        QVERIFY(picked.chart);
+        picked.curve = heatingCurve();
+        QVERIFY(picked.curve);
+        QTRY_VERIFY_WITH_TIMEOUT(!picked.chart->property("loading").toBool(), 20000);
+    }
+
+    // Logs the heating's state at that moment, in the format of the server.
+    void logHeating(qint64 moment, bool on)
+    {
+        if (olderFormat()) {
+            m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
+        } else {
+            home().logs().addEntry({TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn")), moment,
+                                    {{QStringLiteral("heatingOn"), on}}});
+        }
+    }
+
+    // The heating's curve as the shown chart draws it; null when it has
+    // none.
+    QXYSeries *heatingCurve()
+    {
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QAbstractSeries *drawn = nullptr;
+        if (!chart
+            || !QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)))
+            return nullptr;
+        return qobject_cast<QXYSeries *>(drawn);
+    }
+
+    // The level drawn at a moment: that of the latest point up to it; -1
+    // where the curve has none.
+    static double levelAt(const QXYSeries *curve, qint64 moment)
+    {
+        double latest = -1;
+        double level = -1;
+        for (const QPointF &point : curve->points()) {
+            if (point.x() <= double(moment) && point.x() > latest) {
+                latest = point.x();
+                level = point.y();
+            }
+        }
+        return level;
+    }
+
+    // The moment of a curve's oldest point.
+    static qint64 beginningOf(const QXYSeries *curve)
+    {
+        double oldest = std::numeric_limits<double>::max();
+        for (const QPointF &point : curve->points())
+            oldest = std::min(oldest, point.x());
+        return qint64(oldest);
+    }
+
+    // What an on/off chart says over a stretch before that moment.
+    static QString unknownWords(qint64 moment)
+    {
+        const QDateTime shownFrom = QDateTime::fromMSecsSinceEpoch(moment);
+        return QStringLiteral("Changes before %1 %2 are not shown.")
+                .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time()));
+    }
+
+    // Back from a past period to the last 24 hours, and to the things.
+    void leavePastPeriod()
+    {
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
+        QTRY_VERIFY(period()->property("atPresent").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        backToThings();
     }
 
     TestOlderLogStore m_olderLog;
@@ -551,73 +688,33 @@ private slots:
     // the day after.
     void aPastOnOffPeriodIsDrawnAsItWas()
     {
-        openThing(QStringLiteral("Bathroom thermostat"));
-        click(find(QStringLiteral("thingHistoryButton")));
-        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
-
-        // 24 hours three days ago, from the time of day the period opens
-        // at.
-        tap(find(QStringLiteral("historyRangeButton")));
-        QObject *dialog = find(QStringLiteral("historyRangeDialog"));
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        const QDate today = QDate::currentDate();
-        tap(find(QStringLiteral("historyRangeFrom"), dialog));
-        const QDateTime from = pickDay(today.addDays(-3));
-        QVERIFY(from.isValid());
-        tap(find(QStringLiteral("historyRangeTo"), dialog));
-        const QDateTime to = pickDay(today.addDays(-2));
-        QVERIFY(to.isValid());
-        QVERIFY(from.secsTo(to) >= 20 * 3600);
-
+        // 24 hours three days ago.
+        PickedPeriod picked;
+        pickPastDays(3, 2, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const QDateTime &from = picked.from;
+        const QDateTime &to = picked.to;
         const qint64 hour = 3600 * 1000;
         const qint64 start = from.toMSecsSinceEpoch();
         const qint64 end = to.toMSecsSinceEpoch();
-        const QString heatingSource = TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn"));
-        const auto heating = [&](qint64 moment, bool on) {
-            if (olderFormat())
-                m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
-            else
-                home().logs().addEntry({heatingSource, moment, {{QStringLiteral("heatingOn"), on}}});
-        };
-        heating(start + hour, true);
-        heating(start + 5 * hour, false);
+        logHeating(start + hour, true);
+        logHeating(start + 5 * hour, false);
         for (int i = 0; i < 1500; ++i)
-            heating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
-
-        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
-        QTRY_VERIFY(accept->property("enabled").toBool());
-        tap(accept);
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QCOMPARE(periodStart(), from);
-        QCOMPARE(periodEnd(), to);
+            logHeating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
 
         // On from the first hour to the fifth, off after it.
-        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
-        QVERIFY(chart);
-        QAbstractSeries *drawn = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)));
-        auto *curve = qobject_cast<QXYSeries *>(drawn);
-        QVERIFY(curve);
-        // The level in force at a moment: that of the latest point up to it.
-        const auto levelAt = [curve](qint64 moment) {
-            double latest = -1;
-            double level = -1;
-            for (const QPointF &point : curve->points()) {
-                if (point.x() <= double(moment) && point.x() > latest) {
-                    latest = point.x();
-                    level = point.y();
-                }
-            }
-            return level;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(start + 3 * hour), 1.0, 20000);
-        QCOMPARE(levelAt(start + 7 * hour), 0.0);
-        QCOMPARE(levelAt(end - hour), 0.0);
+        const QXYSeries *curve = picked.curve;
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, start + 3 * hour), 1.0, 20000);
+        QCOMPARE(levelAt(curve, start + 7 * hour), 0.0);
+        QCOMPARE(levelAt(curve, end - hour), 0.0);
         if (olderFormat())
-            QCOMPARE(levelAt(start + hour / 2), 0.0);
+            QCOMPARE(levelAt(curve, start + hour / 2), 0.0);
+        // Within the stop, the whole period is known.
+        QVERIFY(!find(QStringLiteral("boolChartUnknown"))->property("visible").toBool());
 
         // The server was asked for that period.
         const auto askedForThePeriod = [&]() {
@@ -634,14 +731,99 @@ private slots:
         };
         QVERIFY2(askedForThePeriod(), "no request names the chosen period");
 
-        scrollTo(qobject_cast<QQuickItem *>(chart));
-        QVERIFY(sync());
-        shoot(picture(QStringLiteral("history-past-on-off")));
-        set(QStringLiteral("historyCharts"), "contentY", 0);
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off"));
+        leavePastPeriod();
+    }
 
-        // Back to the last 24 hours.
-        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
-        QTRY_VERIFY(period()->property("atPresent").toBool());
+    // Below 8.0 a period past of more changes than the on/off curve's stop
+    // holds draws no level where the stop left changes out, however the
+    // state stood when the period opened, and says so: here the heating on
+    // when a day five days ago opens, then switched 1500 times in it and
+    // off at the end.
+    void aPastOnOffPeriodPastTheStopDrawsNoLevelWhereChangesAreLeftOut()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, without the stop.");
+        PickedPeriod picked;
+        pickPastDays(5, 4, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 hour = 3600 * 1000;
+        const qint64 start = picked.from.toMSecsSinceEpoch();
+        logHeating(start - 2 * hour, true);
+        const qint64 firstChange = start + hour;
+        const qint64 lastChange = firstChange + 1499 * 48 * 1000;
+        for (int i = 0; i < 1500; ++i)
+            logHeating(firstChange + i * 48 * 1000, i % 2 == 1);
+        logHeating(lastChange + 60 * 1000, false);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QXYSeries *curve = picked.curve;
+        // The newest changes are drawn: off at the end, on before it.
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, lastChange + 2 * 60 * 1000), 0.0, 20000);
+        QCOMPARE(levelAt(curve, lastChange + 30 * 1000), 1.0);
+        QVERIFY(sync());
+        // No level where changes were left out: neither at the period's
+        // opening nor in the hours of changes before the kept ones.
+        QCOMPARE(levelAt(curve, start + hour / 2), -1.0);
+        QCOMPARE(levelAt(curve, start + 3 * hour), -1.0);
+
+        const qint64 oldest = beginningOf(curve);
+        QVERIFY(oldest > start + 3 * hour);
+        QObject *words = find(QStringLiteral("boolChartUnknown"));
+        QVERIFY(words);
+        QTRY_VERIFY(words->property("visible").toBool());
+        QCOMPARE(words->property("text").toString(), unknownWords(oldest));
+
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off-unknown"));
+        leavePastPeriod();
+    }
+
+    // Below 8.0 the last 24 hours' on/off chart follows a new change live
+    // once its curve has reached the stop: here the heating switched 1100
+    // times up to a quiet stretch of the last hours, off through it, and
+    // then the server reports it on, at a moment the window shows.
+    void aLiveOnOffChartPastTheStopFollowsANewChange()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, without the stop.");
+        const qint64 hour = 3600 * 1000;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        // After the heating's last entry of the day, if that lies within
+        // the last three hours, the test's own are the newest.
+        qint64 quiet = now - 3 * hour;
+        for (const TestOlderLogStore::Entry &entry : m_olderLog.entries()) {
+            if (entry.typeId == thermostat().heatingOn && entry.timestamp < now)
+                quiet = std::max(quiet, entry.timestamp);
+        }
+        const qint64 off = quiet + 1000;
+        for (int i = 0; i < 1100; ++i)
+            logHeating(off - i * 45 * 1000, i % 2 == 1);
+        openHistory();
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
+        const QXYSeries *curve = heatingCurve();
+        QVERIFY(curve);
+        QObject *words = find(QStringLiteral("boolChartUnknown"));
+        QVERIFY(words);
+        // Past the stop: the oldest changes are not shown, the newest are.
+        QTRY_VERIFY_WITH_TIMEOUT(words->property("visible").toBool(), 20000);
+        const qint64 switched = off + (now - off) * 2 / 3;
+        QTRY_COMPARE(levelAt(curve, switched), 0.0);
+
+        m_olderLog.logEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, switched, true));
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, switched), 1.0, 10000);
+        QCOMPARE(levelAt(curve, switched - 1000), 0.0);
+        QVERIFY2(curve->count() <= 2002, qPrintable(QString::number(curve->count())));
+        // The words name where the curve begins.
+        const qint64 begins = beginningOf(curve);
+        QCOMPARE(levelAt(curve, begins - 1), -1.0);
+        QTRY_COMPARE(words->property("text").toString(), unknownWords(begins));
+
+        shootChart(qobject_cast<QQuickItem *>(chart), QStringLiteral("history-live-on-off-past-the-stop"));
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();

@@ -17,7 +17,7 @@ void TestAppDataStore::install(TestServer *server)
         case LoadBehaviour::Answer:
             break;
         case LoadBehaviour::Fail:
-            return TestServerReply::error(QStringLiteral("AppData backend unavailable"));
+            return refusal();
         case LoadBehaviour::Hold:
             m_held.append(request);
             return TestServerReply::none();
@@ -48,12 +48,26 @@ void TestAppDataStore::setLoadBehaviour(LoadBehaviour behaviour)
 
 void TestAppDataStore::releaseHeldLoads()
 {
+    for (const TestServerRequest &request : takeHeld())
+        m_server->reply(request, TestServerReply::success(loadReply(request)));
+}
+
+void TestAppDataStore::failHeldLoads()
+{
+    for (const TestServerRequest &request : takeHeld())
+        m_server->reply(request, refusal());
+}
+
+QList<TestServerRequest> TestAppDataStore::takeHeld()
+{
     const QList<TestServerRequest> held = m_held;
     m_held.clear();
-    if (!m_server)
-        return;
-    for (const TestServerRequest &request : held)
-        m_server->reply(request, TestServerReply::success(loadReply(request)));
+    return m_server ? held : QList<TestServerRequest>();
+}
+
+TestServerReply TestAppDataStore::refusal()
+{
+    return TestServerReply::error(QStringLiteral("AppData backend unavailable"));
 }
 
 QVariant TestAppDataStore::value(const QString &group, const QString &key, const QString &appId) const

@@ -1,6 +1,7 @@
 #ifndef TESTAPPDATASTORE_H
 #define TESTAPPDATASTORE_H
 
+#include "testserverreply.h"
 #include "testserverrequest.h"
 
 #include <QHash>
@@ -17,7 +18,8 @@ class TestServer;
 // "AppData.Store" keeps the value.
 //
 // A test can make loads fail with an error reply, hold their replies back
-// (answered by releaseHeldLoads() from the values as they are then), or
+// (answered by releaseHeldLoads() from the values as they are then, or
+// refused by failHeldLoads() as a failing load is), or
 // close the link as soon as a load comes in, so that it is pending when the
 // link goes.
 class TestAppDataStore : public QObject
@@ -39,6 +41,7 @@ public:
     void setLoadBehaviour(LoadBehaviour behaviour);
     int heldLoadCount() const { return int(m_held.count()); }
     void releaseHeldLoads();
+    void failHeldLoads();
 
     static QString appId() { return QStringLiteral("QJ-energy"); }
     QVariant value(const QString &group, const QString &key, const QString &appId = TestAppDataStore::appId()) const;
@@ -49,6 +52,9 @@ public:
 private:
     static QString storeKey(const QString &appId, const QString &group, const QString &key);
     QVariantMap loadReply(const TestServerRequest &request) const;
+    static TestServerReply refusal();
+    // The held loads, no longer held.
+    QList<TestServerRequest> takeHeld();
 
     QPointer<TestServer> m_server;
     LoadBehaviour m_loadBehaviour = LoadBehaviour::Answer;

@@ -17,6 +17,7 @@ FocusScope {
     DashboardModel {
         id: dashboardModel
         objectName: "dashboardModel"
+        store: appData
         onSave: appData.dashboardConfig = dashboardModel.toJson()
     }
 

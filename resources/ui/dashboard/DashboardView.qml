@@ -34,12 +34,17 @@ ColumnLayout {
         RowLayout {
             anchors.fill: parent
             Label {
+                objectName: view.namePrefix + "Status"
                 Layout.fillWidth: true
                 leftPadding: Style.spacing
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
+                // A failed load names the server's reason.
+                textFormat: Text.PlainText
                 color: Style.secondaryColor
                 text: view.editMode ? qsTr("Drag tiles to move them; add or remove tiles.")
-                                    : view.model && view.model.count === 0 ? qsTr("No tiles yet.") : ""
+                                    : view.model ? view.model.statusText : ""
             }
             Button {
                 objectName: view.namePrefix + "AddButton"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
@@ -8,8 +9,10 @@ import "Sources.js" as Sources
 // models: while the window ends now, live from one that pages back to the
 // window's start; a window past is asked for alone, with the one entry in
 // force when it opens, so that the curve's stop at 2000 points is spent on
-// that window. From 8.0 the window comes resampled and the live entries
-// follow it.
+// that window; a window of more changes than that begins where the kept
+// ones do, and says so, and while it ends now each new change still shows,
+// the oldest kept ones giving way. From 8.0 the window comes resampled and
+// the live entries follow it.
 Item {
     id: root
 
@@ -77,6 +80,29 @@ Item {
         chart: chart
     }
 
+    // The curve begins where what the stop left out stops mattering; the
+    // stretch before it has no line, and this says why, at its start and
+    // between the levels. Its ground keeps it legible where the stretch is
+    // narrower than the words.
+    Label {
+        objectName: "boolChartUnknown"
+        visible: text.length > 0
+        x: chart.x + chart.plotArea.x + Style.spacingSmall
+        y: chart.y + chart.plotArea.y + (chart.plotArea.height - height) / 2
+        width: Math.max(0, Math.min(implicitWidth, chart.plotArea.width - 2 * Style.spacingSmall))
+        padding: Style.spacingTiny
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        color: Style.secondaryColor
+        font.pixelSize: Style.fontSizeCaption
+        text: olderFeed.item !== null ? olderFeed.item.unknownText : ""
+        background: Rectangle {
+            color: Style.tileColor
+            opacity: 0.9
+            radius: Style.radiusSmall
+        }
+    }
+
     TimeTicks {
         anchors.fill: chart
         ticks: root.ticks
@@ -95,6 +121,7 @@ Item {
             // What they were asked for.
             property var asked: ({})
             readonly property bool busy: (logs !== null && logs.busy) || (opening !== null && opening.busy)
+            readonly property string unknownText: adapter.unknownText
 
             BoolSeriesAdapter {
                 id: adapter

@@ -1,7 +1,10 @@
 // BoolSeriesAdapter over live LogsModels of the test server's older-format
 // log: the step curve from a year ahead down to the epoch, the edge points
-// at each change, inversion and the limit on the number of points.
+// at each change, inversion and the limit on the number of points, which
+// leaves the curve without a level where it left out what was in force and
+// makes its oldest part give way to changes that come later.
 
+#include "core/localetexts.h"
 #include "logs/boolseriesadapter.h"
 
 #include "seriesadapterfixture.h"
@@ -24,6 +27,26 @@ constexpr double endPoint = -1;
 qint64 base()
 {
     return msecsOf(local(2024, 5, 14, 10, 0));
+}
+
+QDateTime afterBase(qint64 offset)
+{
+    return QDateTime::fromMSecsSinceEpoch(base() + offset);
+}
+
+// The level a curve draws at a moment: that of its latest point up to it;
+// -1 where it draws none.
+double levelAt(const QList<QPointF> &curve, qint64 moment)
+{
+    double latest = -1;
+    double level = -1;
+    for (const QPointF &point : curve) {
+        if (point.x() <= double(moment) && point.x() > latest) {
+            latest = point.x();
+            level = point.y();
+        }
+    }
+    return level;
 }
 
 } // namespace
@@ -54,6 +77,40 @@ private:
             adapter.setLogsModel(model);
             return fixture.complete(model);
         }
+    };
+
+    // A window of the heating's log from base() on, asked for alone, and a
+    // model of the entry in force when it opens, as the chart declares
+    // them; the adapter draws the window, and the test hands it the
+    // opening model.
+    struct PastWindow
+    {
+        PastWindow(Fixture &fixture, qint64 length)
+            : fixture(fixture)
+            , window(fixture.declareModel({fixture.thermostat.heatingOn}, afterBase(0), afterBase(length)))
+            , opening(fixture.declareModel({fixture.thermostat.heatingOn}, QDateTime::fromSecsSinceEpoch(0),
+                                           afterBase(-1000)))
+        {
+            opening->setFetchBlockSize(1);
+            adapter.setXySeries(&series);
+            adapter.setLogsModel(window);
+        }
+
+        // Both models' first pages, the opening one's first or last.
+        bool complete(bool openingFirst)
+        {
+            for (LogsModel *model : openingFirst ? QList<LogsModel *>{opening, window} : QList<LogsModel *>{window, opening}) {
+                if (!fixture.complete(model))
+                    return false;
+            }
+            return true;
+        }
+
+        Fixture &fixture;
+        LogsModel *window;
+        LogsModel *opening;
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
     };
 
 private slots:
@@ -139,11 +196,130 @@ private slots:
         QCOMPARE(model->rowCount(), 1100);
         QVERIFY(series.count() >= BoolSeriesAdapter::maxPoints);
         QVERIFY(series.count() <= BoolSeriesAdapter::maxPoints + 2);
+    }
 
-        const QList<QPointF> before = series.points();
-        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
-        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::currentDateTime(), true)}));
-        QCOMPARE(series.points(), before);
+    // Changes that reach a curve at its stop, live: the stop reached while
+    // paging, with older entries left out, or reached exactly. A change
+    // newer than the curve's, or one that lands between kept ones, is drawn
+    // and the oldest kept ones give way; one older than every kept one is
+    // left out. Wherever the curve draws a level it is the one logged last,
+    // and it begins where unknownBefore says.
+    void theCurveAtItsStop_data()
+    {
+        QTest::addColumn<bool>("pagedPastTheStop");
+        QTest::addColumn<QList<Switched>>("arrivals");
+        QTest::addColumn<bool>("leftOut");
+
+        struct Arrivals
+        {
+            const char *name;
+            QList<Switched> switched;
+            bool leftOut;
+        };
+        // The history's newest entry, at base(), is on; those before it
+        // alternate a minute apart.
+        const QList<Arrivals> cases{
+                {"a newer change", {{minute, false}}, false},
+                {"newer changes one after another", {{minute, false}, {2 * minute, true}, {3 * minute, false}}, false},
+                {"a newer report of the same level", {{minute, true}}, false},
+                {"a late change between kept ones", {{-(10 * minute + 30 * second), true}}, false},
+                {"a late change among the oldest kept ones", {{-(990 * minute + 30 * second), true}}, false},
+                {"a late entry older than every kept one", {{-(1050 * minute + 30 * second), true}}, true},
+        };
+        for (const bool pagedPastTheStop : {true, false}) {
+            for (const Arrivals &arrivals : cases) {
+                QTest::addRow("%s, %s", arrivals.name,
+                              pagedPastTheStop ? "older entries left out" : "the stop reached exactly")
+                        << pagedPastTheStop << arrivals.switched << arrivals.leftOut;
+            }
+        }
+    }
+
+    void theCurveAtItsStop()
+    {
+        QFETCH(bool, pagedPastTheStop);
+        QFETCH(QList<Switched>, arrivals);
+        QFETCH(bool, leftOut);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        // 999 alternating changes take 2000 points.
+        const int logged = pagedPastTheStop ? 1100 : 999;
+        QMap<qint64, bool> levels;
+        QList<OlderEntry> history;
+        for (int i = logged - 1; i >= 0; --i) {
+            const qint64 moment = base() - i * minute;
+            history.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(moment), i % 2 == 0));
+            levels.insert(moment, i % 2 == 0);
+        }
+        fixture.store.addEntries(history);
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        model->setFetchBlockSize(logged);
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        if (pagedPastTheStop)
+            QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(fixture.complete(model));
+        QCOMPARE(model->rowCount(), logged);
+        QCOMPARE(adapter.unknownBefore().isValid(), pagedPastTheStop);
+        if (!pagedPastTheStop)
+            QCOMPARE(series.count(), BoolSeriesAdapter::maxPoints);
+        const QDateTime unknownBeforeArrivals = adapter.unknownBefore();
+        QSignalSpy unknownChanged(&adapter, &BoolSeriesAdapter::unknownBeforeChanged);
+
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        else
+            QTest::failOnWarning("Thing logs too excessively. Discarding entry.");
+        QList<OlderEntry> arrived;
+        for (const Switched &arrival : arrivals) {
+            arrived.append(fixture.heatingOn(afterBase(arrival.offset), arrival.on));
+            levels.insert(base() + arrival.offset, arrival.on);
+        }
+        QVERIFY(fixture.log(arrived));
+
+        const QList<QPointF> drawn = series.points();
+        QVERIFY2(drawn.count() <= BoolSeriesAdapter::maxPoints + 2, qPrintable(QString::number(drawn.count())));
+        // The newest level is the one logged last.
+        QCOMPARE(drawn.constFirst().y(), levels.last() ? 1.0 : 0.0);
+        for (const Switched &arrival : arrivals) {
+            const QPointF point(double(base() + arrival.offset), arrival.on ? 1 : 0);
+            QVERIFY2(drawn.contains(point) != leftOut,
+                     qPrintable(QStringLiteral("the change at %1 minutes is %2")
+                                        .arg(double(arrival.offset) / double(minute))
+                                        .arg(leftOut ? QStringLiteral("drawn") : QStringLiteral("not drawn"))));
+        }
+        // The curve begins at its start point or at the moment unknownBefore
+        // names, an entry kept; that moment only moves up.
+        const double begins = std::min_element(drawn.cbegin(), drawn.cend(), [](const QPointF &a, const QPointF &b) {
+                                  return a.x() < b.x();
+                              })->x();
+        const QDateTime unknownBefore = adapter.unknownBefore();
+        qint64 known = levels.firstKey();
+        if (unknownBefore.isValid()) {
+            known = unknownBefore.toMSecsSinceEpoch();
+            QCOMPARE(begins, double(known));
+            QVERIFY(levels.contains(known));
+            QVERIFY(!unknownBeforeArrivals.isValid() || unknownBefore >= unknownBeforeArrivals);
+        } else {
+            QCOMPARE(begins, 0.0);
+        }
+        // The chart hears of each move.
+        QCOMPARE(unknownChanged.isEmpty(), unknownBefore == unknownBeforeArrivals);
+        // From there on, at each entry and halfway to the next, the level
+        // drawn is the one logged last.
+        for (auto entry = levels.lowerBound(known); entry != levels.cend(); ++entry) {
+            const auto next = std::next(entry);
+            const qint64 halfway = next == levels.cend() ? entry.key() + minute : (entry.key() + next.key()) / 2;
+            for (const qint64 moment : {entry.key(), halfway}) {
+                QVERIFY2(levelAt(drawn, moment) == (entry.value() ? 1.0 : 0.0),
+                         qPrintable(QStringLiteral("at %1 minutes the curve draws %2, the log says %3")
+                                            .arg(double(moment - base()) / double(minute))
+                                            .arg(levelAt(drawn, moment))
+                                            .arg(entry.value() ? QStringLiteral("on") : QStringLiteral("off"))));
+            }
+        }
     }
 
     void withoutASeriesEntriesAreIgnored()
@@ -195,33 +371,28 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.start());
         const qint64 hour = 60 * minute;
-        const auto at = [](qint64 offset) { return QDateTime::fromMSecsSinceEpoch(base() + offset); };
-        fixture.store.addEntries({fixture.heatingOn(at(-3 * hour), true), fixture.heatingOn(at(hour), false),
-                                  fixture.heatingOn(at(2 * hour), true), fixture.heatingOn(at(5 * hour), false)});
-        LogsModel *window = fixture.declareModel({fixture.thermostat.heatingOn}, at(0), at(3 * hour));
-        LogsModel *opening = fixture.declareModel({fixture.thermostat.heatingOn}, QDateTime::fromSecsSinceEpoch(0),
-                                                  at(-1000));
-        opening->setFetchBlockSize(1);
-        QLineSeries series;
-        BoolSeriesAdapter adapter;
-        adapter.setXySeries(&series);
-        adapter.setLogsModel(window);
+        fixture.store.addEntries({fixture.heatingOn(afterBase(-3 * hour), true), fixture.heatingOn(afterBase(hour), false),
+                                  fixture.heatingOn(afterBase(2 * hour), true),
+                                  fixture.heatingOn(afterBase(5 * hour), false)});
+        PastWindow past(fixture, 3 * hour);
+        BoolSeriesAdapter &adapter = past.adapter;
         QSignalSpy openingChanged(&adapter, &BoolSeriesAdapter::openingModelChanged);
-        adapter.setOpeningModel(opening);
+        adapter.setOpeningModel(past.opening);
         QCOMPARE(openingChanged.count(), 1);
-        QCOMPARE(adapter.openingModel(), opening);
-        for (LogsModel *model : openingFirst ? QList<LogsModel *>{opening, window} : QList<LogsModel *>{window, opening})
-            QVERIFY(fixture.complete(model));
-        QCOMPARE(opening->rowCount(), 1);
+        QCOMPARE(adapter.openingModel(), past.opening);
+        QVERIFY(past.complete(openingFirst));
+        QCOMPARE(past.opening->rowCount(), 1);
 
         const double t = double(base());
         const double h = double(hour);
         const QList<QPointF> curve{{endPoint, 1}, {t + 2 * h, 1}, {t + 2 * h - 1, 0}, {t + h, 0}, {t + h - 1, 1},
                                    {t - 3 * h, 1}, {t - 3 * h - 1, 0}, {0, 0}};
-        QList<QPointF> drawn = series.points();
+        QList<QPointF> drawn = past.series.points();
         QVERIFY(!drawn.isEmpty());
         drawn.first().setX(endPoint);
         QCOMPARE(drawn, curve);
+        QVERIFY(!adapter.unknownBefore().isValid());
+        QCOMPARE(adapter.unknownText(), QString());
 
         // Let go of with its model, the opening entry stays drawn.
         fixture.testers.pop_back();
@@ -229,7 +400,94 @@ private slots:
         QCOMPARE(adapter.openingModel(), nullptr);
         QCOMPARE(openingChanged.count(), 2);
         QVERIFY(Fixture::written());
-        QCOMPARE(series.count(), curve.count());
+        QCOMPARE(past.series.count(), curve.count());
+    }
+
+    // A window of more changes than the stop holds: the curve begins at the
+    // oldest entry it kept, at that entry's level, and draws no level
+    // before it, neither the start point's nor the opening entry's, which
+    // many left-out changes follow.
+    void aWindowPastTheStopDrawsNoLevelBeforeItsOldestKeptEntry_data()
+    {
+        QTest::addColumn<bool>("openingOn");
+        QTest::addColumn<bool>("oldestKeptOn");
+        QTest::addColumn<bool>("openingFirst");
+        for (const bool openingOn : {true, false}) {
+            for (const bool oldestKeptOn : {true, false}) {
+                for (const bool openingFirst : {true, false}) {
+                    QTest::addRow("opening %s, oldest kept %s, %s", openingOn ? "on" : "off", oldestKeptOn ? "on" : "off",
+                                  openingFirst ? "opening entry first" : "window first")
+                            << openingOn << oldestKeptOn << openingFirst;
+                }
+            }
+        }
+    }
+
+    void aWindowPastTheStopDrawsNoLevelBeforeItsOldestKeptEntry()
+    {
+        QFETCH(bool, openingOn);
+        QFETCH(bool, oldestKeptOn);
+        QFETCH(bool, openingFirst);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const qint64 hour = 60 * minute;
+        // Newest first in the window: 900 changes take about 1800 points;
+        // the stop falls among the 300 reports of one level before them
+        // (each one point or more), whatever the opening entry took; 200
+        // older changes are left out.
+        QHash<qint64, bool> levels;
+        QList<OlderEntry> history{fixture.heatingOn(afterBase(-3 * hour), openingOn)};
+        qint64 moment = 20 * hour;
+        const auto log = [&](bool on) {
+            history.append(fixture.heatingOn(afterBase(moment), on));
+            levels.insert(base() + moment, on);
+            moment -= 30 * 1000;
+        };
+        for (int i = 0; i < 900; ++i)
+            log(i % 2 == 0);
+        for (int i = 0; i < 300; ++i)
+            log(oldestKeptOn);
+        for (int i = 0; i < 200; ++i)
+            log(i % 2 == 0);
+        QVERIFY(moment > 0);
+        fixture.store.addEntries(history);
+
+        PastWindow past(fixture, 24 * hour);
+        past.window->setFetchBlockSize(2000);
+        BoolSeriesAdapter &adapter = past.adapter;
+        adapter.setOpeningModel(past.opening);
+        QSignalSpy unknownChanged(&adapter, &BoolSeriesAdapter::unknownBeforeChanged);
+        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(past.complete(openingFirst));
+        QCOMPARE(past.window->rowCount(), 1400);
+        QCOMPARE(past.opening->rowCount(), 1);
+
+        const QList<QPointF> drawn = past.series.points();
+        QVERIFY(drawn.count() <= BoolSeriesAdapter::maxPoints + 2);
+        // The curve's first point in time is the oldest kept entry, drawn
+        // last.
+        const QPointF oldest = *std::min_element(drawn.cbegin(), drawn.cend(), [](const QPointF &a, const QPointF &b) {
+            return a.x() < b.x();
+        });
+        const qint64 oldestMoment = qint64(oldest.x());
+        QVERIFY2(levels.contains(oldestMoment),
+                 qPrintable(QStringLiteral("the curve begins at %1 at level %2, not at an entry of the window")
+                                    .arg(QDateTime::fromMSecsSinceEpoch(oldestMoment).toString(Qt::ISODate))
+                                    .arg(oldest.y())));
+        QCOMPARE(drawn.constLast(), oldest);
+        QCOMPARE(oldest.y(), oldestKeptOn ? 1.0 : 0.0);
+        QCOMPARE(levels.value(oldestMoment), oldestKeptOn);
+        QCOMPARE(adapter.unknownBefore(), QDateTime::fromMSecsSinceEpoch(oldestMoment));
+        QCOMPARE(unknownChanged.count(), 1);
+        const QDateTime shownFrom = adapter.unknownBefore().toLocalTime();
+        QCOMPARE(adapter.unknownText(), QStringLiteral("Changes before %1 %2 are not shown.")
+                                                .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time())));
+
+        // Another window starts over, with all it holds known.
+        adapter.setLogsModel(fixture.declareModel({fixture.thermostat.heatingOn}, afterBase(0), afterBase(hour)));
+        QVERIFY(!adapter.unknownBefore().isValid());
+        QCOMPARE(adapter.unknownText(), QString());
+        QCOMPARE(unknownChanged.count(), 2);
     }
 
     // Another window's model starts on a curve of its own.
