@@ -1,0 +1,126 @@
+// What one reply of the first fetch may make the program build is bounded:
+// a reply that would build more than the program holds is refused as one
+// that cannot be read, builds nothing, and the next session fetches anew.
+
+#include "barelists.h"
+#include "enginefixture.h"
+
+#include "things/thingclasses.h"
+#include "types/plugins.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The list of the engine that a reply fills.
+using ListOf = std::function<QAbstractItemModel *(Engine *engine)>;
+
+QAbstractItemModel *thingClassesOf(Engine *engine)
+{
+    return engine->thingManager()->thingClasses();
+}
+
+QAbstractItemModel *thingsOf(Engine *engine)
+{
+    return engine->thingManager()->things();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListOf)
+
+class TestBuildBudgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As the program logs: a debug dump of every reply would make the
+        // large ones take many times as long.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    }
+
+    void aReplyBeyondWhatTheProgramHoldsBuildsNothingAndTheNextSessionLoads_data()
+    {
+        using namespace BareLists;
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<ListOf>("list");
+        QTest::addColumn<QString>("refusal");
+        const auto row = [](const char *name, const char *method, const char *key, const QByteArray &entries,
+                            const ListOf &list, const BuildBudget &budget, qsizetype listed) {
+            QTest::newRow(name) << QString::fromLatin1(method) << params(key, entries) << list
+                                << refusal(budget, listed);
+        };
+        const ListOf plugins = [](Engine *engine) -> QAbstractItemModel * {
+            return engine->thingManager()->plugins();
+        };
+        const ListOf vendors = [](Engine *engine) -> QAbstractItemModel * {
+            return engine->thingManager()->vendors();
+        };
+        const QByteArray ofALight =
+                ",\"thingClassId\":\"" + SampleHome().thingClassId("sampleDimmableLight").toByteArray() + '"';
+
+        const qsizetype classes = ThingManager::ThingClassBudget.most + 1;
+        row("more thing classes than it holds", "Integrations.GetThingClasses", "thingClasses", withIds(classes),
+            thingClassesOf, ThingManager::ThingClassBudget, classes);
+        const qsizetype stateTypes = ThingManager::ThingClassTypeBudget.most / 4 + 1;
+        row("four thing classes of more types than it holds", "Integrations.GetThingClasses", "thingClasses",
+            withIds(4, ",\"stateTypes\":" + empties(stateTypes)), thingClassesOf,
+            ThingManager::ThingClassTypeBudget, 4 * stateTypes);
+
+        const qsizetype things = ThingManager::ThingBudget.most + 1;
+        row("more things than it holds", "Integrations.GetThings", "things", withIds(things, ofALight), thingsOf,
+            ThingManager::ThingBudget, things);
+        const qsizetype pluginCount = ThingManager::PluginBudget.most + 1;
+        row("more plugins than it holds", "Integrations.GetPlugins", "plugins", empties(pluginCount), plugins,
+            ThingManager::PluginBudget, pluginCount);
+        const qsizetype paramTypes = ThingManager::PluginParamTypeBudget.most + 1;
+        row("a plugin of more param types than it holds", "Integrations.GetPlugins", "plugins",
+            withIds(1, ",\"paramTypes\":" + empties(paramTypes)), plugins, ThingManager::PluginParamTypeBudget,
+            paramTypes);
+        const qsizetype vendorCount = ThingManager::VendorBudget.most + 1;
+        row("more vendors than it holds", "Integrations.GetVendors", "vendors", empties(vendorCount), vendors,
+            ThingManager::VendorBudget, vendorCount);
+    }
+
+    void aReplyBeyondWhatTheProgramHoldsBuildsNothingAndTheNextSessionLoads()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, params);
+        QFETCH(ListOf, list);
+        QFETCH(QString, refusal);
+        EngineFixture fixture;
+        fixture.server.setReply(method, 1, TestServerReply::successWithParamsText(params));
+        QAbstractItemModel *refused = list(fixture.engine);
+        QAbstractItemModelTester tester(refused, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        QObject watching;
+        int rowsWhenRefused = -1;
+        connect(client, &JsonRpcClient::sessionErrorChanged, &watching, [&]() {
+            if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer && rowsWhenRefused < 0)
+                rowsWhenRefused = refused->rowCount();
+        });
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+
+        fixture.connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || refused->rowCount() > 0, 30000);
+        QVERIFY2(rowsWhenRefused == 0,
+                 qPrintable(QStringLiteral("%1 rows of the reply were built")
+                                    .arg(rowsWhenRefused < 0 ? refused->rowCount() : rowsWhenRefused)));
+
+        // The next session fetches everything, the refused list too.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Rules.GetRuleDetails")), 0);
+    }
+};
+
+QTEST_MAIN(TestBuildBudgets)
+#include "tst_buildbudgets.moc"
