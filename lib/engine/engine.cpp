@@ -56,14 +56,17 @@ Engine::Engine(QObject *parent)
         qWarning() << "Engine: the first fetch waited in vain for" << method << commandId << "; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorNoAnswer);
     });
-    // The same for an answer of the first fetch that could not be read: the
-    // next session may be given one that can.
-    connect(m_thingManager, &ThingManager::fetchUnreadable, this, [this]() {
+    // The same for an answer of the first fetch that could not be read, or
+    // that would build more than the program holds: the next session may be
+    // given one that can.
+    const auto unreadable = [this]() {
         if (!m_jsonRpcClient->connected())
             return;
         qWarning() << "Engine: the server's answer to the first fetch could not be read; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
-    });
+    };
+    connect(m_thingManager, &ThingManager::fetchUnreadable, this, unreadable);
+    connect(m_ruleManager, &RuleManager::fetchUnreadable, this, unreadable);
     // After the engine's own slots: it learns what the start asked for.
     m_scopedFetches = new ScopedFetches(this);
 }

@@ -5,8 +5,10 @@
 #include "barelists.h"
 #include "enginefixture.h"
 
+#include "rules/rulemanager.h"
 #include "things/thingclasses.h"
 #include "types/plugins.h"
+#include "types/rules.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -17,6 +19,11 @@ namespace {
 
 // The list of the engine that a reply fills.
 using ListOf = std::function<QAbstractItemModel *(Engine *engine)>;
+
+QAbstractItemModel *rulesOf(Engine *engine)
+{
+    return engine->ruleManager()->rules();
+}
 
 QAbstractItemModel *thingClassesOf(Engine *engine)
 {
@@ -64,6 +71,11 @@ private slots:
         };
         const QByteArray ofALight =
                 ",\"thingClassId\":\"" + SampleHome().thingClassId("sampleDimmableLight").toByteArray() + '"';
+
+        // 47.5 MB of 1 980 006 values, within the session's limit: 3.5 GB
+        // of rules and their details before it was bounded.
+        row("the field report's 990 000 rule ids", "Rules.GetRules", "ruleDescriptions", withIds(990000), rulesOf,
+            RuleManager::RuleBudget, 990000);
 
         const qsizetype classes = ThingManager::ThingClassBudget.most + 1;
         row("more thing classes than it holds", "Integrations.GetThingClasses", "thingClasses", withIds(classes),
