@@ -409,11 +409,14 @@ void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
 void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    if (lostWithTheLink())
+        return;
     const QVariantList vendors = listOf(params, "vendors");
     if (!admits(VendorBudget, vendors.count()))
         return;
     for (const QVariant &entry : vendors)
         m_vendors->addVendor(ThingClassReader::unpackVendor(entry.toMap()));
+    emit listsFetched();
 }
 
 // --- Notifications

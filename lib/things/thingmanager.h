@@ -214,6 +214,8 @@ signals:
     // fetch is not over: the session is of no use without what it asked
     // for, and the engine connects again.
     void fetchUnreadable();
+    // The last reply of the fetch, the vendors, has been taken.
+    void listsFetched();
     void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
     void thingAdded(Thing *thing);
     // The thing is deleted only once control returns to the event loop.
