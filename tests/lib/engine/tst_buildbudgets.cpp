@@ -1,14 +1,19 @@
 // What one reply of the first fetch may make the program build is bounded:
 // a reply that would build more than the program holds is refused as one
-// that cannot be read, builds nothing, and the next session fetches anew.
+// that cannot be read, builds nothing, and the next session fetches anew;
+// a large real home still loads whole.
 
 #include "barelists.h"
 #include "enginefixture.h"
+#include "generatedhome.h"
 
 #include "rules/rulemanager.h"
 #include "things/thingclasses.h"
 #include "types/plugins.h"
+#include "types/rule.h"
+#include "types/ruleactions.h"
 #include "types/rules.h"
+#include "types/states.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -33,6 +38,18 @@ QAbstractItemModel *thingClassesOf(Engine *engine)
 QAbstractItemModel *thingsOf(Engine *engine)
 {
     return engine->thingManager()->things();
+}
+
+// The details of the rule that the request asks for, of ten parts: two
+// events and four actions of one param each.
+TestServerReply detailsOfTenParts(const TestServerRequest &request)
+{
+    const QByteArray id = request.params.value(QStringLiteral("ruleId")).toUuid().toByteArray();
+    const QByteArray action = "{\"interface\":\"light\",\"interfaceAction\":\"power\","
+                              "\"ruleActionParams\":[{\"paramName\":\"power\",\"value\":true}]}";
+    return TestServerReply::successWithParamsText(
+            "{\"rule\":{\"id\":\"" + id + "\",\"eventDescriptors\":[{},{}],\"actions\":["
+            + (action + ',').repeated(3) + action + "]}}");
 }
 
 } // namespace
@@ -131,6 +148,65 @@ private slots:
         QCOMPARE(fixture.server.requestCount(method), 2);
         QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
         QCOMPARE(fixture.server.requestCount(QStringLiteral("Rules.GetRuleDetails")), 0);
+    }
+
+    // The generated home's things have 68 values each: 29 411 of them are
+    // the most that one message of the session may hold.
+    void aLargeHomeLoadsWhole_data()
+    {
+        QTest::addColumn<int>("classes");
+        QTest::addColumn<int>("things");
+        QTest::newRow("10 000 things over 2 000 classes") << 2000 << 10000;
+        QTest::newRow("29 411 things, all that one message holds") << 2000 << 29411;
+    }
+
+    void aLargeHomeLoadsWhole()
+    {
+        QFETCH(int, classes);
+        QFETCH(int, things);
+        EngineFixture fixture;
+        {
+            const GeneratedHome home(classes, things);
+            fixture.server.home().thingClasses = home.thingClasses;
+            fixture.server.home().things = home.things;
+        }
+        ThingManager *manager = fixture.thingManager();
+        QAbstractItemModelTester classesTester(manager->thingClasses(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester thingsTester(manager->things(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->vendors()->rowCount(), 4, 60000);
+        QCOMPARE(manager->thingClasses()->rowCount(), classes);
+        QCOMPARE(manager->things()->rowCount(), things);
+        const Thing *last = manager->things()->get(things - 1);
+        QCOMPARE(last->name(), QStringLiteral("Thing %1").arg(things - 1));
+        QCOMPARE(last->states()->rowCount(), 15);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("JSONRPC.Hello")), 1);
+    }
+
+    // The most rules, and the most parts of them, that one fetch may bring:
+    // a home of thousands of rules lies well within.
+    void asManyRulesAndPartsAsTheProgramHoldsLoadWhole()
+    {
+        const int listed = int(RuleManager::RuleBudget.most);
+        QCOMPARE(RuleManager::RulePartBudget.most, 10 * RuleManager::RuleBudget.most);
+        EngineFixture fixture;
+        fixture.server.setReply(QStringLiteral("Rules.GetRules"),
+                                TestServerReply::successWithParamsText(BareLists::params(
+                                        "ruleDescriptions", BareLists::withIds(listed, ",\"name\":\"Rule\""))));
+        fixture.server.setHandler(QStringLiteral("Rules.GetRuleDetails"), detailsOfTenParts);
+        RuleManager *manager = fixture.engine->ruleManager();
+        QAbstractItemModelTester tester(manager->rules(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->rules()->rowCount(), listed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->fetchingData(), 120000);
+        QCOMPARE(manager->rules()->rowCount(), listed);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Rules.GetRuleDetails")), listed);
+        QCOMPARE(manager->rules()->get(listed - 1)->actions()->rowCount(), 4);
+        QCOMPARE(fixture.engine->jsonRpcClient()->sessionError(), JsonRpcClient::SessionErrorNone);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("JSONRPC.Hello")), 1);
     }
 };
 
