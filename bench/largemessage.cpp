@@ -28,10 +28,11 @@
 #include "connection/session/jsonrpcmessagepump.h"
 #include "core/freedmemory.h"
 
+#include "residentsize.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QFile>
 #include <QProcess>
 #include <QTextStream>
 #include <QThreadPool>
@@ -41,25 +42,6 @@
 namespace {
 
 constexpr qsizetype ReadSize = 64 * 1024;
-
-double residentMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // Items of one kind, comma-separated, until the text has the size asked for.
 QByteArray notification(qsizetype size, const std::function<QByteArray(int)> &item, bool list = true)
@@ -104,7 +86,7 @@ public slots:
     void onNotification(const QVariantMap &message)
     {
         items = itemCount(message.value(QStringLiteral("params")).toMap().value(QStringLiteral("items")));
-        residentAtHandlerMb = residentMb("VmRSS:");
+        residentAtHandlerMb = ResidentSize::megabytes("VmRSS:");
     }
 };
 
@@ -125,19 +107,19 @@ void printResult(QTextStream &out, const QString &label, qsizetype size, qsizety
 void measureWhole(QTextStream &out, const char *shape, QByteArray message)
 {
     const qsizetype size = message.size();
-    const double before = residentMb("VmRSS:");
-    resetPeak();
+    const double before = ResidentSize::megabytes("VmRSS:");
+    ResidentSize::resetPeak();
     QElapsedTimer timer;
     timer.start();
     QJsonDocument document = QJsonDocument::fromJson(message);
     message = QByteArray();
     const QVariantMap map = document.toVariant().toMap();
     document = QJsonDocument();
-    const double inHandler = residentMb("VmRSS:") - before;
+    const double inHandler = ResidentSize::megabytes("VmRSS:") - before;
     const qsizetype items = itemCount(map.value(QStringLiteral("params")).toMap().value(QStringLiteral("items")));
     const qint64 ms = timer.elapsed();
-    printResult(out, QLatin1String(shape) + QLatin1String(" whole"), size, items, residentMb("VmHWM:") - before,
-                inHandler, residentMb("VmRSS:") - before, ms);
+    printResult(out, QLatin1String(shape) + QLatin1String(" whole"), size, items, ResidentSize::megabytes("VmHWM:") - before,
+                inHandler, ResidentSize::megabytes("VmRSS:") - before, ms);
 }
 
 void measure(QTextStream &out, const QString &label, QByteArray message, int times)
@@ -155,8 +137,8 @@ void measure(QTextStream &out, const QString &label, QByteArray message, int tim
     Handler handler;
     pump.registerNotificationHandler(&handler, QStringLiteral("Bench"), QStringLiteral("onNotification"));
 
-    const double before = residentMb("VmRSS:");
-    resetPeak();
+    const double before = ResidentSize::megabytes("VmRSS:");
+    ResidentSize::resetPeak();
     QElapsedTimer timer;
     timer.start();
     // Each read leaves this list as it is handed over, as a socket's buffer
@@ -176,8 +158,8 @@ void measure(QTextStream &out, const QString &label, QByteArray message, int tim
     while (settling.elapsed() < 2 * FreedMemory::ReleaseDelayMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, FreedMemory::ReleaseDelayMs);
     QThreadPool::globalInstance()->waitForDone();
-    printResult(out, label, size, handler.items, residentMb("VmHWM:") - before,
-                handler.items < 0 ? 0 : handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
+    printResult(out, label, size, handler.items, ResidentSize::megabytes("VmHWM:") - before,
+                handler.items < 0 ? 0 : handler.residentAtHandlerMb - before, ResidentSize::megabytes("VmRSS:") - before, ms);
 }
 
 } // namespace

@@ -56,14 +56,22 @@ Engine::Engine(QObject *parent)
         qWarning() << "Engine: the first fetch waited in vain for" << method << commandId << "; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorNoAnswer);
     });
-    // The same for an answer of the first fetch that could not be read: the
-    // next session may be given one that can.
-    connect(m_thingManager, &ThingManager::fetchUnreadable, this, [this]() {
+    // The same for an answer of the first fetch that could not be read, or
+    // that would build more than the program holds: the next session may be
+    // given one that can.
+    const auto unreadable = [this]() {
         if (!m_jsonRpcClient->connected())
             return;
         qWarning() << "Engine: the server's answer to the first fetch could not be read; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
+    };
+    connect(m_thingManager, &ThingManager::fetchUnreadable, this, unreadable);
+    connect(m_ruleManager, &RuleManager::fetchUnreadable, this, unreadable);
+    connect(m_thingManager, &ThingManager::listsFetched, this, [this]() {
+        m_thingListsFetched = true;
+        onFirstFetchProgress();
     });
+    connect(m_ruleManager, &RuleManager::fetchingDataChanged, this, &Engine::onFirstFetchProgress);
     // After the engine's own slots: it learns what the start asked for.
     m_scopedFetches = new ScopedFetches(this);
 }
@@ -140,6 +148,7 @@ LogManager *Engine::logManager() const
 void Engine::onConnectedChanged()
 {
     qDebug() << "Engine: connected changed:" << m_jsonRpcClient->connected();
+    m_thingListsFetched = false;
     m_thingManager->clear();
     m_ruleManager->clear();
     m_tagsManager->clear();
@@ -156,9 +165,6 @@ void Engine::onThingManagerFetchingChanged()
 {
     if (m_thingManager->fetchingData())
         return;
-    // The session is of use: a later drop is retried at the first pace.
-    if (m_jsonRpcClient->connected())
-        m_jsonRpcClient->connection()->resetReconnectDelay();
     m_tagsManager->init();
     m_ruleManager->init();
     // A session asks only for what its scopes let it read: the server may
@@ -169,4 +175,14 @@ void Engine::onThingManagerFetchingChanged()
     if (RequestScopes::covers(permissions, QStringLiteral("Configuration.GetConfigurations")))
         m_zintuConfiguration->init();
     m_systemController->init();
+}
+
+void Engine::onFirstFetchProgress()
+{
+    // The session is of use once the lists that the first fetch may refuse
+    // have come: a later drop is retried at the first pace. Not as soon as
+    // the things are in: a server whose rules or vendors are refused would
+    // fail the same way at once, and the pace grows until a fetch is whole.
+    if (m_jsonRpcClient->connected() && m_thingListsFetched && !m_ruleManager->fetchingData())
+        m_jsonRpcClient->connection()->resetReconnectDelay();
 }

@@ -59,6 +59,7 @@ public:
 private slots:
     void onConnectedChanged();
     void onThingManagerFetchingChanged();
+    void onFirstFetchProgress();
 
 private:
     // In the order of construction, which is the order the managers
@@ -74,6 +75,8 @@ private:
     SystemController *m_systemController = nullptr;
     TransfersManager *m_transfersManager = nullptr;
     ScopedFetches *m_scopedFetches = nullptr;
+    // Whether the thing manager's fetch of this session has come to its end.
+    bool m_thingListsFetched = false;
 };
 
 #endif // ENGINE_H

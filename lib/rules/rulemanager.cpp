@@ -1,11 +1,13 @@
 #include "rules/rulemanager.h"
 
 #include "connection/session/commandchannel.h"
+#include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 #include "rules/rulepacker.h"
 #include "rules/ruleparser.h"
 #include "rules/rulesloggingcategories.h"
+#include "things/wirefields.h"
 #include "types/rule.h"
 #include "types/rules.h"
 
@@ -63,10 +65,12 @@ void RuleManager::init()
 {
     // The details still to come of an earlier fetch are asked for anew.
     m_detailsRequests.reset();
+    m_fetchedParts = 0;
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_rulesRequestPending =
-            m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(), &RuleManager::getRulesResponse) >= 0;
+    m_rulesRequestPending = m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(),
+                                            &RuleManager::getRulesResponse, &RuleManager::getRulesObjectResponse)
+            >= 0;
 }
 
 Rule *RuleManager::createNewRule()
@@ -131,6 +135,26 @@ void RuleManager::fetchReplyHandled()
     emit fetchingDataChanged();
 }
 
+bool RuleManager::admitsForTheFetch(const BuildBudget &budget, qsizetype count)
+{
+    if (budget.admits(count, dcRuleManager))
+        return true;
+    refuseFetch();
+    return false;
+}
+
+void RuleManager::refuseFetch()
+{
+    m_rulesRequestPending = false;
+    m_detailsRequests.reset();
+    m_rules->clear();
+    if (m_channel->client())
+        m_channel->client()->releaseObjectReply();
+    // Told before the fetch ends: the engine closes the session first.
+    emit fetchUnreadable();
+    fetchReplyHandled();
+}
+
 void RuleManager::setRuleHeader(Rule *rule, const QVariantMap &ruleMap)
 {
     rule->setName(ruleMap.value(QStringLiteral("name")).toString());
@@ -139,11 +163,24 @@ void RuleManager::setRuleHeader(Rule *rule, const QVariantMap &ruleMap)
     rule->setExecutable(ruleMap.value(QStringLiteral("executable")).toBool());
 }
 
+void RuleManager::getRulesObjectResponse(int commandId, const WireObject &params)
+{
+    // Counted on the parsed reply: a list beyond the budget never becomes
+    // variants, let alone rules.
+    const qsizetype listed =
+            WireFields::WireForm::list(params.object(), QStringLiteral("ruleDescriptions")).count();
+    if (!admitsForTheFetch(RuleBudget, listed))
+        return;
+    getRulesResponse(commandId, params.toVariantMap());
+}
+
 void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
     m_rulesRequestPending = false;
     const QVariantList descriptions = params.value(QStringLiteral("ruleDescriptions")).toList();
+    if (!admitsForTheFetch(RuleBudget, descriptions.count()))
+        return;
     QList<Rule *> newRules;
     IdHash<Rule *> newRulesById;
     qsizetype withoutId = 0;
@@ -185,6 +222,9 @@ void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &param
     if (m_channel->replyFailed()) {
         qCWarning(dcRuleManager()) << "Rule details request" << commandId << "failed";
     } else if (rule) {
+        m_fetchedParts += RuleParser::partCount(ruleMap);
+        if (!admitsForTheFetch(RulePartBudget, m_fetchedParts))
+            return;
         // Replaces what the rule held, so a repeated or late reply adds nothing twice.
         RuleParser::parseRuleDetails(ruleMap, rule);
         qCDebug(dcRuleManager()).noquote() << "Rule details received:" << loggable(ruleMap);
@@ -233,9 +273,13 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
     qCDebug(dcRuleManager()).noquote() << "Rules notification received:" << loggable(message);
     const QString notification = message.value(QStringLiteral("notification")).toString();
     const QVariantMap params = message.value(QStringLiteral("params")).toMap();
+    const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
+    // A rule of more parts than a whole fetch may bring is dropped, as a
+    // notification that cannot be read is.
+    if (!RulePartBudget.admits(RuleParser::partCount(ruleMap), dcRuleManager))
+        return;
 
     if (notification == QLatin1String("Rules.RuleAdded")) {
-        const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
         // The rule may be listed already, by the fetch or an earlier
         // notification: it is updated in its row, never listed twice.
         Rule *rule = m_rules->getRule(ruleMap.value(QStringLiteral("id")).toUuid());
@@ -251,7 +295,6 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
     } else if (notification == QLatin1String("Rules.RuleRemoved")) {
         m_rules->remove(params.value(QStringLiteral("ruleId")).toUuid());
     } else if (notification == QLatin1String("Rules.RuleConfigurationChanged")) {
-        const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
         const QUuid ruleId = ruleMap.value(QStringLiteral("id")).toUuid();
         if (m_rules->getRule(ruleId)) {
             m_rules->remove(ruleId);

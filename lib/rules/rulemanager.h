@@ -3,6 +3,7 @@
 
 #include "connection/session/notificationregistration.h"
 #include "connection/session/requestwindow.h"
+#include "core/buildbudget.h"
 
 #include <QObject>
 #include <QUuid>
@@ -14,6 +15,7 @@ class CommandChannel;
 class JsonRpcClient;
 class Rule;
 class Rules;
+class WireObject;
 
 // The client of the server's rule engine, the "Rules" namespace. It mirrors
 // the server's rules in `rules`, which changes only with the fetch after
@@ -56,6 +58,16 @@ public:
     };
     Q_ENUM(RuleError)
 
+    // What the fetch may make this program build (see BuildBudget), far
+    // above the thousands of rules of a large home. A rule of nothing but
+    // its id costs 3 KB on the heap (bench_replybudget), 60 MB for a list
+    // at the limit, and each listed rule costs a details request.
+    static constexpr BuildBudget RuleBudget{"rules", 20000};
+    // The parts that the details of all rules of one fetch may build
+    // together: 40 for each of 5 000 rules. A bare part costs 350 bytes (an
+    // action's param) to 1.3 KB (a condition), 250 MB at the most.
+    static constexpr BuildBudget RulePartBudget{"events, actions, time items and conditions of rules", 200000};
+
     RuleManager(JsonRpcClient *client, QObject *parent = nullptr);
     ~RuleManager() override;
 
@@ -89,6 +101,10 @@ public:
 
 signals:
     void fetchingDataChanged();
+    // The server's rules would build more than this program holds: the
+    // fetch is over, nothing of it is kept and nothing more is asked for.
+    // The session is of no use as it is, and the engine connects again.
+    void fetchUnreadable();
     void addRuleReply(int commandId, RuleManager::RuleError ruleError, const QUuid &ruleId);
     void editRuleReply(int commandId, RuleManager::RuleError ruleError);
     void removeRuleReply(int commandId, RuleManager::RuleError ruleError);
@@ -109,8 +125,13 @@ private:
 
     // Sends a packed rule; -1 when the rule cannot be packed.
     int sendRule(Rule *rule, const QString &method, ReplyMethod replyMethod, const char *logText);
+    void getRulesObjectResponse(int commandId, const WireObject &params);
     // Ends the fetch once nothing of it is pending any more.
     void fetchReplyHandled();
+    // Whether count entries fit the budget; when not, the fetch ends with
+    // fetchUnreadable(), letting go of all it brought.
+    bool admitsForTheFetch(const BuildBudget &budget, qsizetype count);
+    void refuseFetch();
     // Gives a listed rule the name and flags that the server reported.
     static void setRuleHeader(Rule *rule, const QVariantMap &ruleMap);
     QByteArray loggable(const QVariant &data) const;
@@ -123,6 +144,8 @@ private:
     bool m_rulesRequestPending = false;
     // The details of each listed rule, asked for a few at a time.
     RequestWindow m_detailsRequests;
+    // The parts that the details replies of this fetch brought so far.
+    qsizetype m_fetchedParts = 0;
     std::function<bool(const QUuid &)> m_isSecretParam;
 };
 

@@ -54,6 +54,28 @@ void readRepeatingOption(const QVariantMap &map, RepeatingOption *repeatingOptio
     repeatingOption->setMonthDays(map.value(QStringLiteral("monthDays")).toList());
 }
 
+// Each entry of the list, and the entries of its own list under paramsKey.
+qsizetype entriesWithParams(const QVariant &list, const QString &paramsKey)
+{
+    const QVariantList entries = list.toList();
+    qsizetype count = entries.count();
+    for (const QVariant &entry : entries)
+        count += entry.toMap().value(paramsKey).toList().count();
+    return count;
+}
+
+// As parseStateEvaluator() reads them: a map without "stateDescriptor" is
+// none, and neither are its children.
+qsizetype evaluatorCount(const QVariantMap &stateEvaluatorMap)
+{
+    if (!stateEvaluatorMap.contains(QStringLiteral("stateDescriptor")))
+        return 0;
+    qsizetype count = 1;
+    for (const QVariant &child : stateEvaluatorMap.value(QStringLiteral("childEvaluators")).toList())
+        count += evaluatorCount(child.toMap());
+    return count;
+}
+
 } // namespace
 
 Rule *RuleParser::parseRule(const QVariantMap &ruleMap)
@@ -216,4 +238,16 @@ StateEvaluator *RuleParser::parseStateEvaluator(const QVariantMap &stateEvaluato
     }
     evaluator->setStateOperator(enumValue<StateEvaluator::StateOperator>(stateEvaluatorMap.value(QStringLiteral("operator"))));
     return evaluator;
+}
+
+qsizetype RuleParser::partCount(const QVariantMap &ruleMap)
+{
+    const QString actionParams = QStringLiteral("ruleActionParams");
+    const QVariantMap timeDescriptor = ruleMap.value(QStringLiteral("timeDescriptor")).toMap();
+    return entriesWithParams(ruleMap.value(QStringLiteral("eventDescriptors")), QStringLiteral("paramDescriptors"))
+            + entriesWithParams(ruleMap.value(QStringLiteral("actions")), actionParams)
+            + entriesWithParams(ruleMap.value(QStringLiteral("exitActions")), actionParams)
+            + timeDescriptor.value(QStringLiteral("timeEventItems")).toList().count()
+            + timeDescriptor.value(QStringLiteral("calendarItems")).toList().count()
+            + evaluatorCount(ruleMap.value(QStringLiteral("stateEvaluator")).toMap());
 }

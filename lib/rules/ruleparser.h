@@ -35,6 +35,11 @@ public:
     // "stateDescriptor" (its children are then not read).
     static StateEvaluator *parseStateEvaluator(const QVariantMap &stateEvaluatorMap);
 
+    // The events, actions, time items and conditions, with the params of
+    // events and actions, that reading the rule would make, from the lengths
+    // of its lists, before any of them is made.
+    static qsizetype partCount(const QVariantMap &ruleMap);
+
 private:
     static void parseRuleParts(const QVariantMap &ruleMap, Rule *rule);
     static void appendRuleActions(const QVariantList &list, RuleActions *ruleActions);

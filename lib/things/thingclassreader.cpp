@@ -135,6 +135,26 @@ ThingClass *readThingClass(const typename W::Map &map)
     return thingClass;
 }
 
+template<typename W>
+qsizetype typesOf(const typename W::List &thingClasses)
+{
+    qsizetype count = 0;
+    for (const typename W::Element &entry : thingClasses) {
+        const typename W::Map map = W::map(entry);
+        for (const QString &key : {QStringLiteral("paramTypes"), QStringLiteral("settingsTypes"),
+                                   QStringLiteral("discoveryParamTypes"), QStringLiteral("stateTypes")})
+            count += W::list(map, key).count();
+        for (const QString &key : {QStringLiteral("eventTypes"), QStringLiteral("actionTypes"),
+                                   QStringLiteral("browserItemActionTypes")}) {
+            const typename W::List types = W::list(map, key);
+            count += types.count();
+            for (const typename W::Element &type : types)
+                count += W::list(W::map(type), QStringLiteral("paramTypes")).count();
+        }
+    }
+    return count;
+}
+
 QString text(const QVariantMap &map, const QString &key)
 {
     return VariantForm::text(map, key);
@@ -191,6 +211,24 @@ EventType *ThingClassReader::unpackEventType(const QVariantMap &eventTypeMap, QO
 ActionType *ThingClassReader::unpackActionType(const QVariantMap &actionTypeMap, QObject *parent)
 {
     return readEventOrActionType<ActionType, VariantForm>(actionTypeMap, parent);
+}
+
+qsizetype ThingClassReader::typeCount(const QVariantList &thingClasses)
+{
+    return typesOf<VariantForm>(thingClasses);
+}
+
+qsizetype ThingClassReader::typeCount(const WireForm::List &thingClasses)
+{
+    return typesOf<WireForm>(thingClasses);
+}
+
+qsizetype ThingClassReader::pluginParamTypeCount(const QVariantList &plugins)
+{
+    qsizetype count = 0;
+    for (const QVariant &plugin : plugins)
+        count += VariantForm::list(plugin.toMap(), QStringLiteral("paramTypes")).count();
+    return count;
 }
 
 ThingClass::SetupMethod ThingClassReader::stringToSetupMethod(const QString &setupMethod)

@@ -32,6 +32,14 @@ public:
     static EventType *unpackEventType(const QVariantMap &eventTypeMap, QObject *parent);
     static ActionType *unpackActionType(const QVariantMap &actionTypeMap, QObject *parent);
 
+    // The param, state, event and action types (the param types of events
+    // and actions among them) that reading the classes would make, from the
+    // lengths of their lists, before any is made.
+    static qsizetype typeCount(const QVariantList &thingClasses);
+    static qsizetype typeCount(const WireFields::WireForm::List &thingClasses);
+    // The same for the param types of plugins.
+    static qsizetype pluginParamTypeCount(const QVariantList &plugins);
+
     // Unknown names give the first value of the enum.
     static ThingClass::SetupMethod stringToSetupMethod(const QString &setupMethod);
     static Types::InputType stringToInputType(const QString &inputType);

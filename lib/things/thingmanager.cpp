@@ -220,6 +220,25 @@ bool ThingManager::unreadable(const char *what)
     return true;
 }
 
+bool ThingManager::admits(const BuildBudget &budget, qsizetype count)
+{
+    if (budget.admits(count, dcThingManager))
+        return true;
+    // Nothing of the reply was built; what the parser made of it goes now,
+    // not once the interface has shown what came of it.
+    if (jsonRpcClient())
+        jsonRpcClient()->releaseObjectReply();
+    emit fetchUnreadable();
+    return false;
+}
+
+template<typename List>
+bool ThingManager::admitsThingClasses(const List &thingClasses)
+{
+    return admits(ThingClassBudget, thingClasses.count())
+            && admits(ThingClassTypeBudget, ThingClassReader::typeCount(thingClasses));
+}
+
 void ThingManager::setFetchingData(bool fetchingData)
 {
     m_fetchingData = fetchingData;
@@ -278,9 +297,10 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
     // qCDebug builds its message only when the category lets it through:
     // the dump serialises the whole reply.
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params);
-    const auto thingClasses = params.constFind(QStringLiteral("thingClasses"));
-    if (thingClasses != params.constEnd())
-        addFetchedThingClasses(readThingClasses<VariantForm>(thingClasses->toList()));
+    const QVariantList thingClasses = listOf(params, "thingClasses");
+    if (!admitsThingClasses(thingClasses))
+        return;
+    addFetchedThingClasses(readThingClasses<VariantForm>(thingClasses));
     requestThings();
 }
 
@@ -289,7 +309,10 @@ void ThingManager::getThingClassesObjectResponse(int commandId, const WireObject
     Q_UNUSED(commandId)
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params.toVariantMap());
     // A missing list reads as an empty one.
-    addFetchedThingClasses(readThingClasses<WireForm>(WireForm::list(params.object(), QStringLiteral("thingClasses"))));
+    const WireForm::List thingClasses = WireForm::list(params.object(), QStringLiteral("thingClasses"));
+    if (!admitsThingClasses(thingClasses))
+        return;
+    addFetchedThingClasses(readThingClasses<WireForm>(thingClasses));
     requestThings();
 }
 
@@ -313,16 +336,20 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
     // Ending the fetch here would start the other managers on a dead link.
     if (lostWithTheLink() || unreadable("things"))
         return;
-    const auto thingMaps = params.constFind(QStringLiteral("things"));
-    if (thingMaps != params.constEnd())
-        addFetchedThings(readThings<VariantForm>(this, thingMaps->toList()));
+    const QVariantList thingMaps = listOf(params, "things");
+    if (!admits(ThingBudget, thingMaps.count()))
+        return;
+    addFetchedThings(readThings<VariantForm>(this, thingMaps));
     endThingFetch();
 }
 
 void ThingManager::getThingsObjectResponse(int commandId, const WireObject &params)
 {
     Q_UNUSED(commandId)
-    const QList<Thing *> things = readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things")));
+    const WireForm::List thingMaps = WireForm::list(params.object(), QStringLiteral("things"));
+    if (!admits(ThingBudget, thingMaps.count()))
+        return;
+    const QList<Thing *> things = readThings<WireForm>(this, thingMaps);
     // The parsed reply is almost half the size of the things read from it:
     // it goes before they are listed, which makes more of them.
     if (jsonRpcClient())
@@ -366,14 +393,15 @@ void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
     Q_UNUSED(commandId)
     if (lostWithTheLink())
         return;
-    const auto plugins = params.constFind(QStringLiteral("plugins"));
-    if (plugins != params.constEnd()) {
-        for (const QVariant &entry : plugins->toList()) {
-            Plugin *plugin = ThingClassReader::unpackPlugin(entry.toMap(), m_plugins);
-            // A plugin's configuration holds its cloud passwords and keys.
-            collectSecretParamTypes(plugin->paramTypes());
-            m_plugins->addPlugin(plugin);
-        }
+    const QVariantList plugins = listOf(params, "plugins");
+    if (!admits(PluginBudget, plugins.count())
+        || !admits(PluginParamTypeBudget, ThingClassReader::pluginParamTypeCount(plugins)))
+        return;
+    for (const QVariant &entry : plugins) {
+        Plugin *plugin = ThingClassReader::unpackPlugin(entry.toMap(), m_plugins);
+        // A plugin's configuration holds its cloud passwords and keys.
+        collectSecretParamTypes(plugin->paramTypes());
+        m_plugins->addPlugin(plugin);
     }
     sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
 }
@@ -381,11 +409,14 @@ void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
 void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    const auto vendors = params.constFind(QStringLiteral("vendors"));
-    if (vendors == params.constEnd())
+    if (lostWithTheLink())
         return;
-    for (const QVariant &entry : vendors->toList())
+    const QVariantList vendors = listOf(params, "vendors");
+    if (!admits(VendorBudget, vendors.count()))
+        return;
+    for (const QVariant &entry : vendors)
         m_vendors->addVendor(ThingClassReader::unpackVendor(entry.toMap()));
+    emit listsFetched();
 }
 
 // --- Notifications

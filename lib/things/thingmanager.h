@@ -1,6 +1,7 @@
 #ifndef THINGMANAGER_H
 #define THINGMANAGER_H
 
+#include "core/buildbudget.h"
 #include "core/idhash.h"
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
@@ -60,6 +61,32 @@ public:
         RemovePolicyUpdate,
     };
     Q_ENUM(RemovePolicy)
+
+    // What one reply of the fetch may make this program build (see
+    // BuildBudget), far above what a large home needs: one of 10 000 things
+    // over 2 000 classes, or the 29 411 things that fit the session's value
+    // limit, loads whole. Bounded are the entries that cost many times the
+    // variants the session made of them (bench_replybudget measures both):
+    // of heap, a bare thing class takes 3 KB, a bare type 430 to 650 bytes,
+    // a bare plugin 620 bytes and a bare vendor 250 bytes, where its
+    // variant took 32; a thing of nothing but its id and class takes 2 KB,
+    // where its variants took 600 bytes. Beside each limit the most that a
+    // reply of bare entries may take. (A param, state or IO connection takes
+    // no more than its variants did, and those without an id of their own
+    // share one entry.)
+    //
+    // A server with every plugin has a few thousand classes (30 MB).
+    static constexpr BuildBudget ThingClassBudget{"thing classes", 10000};
+    // Those 2 000 classes have 132 000 types, each event and action type
+    // and its params counted (260 MB).
+    static constexpr BuildBudget ThingClassTypeBudget{"param, state, event and action types of thing classes",
+                                                      400000};
+    // 100 MB.
+    static constexpr BuildBudget ThingBudget{"things", 50000};
+    // A server has a few hundred plugins and vendors (6 MB, 43 MB and 2.5 MB).
+    static constexpr BuildBudget PluginBudget{"plugins", 10000};
+    static constexpr BuildBudget PluginParamTypeBudget{"param types of plugins", 100000};
+    static constexpr BuildBudget VendorBudget{"vendors", 10000};
 
     explicit ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent = nullptr);
     ~ThingManager() override;
@@ -182,10 +209,13 @@ public slots:
 
 signals:
     void fetchingDataChanged();
-    // The server's answer to the thing classes or the things could not be
-    // read. The fetch is not over: the session is of no use without them,
-    // and the engine connects again.
+    // The server's answer to a request of the fetch could not be read, or
+    // would build more than this program holds: nothing of it was built. The
+    // fetch is not over: the session is of no use without what it asked
+    // for, and the engine connects again.
     void fetchUnreadable();
+    // The last reply of the fetch, the vendors, has been taken.
+    void listsFetched();
     void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
     void thingAdded(Thing *thing);
     // The thing is deleted only once control returns to the event loop.
@@ -284,6 +314,13 @@ private:
     // For a reply of the first fetch: whether it could not be read, which
     // is then told with fetchUnreadable().
     bool unreadable(const char *what);
+    // For a reply of the fetch: whether count entries fit the budget; when
+    // not, the reply is refused as one that could not be read.
+    bool admits(const BuildBudget &budget, qsizetype count);
+    // The same for the classes and the types they would make, in either
+    // form of the list.
+    template<typename List>
+    bool admitsThingClasses(const List &thingClasses);
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);

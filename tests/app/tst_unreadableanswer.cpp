@@ -1,9 +1,13 @@
 // What a person sees when the server's answer with the things cannot be
-// read: the page says so, and the home shows once the server answers well.
+// read, or would build more than the program holds: the page says so, and
+// the home shows once the server answers well.
 
 #include "interfacetest.h"
 
 #include "connection/session/jsonrpcmessagepump.h"
+#include "rules/rulemanager.h"
+
+#include "barelists.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -14,10 +18,10 @@ const QString light = QStringLiteral("Living room light");
 
 // Far more values than any message of the protocol holds: the session
 // refuses to read it.
-TestServerReply overLimitThings()
+QByteArray overLimitThings()
 {
     const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumValues) + "0";
-    return TestServerReply::successWithParamsText("{\"things\": [" + values + "]}");
+    return "{\"things\": [" + values + "]}";
 }
 
 } // namespace
@@ -27,12 +31,11 @@ class TestUnreadableAnswer : public InterfaceTest
     Q_OBJECT
 
 private:
-    // The next answer with the things cannot be read; the handshake of the
+    // The next answer of the method cannot be read; the handshake of the
     // session that follows waits in held until the test answers it.
-    void nextThingsUnreadable(TestServerRequest *held)
+    void nextAnswerUnreadable(const QString &method, const QByteArray &params, TestServerRequest *held)
     {
-        const QString things = QStringLiteral("Integrations.GetThings");
-        server().setReply(things, server().requestCount(things) + 1, overLimitThings());
+        server().setReply(method, server().requestCount(method) + 1, TestServerReply::successWithParamsText(params));
         const QString hello = QStringLiteral("JSONRPC.Hello");
         server().setHandler(hello, server().requestCount(hello) + 2, [held](const TestServerRequest &request) {
             *held = request;
@@ -73,7 +76,7 @@ private slots:
             leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         TestServerRequest held;
-        nextThingsUnreadable(&held);
+        nextAnswerUnreadable(QStringLiteral("Integrations.GetThings"), overLimitThings(), &held);
 
         connectToTheServer();
         QTRY_COMPARE(page(), QStringLiteral("connecting"));
@@ -89,14 +92,31 @@ private slots:
         theHomeShows();
     }
 
-    void aDropAfterWhichTheThingsCannotBeReadSaysSoAboveThePage()
+    void aDropAfterWhichTheAnswerCannotBeReadSaysSoAboveThePage_data()
     {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("things that cannot be read")
+                << "Integrations.GetThings" << overLimitThings() << "reconnecting-unreadable-answer";
+        // They come once the things are shown.
+        QTest::newRow("more rules than the program holds")
+                << "Rules.GetRules"
+                << BareLists::params("ruleDescriptions", BareLists::withIds(RuleManager::RuleBudget.most + 1))
+                << "reconnecting-too-many-rules";
+    }
+
+    void aDropAfterWhichTheAnswerCannotBeReadSaysSoAboveThePage()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, params);
+        QFETCH(QString, shot);
         if (page() != QLatin1String("main")) {
             connectToTheServer();
             theHomeShows();
         }
         TestServerRequest held;
-        nextThingsUnreadable(&held);
+        nextAnswerUnreadable(method, params, &held);
         auto *bar = qobject_cast<QQuickItem *>(find(QStringLiteral("reconnectingBar")));
         QVERIFY(bar);
 
@@ -107,7 +127,7 @@ private slots:
         QCOMPARE(find(QStringLiteral("reconnectingText"))->property("text").toString(),
                  QStringLiteral("The server's answer could not be read, so its things cannot be shown. "
                                 "Trying again…"));
-        shoot(QStringLiteral("reconnecting-unreadable-answer"));
+        shoot(shot);
 
         answer(held);
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 15000);

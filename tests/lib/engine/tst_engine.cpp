@@ -1,3 +1,4 @@
+#include "barelists.h"
 #include "enginefixture.h"
 #include "testsystem.h"
 
@@ -329,19 +330,35 @@ private slots:
                  firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(unreadableMethod) + 1));
     }
 
-    // A server that answers unreadably again and again is asked less and
-    // less often, and once it answers well a later drop is retried at once.
+    // A server that answers unreadably again and again, or with more than
+    // the program holds, is asked less and less often, also when the
+    // answer comes after the things; once it answers well a later drop is
+    // retried at once.
+    void aServerThatKeepsAnsweringUnreadablyIsTriedAtAGrowingPace_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("params");
+        QTest::newRow("things that cannot be read") << "Integrations.GetThings"
+                                                    << QByteArray("{\"things\": [{\"id\": 1e400}]}");
+        QTest::newRow("more rules than it holds")
+                << "Rules.GetRules"
+                << BareLists::params("ruleDescriptions", BareLists::withIds(RuleManager::RuleBudget.most + 1));
+        QTest::newRow("more vendors than it holds")
+                << "Integrations.GetVendors"
+                << BareLists::params("vendors", BareLists::empties(ThingManager::VendorBudget.most + 1));
+    }
+
     void aServerThatKeepsAnsweringUnreadablyIsTriedAtAGrowingPace()
     {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, params);
         EngineFixture fixture;
         JsonRpcClient *client = fixture.engine->jsonRpcClient();
         ZintuConnection *connection = client->connection();
         connection->setReconnectDelays(50, 10000, 10000);
         const int failures = 3;
-        for (int call = 1; call <= failures; ++call) {
-            fixture.server.setReply(QStringLiteral("Integrations.GetThings"), call,
-                                    TestServerReply::successWithParamsText("{\"things\": [{\"id\": 1e400}]}"));
-        }
+        for (int call = 1; call <= failures; ++call)
+            fixture.server.setReply(method, call, TestServerReply::successWithParamsText(params));
         QList<int> delays;
         connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
             if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer)
@@ -350,7 +367,7 @@ private slots:
 
         fixture.connectTo();
         QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
-        QCOMPARE(fixture.server.requestCount(QStringLiteral("Integrations.GetThings")), failures + 1);
+        QCOMPARE(fixture.server.requestCount(method), failures + 1);
         QCOMPARE(delays, (QList<int>{50, 100, 200}));
         QCOMPARE(connection->reconnectDelay(), 50);
     }

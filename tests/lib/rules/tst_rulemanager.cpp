@@ -15,6 +15,7 @@
 
 #include "connection/session/requestwindow.h"
 
+#include "barelists.h"
 #include "deferredanswers.h"
 #include "enginefixture.h"
 #include "listlengthrows.h"
@@ -74,6 +75,15 @@ QString expectedDetails(int version)
 QVariantMap notificationParams(const QVariantMap &rule)
 {
     return {{QStringLiteral("rule"), rule}};
+}
+
+// The details of the rule that the request asks for: nothing but that many
+// empty actions.
+TestServerReply detailsOfBareActions(const TestServerRequest &request, int actions)
+{
+    const QByteArray id = request.params.value(QStringLiteral("ruleId")).toUuid().toByteArray();
+    return TestServerReply::successWithParamsText("{\"rule\":{\"id\":\"" + id + "\",\"actions\":"
+                                                  + BareLists::empties(actions) + "}}");
 }
 
 // Debug lines of one test.
@@ -851,6 +861,92 @@ private slots:
             QCOMPARE(m_manager->rules()->getRule(ids.at(i)), rule);
             QCOMPARE(details(rule), expectedDetails(1));
         }
+    }
+
+    // A list of rules that would take more memory than the program holds
+    // for them, or details that would, is refused whole: the fetch ends,
+    // told as unreadable, with no rule of it kept and nothing more asked.
+    void aFetchBeyondWhatTheProgramHoldsKeepsNothingAndAsksNoMore_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("actionsPerRule");
+        QTest::addColumn<QString>("refusal");
+        const int most = int(RuleManager::RuleBudget.most);
+        // 47.5 MB: a million values short of the session's limit, and 3.5 GB
+        // of rules and details before it was bounded.
+        using BareLists::refusal;
+        QTest::newRow("the field report's 990 000 rule ids")
+                << 990000 << 0 << refusal(RuleManager::RuleBudget, 990000);
+        QTest::newRow("one rule more than it holds") << most + 1 << 0 << refusal(RuleManager::RuleBudget, most + 1);
+        // Refused with the tenth reply, while the window still has requests
+        // on the wire and more queued.
+        const int actions = int(RuleManager::RulePartBudget.most / 10 + 1);
+        QTest::newRow("details of more parts than a fetch may bring")
+                << 3 * RequestWindow::DefaultSize << actions << refusal(RuleManager::RulePartBudget, 10 * actions);
+    }
+
+    void aFetchBeyondWhatTheProgramHoldsKeepsNothingAndAsksNoMore()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, actionsPerRule);
+        QFETCH(QString, refusal);
+        m_server->setReply(QStringLiteral("Rules.GetRules"),
+                           TestServerReply::successWithParamsText(
+                                   BareLists::params("ruleDescriptions", BareLists::withIds(listed))));
+        m_server->setHandler(QStringLiteral("Rules.GetRuleDetails"), [actionsPerRule](const TestServerRequest &request) {
+            return detailsOfBareActions(request, actionsPerRule);
+        });
+        QVERIFY(connectToServer());
+        QSignalSpy unreadable(m_manager, &RuleManager::fetchUnreadable);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+
+        m_manager->init();
+        // Until the fetch ends, or asks for more details than a refused one
+        // ever could.
+        const QString details = QStringLiteral("Rules.GetRuleDetails");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData()
+                                         || m_server->requestCount(details) > 3 * RequestWindow::DefaultSize,
+                                 30000);
+        QCOMPARE(m_manager->rules()->rowCount(), 0);
+        QCOMPARE(unreadable.count(), 1);
+        // Not a rule of it is held, and nothing more is asked for once the
+        // replies still on the wire have come.
+        QTRY_VERIFY(m_manager->rules()->findChildren<Rule *>().isEmpty());
+        QVERIFY(syncSession(m_client));
+        const int asked = m_server->requestCount(details);
+        QVERIFY(syncSession(m_client));
+        QCOMPARE(m_server->requestCount(details), asked);
+        QVERIFY(asked < listed);
+        if (actionsPerRule == 0)
+            QCOMPARE(asked, 0);
+    }
+
+    // A rule notification that carries more parts than a whole fetch may
+    // bring is dropped, as one that cannot be read is: the list stays as
+    // it was.
+    void aRuleNotificationOfMorePartsThanAFetchMayBringIsDropped_data()
+    {
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<int>("id");
+        QTest::newRow("a new rule") << "Rules.RuleAdded" << 2;
+        QTest::newRow("a listed rule changed") << "Rules.RuleConfigurationChanged" << 1;
+    }
+
+    void aRuleNotificationOfMorePartsThanAFetchMayBringIsDropped()
+    {
+        QFETCH(QString, notification);
+        QFETCH(int, id);
+        m_rules->setRules({RuleServer::rule(ruleId(1), QStringLiteral("Morning"), 1)});
+        QVERIFY(connectAndFetch());
+        const qsizetype parts = RuleManager::RulePartBudget.most + 1;
+        QVariantMap rule = RuleServer::rule(ruleId(id), QStringLiteral("Huge"), 2);
+        rule.insert(QStringLiteral("actions"), QVariantList(parts, QVariantMap()));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(BareLists::refusal(RuleManager::RulePartBudget, parts + 4)));
+
+        m_server->sendNotification(notification, notificationParams(rule));
+        syncNotifications();
+        QCOMPARE(names(m_manager->rules()), QStringList{"Morning"});
+        QCOMPARE(details(m_manager->rules()->get(0)), expectedDetails(1));
     }
 
     void aLinkLostMidFetchEndsTheDetailsStillToAskFor()

@@ -2,10 +2,11 @@
 #define GENERATEDHOME_H
 
 // A home of generated thing classes and things in the server's wire form,
-// for the benchmarks: classes of about 15 state, 15 event and 8 action types
-// and 5 params; things with 5 params and 15 states each, named "Thing 0",
-// "Thing 1", ... and spread over the classes in turn. Thing ids are name-based
-// (as good as random), or numbered in a pattern a server may use:
+// for the benchmarks and the tests of a large home: classes of about 15
+// state, 15 event and 8 action types and 5 params; things with 5 params and
+// 15 states each (68 values), named "Thing 0", "Thing 1", ... and spread over
+// the classes in turn. Thing ids are name-based (as good as random), or
+// numbered in a pattern a server may use:
 // "{0000000a-nnnn-4000-8000-nnnnnnnnnnnn}".
 
 #include <QString>
