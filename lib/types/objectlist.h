@@ -3,6 +3,7 @@
 
 #include "types/objectlistmodel.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include <algorithm>
@@ -79,6 +80,20 @@ protected:
         return true;
     }
 
+    // Removes every item for which matches(item) holds in one pass, and
+    // deletes them later after their connections to the list are gone; the
+    // number removed.
+    template<typename Predicate>
+    int removeAll(Predicate matches)
+    {
+        return Base::removeItems([this, &matches](const QObject *item) {
+            if (!matches(static_cast<const T *>(item)))
+                return false;
+            const_cast<QObject *>(item)->disconnect(this);
+            return true;
+        });
+    }
+
     // Empties the list within one reset and deletes the items later, after
     // their connections to the list are gone.
     void clearAndDeleteLater()
@@ -116,6 +131,123 @@ private:
     {
         return left.role == right.role && qstrcmp(left.name, right.name) == 0 && left.value == right.value;
     }
+};
+
+// The first item in row order with each key, for a list whose items are
+// looked up by a key (an id, a name) once per entry of a reply: a list of
+// 200 000 found each by going through the rows takes minutes. A member of
+// the list, made with it:
+//     ObjectIndex<Network, HashedUuid> m_byUuid{this, [](const Network *n) { return HashedUuid(n->uuid()); }};
+// The table is made on the first lookup in a list of more than a few rows
+// and then kept up as rows come and go. A key that an item may change is
+// announced with keyChanged(), after which the table is made again when
+// next asked.
+template<typename T, typename Key>
+class ObjectIndex final : public ObjectListModelBase::Index
+{
+public:
+    using KeyOf = Key (*)(const T *item);
+
+    ObjectIndex(ObjectListModelBase *list, KeyOf keyOf)
+        : Index(list)
+        , m_keyOf(keyOf)
+    {
+    }
+
+    // The first item in row order with that key, or null.
+    T *value(const Key &key) const
+    {
+        if (!m_built) {
+            if (rows().count() < FewRows)
+                return firstAfter(key, -1);
+            build();
+        }
+        return m_first.value(key);
+    }
+
+    // An item's key changed: the table no longer holds.
+    void keyChanged() { reset(); }
+
+protected:
+    void entered(QObject *item, bool appended) override
+    {
+        if (!m_built)
+            return;
+        const Key key = m_keyOf(static_cast<const T *>(item));
+        const auto first = m_first.constFind(key);
+        if (first == m_first.cend()) {
+            m_first.insert(key, static_cast<T *>(item));
+            return;
+        }
+        ++m_others[key];
+        // Put in before the first one with its key, it may be the first now.
+        if (!appended)
+            reset();
+    }
+
+    void left(QObject *item) override
+    {
+        if (!m_built)
+            return;
+        const Key key = m_keyOf(static_cast<const T *>(item));
+        const auto others = m_others.find(key);
+        const bool more = others != m_others.end();
+        if (more && --others.value() == 0)
+            m_others.erase(others);
+        if (m_first.value(key) != item)
+            return;
+        if (!more) {
+            m_first.remove(key);
+            return;
+        }
+        // Another row has that key: the first of them takes its place.
+        if (T *next = firstAfter(key, -1))
+            m_first.insert(key, next);
+        else
+            m_first.remove(key);
+    }
+
+    void reset() override
+    {
+        m_first = {};
+        m_others = {};
+        m_built = false;
+    }
+
+private:
+    static constexpr qsizetype FewRows = 16;
+
+    T *firstAfter(const Key &key, qsizetype row) const
+    {
+        const QList<QObject *> &items = rows();
+        for (qsizetype i = row + 1; i < items.count(); ++i) {
+            T *typed = static_cast<T *>(items.at(i));
+            if (m_keyOf(typed) == key)
+                return typed;
+        }
+        return nullptr;
+    }
+
+    void build() const
+    {
+        const QList<QObject *> &items = rows();
+        m_first.reserve(items.count());
+        for (QObject *item : items) {
+            T *typed = static_cast<T *>(item);
+            const Key key = m_keyOf(typed);
+            if (m_first.contains(key))
+                ++m_others[key];
+            else
+                m_first.insert(key, typed);
+        }
+        m_built = true;
+    }
+
+    KeyOf m_keyOf;
+    mutable QHash<Key, T *> m_first;
+    // How many more rows than the first have a key, for keys held twice.
+    mutable QHash<Key, int> m_others;
+    mutable bool m_built = false;
 };
 
 #endif // OBJECTLIST_H

@@ -46,9 +46,23 @@ QObject *ObjectListModelBase::itemAt(int row) const
     return m_items.at(row);
 }
 
+// Below this many rows a row or an item is looked for by going through them.
+static constexpr qsizetype FewRows = 16;
+
 int ObjectListModelBase::rowOf(const QObject *item) const
 {
-    return m_items.indexOf(const_cast<QObject *>(item));
+    if (!item)
+        return -1;
+    // The first look after a change goes through the rows: a list that
+    // drops one row after another then never builds a table it loses again.
+    if (m_items.count() < FewRows || (m_rows.isEmpty() && !std::exchange(m_rowAsked, true)))
+        return int(m_items.indexOf(const_cast<QObject *>(item)));
+    if (m_rows.isEmpty()) {
+        m_rows.reserve(m_items.count());
+        for (int row = 0; row < m_items.count(); ++row)
+            m_rows.insert(m_items.at(row), row);
+    }
+    return m_rows.value(item, -1);
 }
 
 const QList<QObject *> &ObjectListModelBase::itemList() const
@@ -69,12 +83,17 @@ void ObjectListModelBase::appendItems(const QList<QObject *> &items, Adoption ad
         for (QObject *item : items)
             item->setParent(this);
     }
+    const int first = int(m_items.count());
     if (m_rebuilding) {
         m_items.append(items);
+        for (int i = 0; i < items.count(); ++i)
+            entered(items.at(i), first + i, true);
         return;
     }
-    beginInsertRows(QModelIndex(), m_items.count(), m_items.count() + items.count() - 1);
+    beginInsertRows(QModelIndex(), first, first + int(items.count()) - 1);
     m_items.append(items);
+    for (int i = 0; i < items.count(); ++i)
+        entered(items.at(i), first + i, true);
     endInsertRows();
     itemCountChanged();
 }
@@ -85,12 +104,17 @@ void ObjectListModelBase::insertItem(int row, QObject *item, Adoption adoption)
         row = m_items.count();
     if (adoption == Adoption::Adopt)
         item->setParent(this);
+    const bool appended = row == m_items.count();
+    if (!appended)
+        forgetRows();
     if (m_rebuilding) {
         m_items.insert(row, item);
+        entered(item, row, appended);
         return;
     }
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(row, item);
+    entered(item, row, appended);
     endInsertRows();
     itemCountChanged();
 }
@@ -100,9 +124,54 @@ void ObjectListModelBase::removeItemAt(int row)
     if (row < 0 || row >= m_items.count())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    m_items.takeAt(row)->deleteLater();
+    QObject *item = m_items.takeAt(row);
+    left(item);
+    item->deleteLater();
     endRemoveRows();
     itemCountChanged();
+}
+
+int ObjectListModelBase::removeItems(const std::function<bool(const QObject *item)> &matches)
+{
+    QList<QObject *> kept;
+    QList<QObject *> removed;
+    // Rows to remove as runs of neighbours, first row and length.
+    QList<std::pair<int, int>> runs;
+    for (int row = 0; row < m_items.count(); ++row) {
+        QObject *item = m_items.at(row);
+        if (!matches(item)) {
+            kept.append(item);
+            continue;
+        }
+        removed.append(item);
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == row)
+            ++runs.last().second;
+        else
+            runs.append({row, 1});
+    }
+    if (removed.isEmpty())
+        return 0;
+    // Each run moves the rows after it; many runs are one reset instead.
+    static constexpr qsizetype MostRuns = 8;
+    if (runs.count() > MostRuns) {
+        beginResetModel();
+        m_items = kept;
+        reordered();
+        endResetModel();
+    } else {
+        for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+            beginRemoveRows(QModelIndex(), run->first, run->first + run->second - 1);
+            const QList<QObject *> gone = m_items.mid(run->first, run->second);
+            m_items.remove(run->first, run->second);
+            for (QObject *item : gone)
+                left(item);
+            endRemoveRows();
+        }
+    }
+    for (QObject *item : std::as_const(removed))
+        item->deleteLater();
+    itemCountChanged();
+    return int(removed.count());
 }
 
 QObject *ObjectListModelBase::takeItemAt(int row)
@@ -111,6 +180,7 @@ QObject *ObjectListModelBase::takeItemAt(int row)
         return nullptr;
     beginRemoveRows(QModelIndex(), row, row);
     QObject *item = m_items.takeAt(row);
+    left(item);
     endRemoveRows();
     itemCountChanged();
     return item;
@@ -123,6 +193,7 @@ bool ObjectListModelBase::moveItem(int from, int to)
     // Moving down, the row-move announcement names the row after the target.
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
     m_items.move(from, to);
+    reordered();
     endMoveRows();
     return true;
 }
@@ -134,8 +205,15 @@ void ObjectListModelBase::replaceItemAt(int row, QObject *item, Adoption adoptio
     if (adoption == Adoption::Adopt)
         item->setParent(this);
     QObject *previous = std::exchange(m_items[row], item);
-    if (previous != item)
+    if (previous != item) {
+        m_rows.remove(previous);
+        if (!m_rows.isEmpty())
+            m_rows.insert(item, row);
+        // The new item may share a key with rows before or after it.
+        for (Index *index : std::as_const(m_indexes))
+            index->reset();
         previous->deleteLater();
+    }
     emit dataChanged(index(row), index(row));
 }
 
@@ -172,11 +250,51 @@ void ObjectListModelBase::itemCountChanged()
 {
 }
 
+void ObjectListModelBase::entered(QObject *item, int row, bool appended)
+{
+    if (appended && !m_rows.isEmpty())
+        m_rows.insert(item, row);
+    for (Index *index : std::as_const(m_indexes))
+        index->entered(item, appended);
+}
+
+void ObjectListModelBase::left(QObject *item)
+{
+    forgetRows();
+    for (Index *index : std::as_const(m_indexes))
+        index->left(item);
+}
+
+void ObjectListModelBase::reordered()
+{
+    forgetRows();
+    for (Index *index : std::as_const(m_indexes))
+        index->reset();
+}
+
+void ObjectListModelBase::forgetRows()
+{
+    m_rows.clear();
+    m_rowAsked = false;
+}
+
+ObjectListModelBase::Index::Index(ObjectListModelBase *list)
+    : m_list(list)
+{
+    m_list->m_indexes.append(this);
+}
+
+ObjectListModelBase::Index::~Index()
+{
+    m_list->m_indexes.removeOne(this);
+}
+
 void ObjectListModelBase::dispose(Disposal disposal)
 {
     // Taken out of the list first, so that nothing reached from a destructor
     // finds a half-deleted list.
     const QList<QObject *> items = std::exchange(m_items, {});
+    reordered();
     for (QObject *item : items) {
         if (disposal == Disposal::DeleteLater)
             item->deleteLater();

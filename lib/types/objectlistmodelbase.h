@@ -37,6 +37,35 @@ public:
     // The item at that row; null when the row is negative or not below the count.
     Q_INVOKABLE QObject *get(int index) const;
 
+    // A lookup of items by a key, kept beside the rows by the list it is
+    // made with (a member of that list). The list tells it of every item
+    // that enters or leaves; ObjectIndex<T, Key> is the typed one.
+    class Index
+    {
+    public:
+        Index(const Index &) = delete;
+        Index &operator=(const Index &) = delete;
+
+    protected:
+        explicit Index(ObjectListModelBase *list);
+        virtual ~Index();
+
+        // The rows of the list, in order.
+        const QList<QObject *> &rows() const { return m_list->m_items; }
+
+        // item is in the list now; appended is false when it was put in
+        // before other rows.
+        virtual void entered(QObject *item, bool appended) = 0;
+        // item is no longer in the list.
+        virtual void left(QObject *item) = 0;
+        // The rows were replaced or reordered as a whole.
+        virtual void reset() = 0;
+
+    private:
+        friend class ObjectListModelBase;
+        ObjectListModelBase *m_list;
+    };
+
 protected:
     // Whether adding an item makes the list its QObject parent.
     enum class Adoption { Adopt, KeepParent };
@@ -60,6 +89,9 @@ protected:
     void insertItem(int row, QObject *item, Adoption adoption = Adoption::Adopt);
     // Removes the row; the item is deleted later.
     void removeItemAt(int row);
+    // Removes every item for which matches(item) holds, deleted later, in
+    // one pass over the rows; the number of items removed.
+    int removeItems(const std::function<bool(const QObject *item)> &matches);
     // Removes the row and hands the item to the caller, who disposes of it;
     // null for a row outside the list.
     QObject *takeItemAt(int row);
@@ -86,8 +118,19 @@ protected:
 
 private:
     void dispose(Disposal disposal);
+    void entered(QObject *item, int row, bool appended);
+    void forgetRows();
+    void left(QObject *item);
+    void reordered();
 
     QList<QObject *> m_items;
+    // The indexes of the list, and the row of every item once rowOf() was
+    // asked in a list of more than a few rows: changes of one item each
+    // announce its row, and a reply changes thousands. Appends keep the
+    // rows known; any other change of rows forgets them until asked again.
+    QList<Index *> m_indexes;
+    mutable QHash<const QObject *, int> m_rows;
+    mutable bool m_rowAsked = false;
     // A handful of roles, searched in order. Lists are made by the thousand
     // (every thing has its params and states), so the table is kept small:
     // no hash and no allocation per role.
