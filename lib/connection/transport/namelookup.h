@@ -16,9 +16,12 @@
 // quitting by as long as the resolver's own time-outs (20 s and more).
 // Every name that a link would have Qt look up is looked up here instead.
 //
-// The answer comes after lookUp() has returned, always, and only to an
-// object that still waits for it: abort() and the destructor drop it, and
-// so does the end of the application.
+// One lookup runs per name: an ask for a name still being looked up joins
+// that lookup, even one whose asker has given up, so that a link tried
+// again and again while the name server stays silent adds no thread. The
+// answer comes after lookUp() has returned, always, and only to an object
+// that still waits for it: abort() and the destructor drop it, and so does
+// the end of the application.
 class NameLookup : public QObject
 {
     Q_OBJECT
@@ -41,7 +44,12 @@ public:
 
 private:
     struct Ask;
+    struct Flights;
 
+    static Flights &flights();
+    static void closeDelivery();
+    // To every ask for the name still waiting, after the lookup's end.
+    static void deliver(const QByteArray &aceName, const QList<QHostAddress> &addresses);
     void lookedUp(const std::shared_ptr<Ask> &ask, const QList<QHostAddress> &addresses);
 
     std::shared_ptr<Ask> m_ask;
