@@ -3,6 +3,7 @@
 #include "connection/transport/namelookup.h"
 #include "connection/transport/serverroutelookup.h"
 #include "connection/transport/tcpsockettransportfactory.h"
+#include "connection/transport/tunnelproxytransportfactory.h"
 #include "connection/transport/websockettransportfactory.h"
 #include "connection/transport/zintutransportinterface.h"
 #include "connection/transport/zintuconnection.h"
@@ -30,6 +31,7 @@ const char *const namedHosts = "127.0.0.1 server.zintu.test\n"
                                // Nothing listens on 127.0.0.2: its first address refuses.
                                "127.0.0.2 twice.zintu.test\n"
                                "127.0.0.1 twice.zintu.test\n"
+                               "198.51.100.7 public.zintu.test\n"
                                "silent quiet.zintu.example\n";
 
 std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
@@ -86,6 +88,7 @@ int quitWhileLookingUp(int argc, char *argv[])
                                                              QNetworkInformation::TransportMedium::Ethernet));
     manager.registerTransport(new TcpSocketTransportFactory());
     manager.registerTransport(new WebsocketTransportFactory());
+    manager.registerTransport(new TunnelProxyTransportFactory());
     ZintuHosts hosts;
     manager.connectToHost(hosts.createWanHost(QStringLiteral("Far away"), QUrl(QString::fromLocal8Bit(argv[3]))));
     return application.exec();
@@ -283,21 +286,30 @@ private slots:
 
     // Quitting (the event loop's end, the application's, the process's)
     // never waits for a lookup that does not end, whether the link goes
-    // directly or through a proxy.
+    // directly or through a proxy, to a server or to a tunnel proxy.
     void quittingDoesNotWaitForANameServerThatNeverAnswers_data()
     {
-        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("proxy");
+        // No proxy answers: the link never gets that far.
+        const QString deadProxy = QStringLiteral("http://127.0.0.1:9");
+        const QString quietProxy = QStringLiteral("http://%1:3128").arg(quietName);
         for (const QString &scheme : {QStringLiteral("zintu"), QStringLiteral("ws")}) {
-            QTest::addRow("%s, directly", qPrintable(scheme)) << scheme << QString();
-            // No proxy answers; the name is looked up all the same, to choose.
-            QTest::addRow("%s, through a proxy", qPrintable(scheme)) << scheme << "http://127.0.0.1:9";
+            const QString quietServer = QStringLiteral("%1://%2:2222").arg(scheme, quietName);
+            QTest::addRow("%s, directly", qPrintable(scheme)) << quietServer << QString();
+            // The name is looked up all the same, to choose the route.
+            QTest::addRow("%s, through a proxy", qPrintable(scheme)) << quietServer << deadProxy;
+            QTest::addRow("%s, through a proxy given by name", qPrintable(scheme))
+                    << QStringLiteral("%1://public.zintu.test:2222").arg(scheme) << quietProxy;
         }
+        const QString tunnel = QStringLiteral("tunnel://%1:2222?uuid=") + QUuid::createUuid().toString();
+        QTest::newRow("tunnel, directly") << tunnel.arg(quietName) << QString();
+        QTest::newRow("tunnel, through a proxy given by name") << tunnel.arg("public.zintu.test") << quietProxy;
     }
 
     void quittingDoesNotWaitForANameServerThatNeverAnswers()
     {
-        QFETCH(QString, scheme);
+        QFETCH(QString, url);
         QFETCH(QString, proxy);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -308,8 +320,7 @@ private slots:
             environment.insert(QStringLiteral("all_proxy"), proxy);
         program.setProcessEnvironment(environment);
         program.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(quitWhileLookingUpOption), m_hosts.fileName(),
-                       QStringLiteral("%1://%2:2222").arg(scheme, quietName)});
+                      {QString::fromLatin1(quitWhileLookingUpOption), m_hosts.fileName(), url});
         const bool finished = program.waitForFinished(10000);
         if (!finished) {
             program.kill();
