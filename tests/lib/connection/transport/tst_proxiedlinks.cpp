@@ -33,7 +33,10 @@ const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.
                                      "100.64.7.1 zintu-vpn.example.net\n"
                                      "198.51.100.7 public.zintu.example\n"
                                      // Its name server takes the query and never answers.
-                                     "silent quiet.zintu.example\n";
+                                     // One name a row: a lookup of the name is not
+                                     // shared with the row before.
+                                     "silent quiet-zintu.zintu.example quiet-zintus.zintu.example"
+                                     " quiet-ws.zintu.example quiet-wss.zintu.example\n";
 
 std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
 {
@@ -385,7 +388,7 @@ private slots:
     void aNameServerThatNeverAnswersLeavesTheLinkToTheProxy()
     {
         QFETCH(QString, scheme);
-        const QString quietName = QStringLiteral("quiet.zintu.example");
+        const QString quietName = QStringLiteral("quiet-%1.zintu.example").arg(scheme);
         TestServer server;
         QVERIFY(server.listen());
         ConnectProxy proxy;
