@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <strings.h>
 
 namespace {
@@ -26,6 +27,7 @@ struct SilentLookups
     std::condition_variable released;
     unsigned long long releases = 0;
     int waiting = 0;
+    int started = 0;
     void (*report)(const char *name) = nullptr;
 };
 
@@ -41,6 +43,7 @@ int waitUntilReleased(const char *name)
     std::unique_lock<std::mutex> lock(lookups.mutex);
     const unsigned long long release = lookups.releases;
     ++lookups.waiting;
+    ++lookups.started;
     if (lookups.report)
         lookups.report(name);
     lookups.released.wait(lock, [&lookups, release]() { return lookups.releases != release; });
@@ -48,7 +51,8 @@ int waitUntilReleased(const char *name)
     return EAI_AGAIN;
 }
 
-std::string addressFor(const char *name)
+// Every address that the file gives the name, in the order of its lines.
+std::vector<std::string> addressesFor(const char *name)
 {
     std::string path;
     {
@@ -57,6 +61,7 @@ std::string addressFor(const char *name)
     }
     if (path.empty() || !name)
         return {};
+    std::vector<std::string> addresses;
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
@@ -65,11 +70,13 @@ std::string addressFor(const char *name)
         std::string alias;
         words >> address;
         while (words >> alias) {
-            if (strcasecmp(alias.c_str(), name) == 0)
-                return address;
+            if (strcasecmp(alias.c_str(), name) == 0) {
+                addresses.push_back(address);
+                break;
+            }
         }
     }
-    return {};
+    return addresses;
 }
 
 using GetAddrInfo = int (*)(const char *, const char *, const struct addrinfo *, struct addrinfo **);
@@ -97,6 +104,13 @@ int TestHostsFile::silentLookups()
     return lookups.waiting;
 }
 
+int TestHostsFile::silentLookupsStarted()
+{
+    SilentLookups &lookups = silentState();
+    const std::lock_guard<std::mutex> lock(lookups.mutex);
+    return lookups.started;
+}
+
 void TestHostsFile::onSilentLookup(void (*report)(const char *name))
 {
     SilentLookups &lookups = silentState();
@@ -108,13 +122,14 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
                            struct addrinfo **result)
 {
     static const auto system = reinterpret_cast<GetAddrInfo>(dlsym(RTLD_NEXT, "getaddrinfo"));
-    const std::string address = addressFor(node);
-    if (address.empty())
+    const std::vector<std::string> addresses = addressesFor(node);
+    if (addresses.empty())
         return system(node, service, hints, result);
-    if (address == "silent")
+    if (addresses.front() == "silent")
         return waitUntilReleased(node);
-    // The C library builds the answer from the address, so that its
-    // freeaddrinfo() releases it as any other.
+    // The C library builds the answer from each address, so that its
+    // freeaddrinfo() releases it as any other: it frees the entries of a
+    // list one by one, and so those of lists joined here too.
     struct addrinfo numeric = {};
     if (hints)
         numeric = *hints;
@@ -122,5 +137,21 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
     // A namespace with loopback alone has no address "configured" in the
     // resolver's sense.
     numeric.ai_flags &= ~(AI_CANONNAME | AI_ADDRCONFIG);
-    return system(address.c_str(), service, &numeric, result);
+    *result = nullptr;
+    struct addrinfo **tail = result;
+    int status = EAI_NONAME;
+    for (const std::string &address : addresses) {
+        struct addrinfo *entries = nullptr;
+        const int found = system(address.c_str(), service, &numeric, &entries);
+        if (found != 0) {
+            if (status != 0)
+                status = found;
+            continue;
+        }
+        status = 0;
+        *tail = entries;
+        while (*tail)
+            tail = &(*tail)->ai_next;
+    }
+    return status;
 }

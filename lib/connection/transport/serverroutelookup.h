@@ -1,13 +1,13 @@
 #ifndef SERVERROUTELOOKUP_H
 #define SERVERROUTELOOKUP_H
 
+#include "connection/transport/namelookup.h"
 #include "connection/transport/serverproxypolicy.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 // Chooses the route of one link as ServerProxyPolicy says, looking the
 // server's name up first where the policy would send it through a proxy:
@@ -17,11 +17,7 @@
 // name that cannot be looked up here is left to the proxy, and so is one
 // whose lookup takes longer than the time limit: a name server that never
 // answers must not keep the link from the proxy that can reach the server.
-//
-// The name is looked up on a thread of its own that nobody waits for. Qt's
-// lookups cannot be cancelled, and the application waits for those still
-// running when it ends: one that hangs on a silent name server would hold
-// up quitting by as long as the resolver's own time-outs (20 s and more).
+// The name is looked up by NameLookup, which quitting never waits for.
 class ServerRouteLookup : public QObject
 {
     Q_OBJECT
@@ -36,7 +32,7 @@ public:
     void choose(const QUrl &url, const Done &done);
     // The running lookup never answers.
     void abort();
-    bool isLookingUp() const { return m_lookup != nullptr; }
+    bool isLookingUp() const { return m_lookup.isLookingUp(); }
 
     // How long a lookup may take before the link goes to the proxy without
     // its answer, for every lookup started from now on (2 s unless set).
@@ -45,13 +41,11 @@ public:
     static int timeLimit();
 
 private:
-    struct Lookup;
-
-    void lookedUp(const std::shared_ptr<Lookup> &lookup, const QList<QHostAddress> &addresses);
+    void lookedUp(const QList<QHostAddress> &addresses);
     void timedOut();
     void finish(const ServerProxyPolicy::Choice &choice);
 
-    std::shared_ptr<Lookup> m_lookup;
+    NameLookup m_lookup;
     QTimer m_timeLimit;
     ServerProxyPolicy::Choice m_choice;
     QString m_name;

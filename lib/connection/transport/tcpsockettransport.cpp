@@ -70,18 +70,16 @@ void TcpSocketTransport::open(const ServerProxyPolicy::Choice &proxy)
         failQueued(QAbstractSocket::ProxyProtocolError);
         return;
     }
-    m_socket.setProxy(proxy.proxy);
     if (proxy.route == ServerProxyPolicy::Route::ThroughProxy)
         qCDebug(dcTcpTransport) << "TCP socket going through the proxy" << proxy.name;
 
     const QString host = m_url.host(QUrl::FullyDecoded);
     const auto port = static_cast<quint16>(m_url.port());
-    if (isSecureUrl(m_url)) {
-        qCDebug(dcTcpTransport) << "TCP socket connecting to" << host << port;
-        m_socket.connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    } else {
-        m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    }
+    qCDebug(dcTcpTransport) << "TCP socket connecting to" << host << port;
+    m_dialer.dial(host, port, proxy.proxy, isSecureUrl(m_url), [this](QAbstractSocket::SocketError socketError) {
+        onError(socketError);
+        emit disconnected();
+    });
 }
 
 QUrl TcpSocketTransport::url() const
@@ -93,6 +91,7 @@ void TcpSocketTransport::disconnect()
 {
     qCDebug(dcTcpTransport) << "closing socket";
     m_route.abort();
+    m_dialer.abort();
     // What is still queued, then the TLS close_notify, must reach the
     // network before the socket is dropped: abort() discards the socket's
     // buffer, and a server sees a TLS link cut without close_notify as
@@ -106,7 +105,7 @@ void TcpSocketTransport::disconnect()
 
 ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() const
 {
-    if (m_route.isLookingUp())
+    if (m_route.isLookingUp() || m_dialer.isDialing())
         return ConnectionStateConnecting;
     switch (m_socket.state()) {
     case QAbstractSocket::HostLookupState:
@@ -178,7 +177,8 @@ bool TcpSocketTransport::awaitingProxy() const
     // opened the tunnel.
     const QAbstractSocket::SocketState state = m_socket.state();
     return !m_proxyName.isEmpty()
-           && (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState);
+           && (m_dialer.isDialing() || state == QAbstractSocket::HostLookupState
+               || state == QAbstractSocket::ConnectingState);
 }
 
 bool TcpSocketTransport::setReadingPaused(bool paused)
@@ -200,14 +200,18 @@ QString TcpSocketTransport::proxyName() const
 
 QString TcpSocketTransport::errorText() const
 {
+    if (!m_dialer.errorText().isEmpty())
+        return m_dialer.errorText();
     return m_socket.error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket.errorString();
 }
 
 void TcpSocketTransport::onError(QAbstractSocket::SocketError socketError)
 {
+    if (m_dialer.triesNextAddress())
+        return;
     if (!m_proxyName.isEmpty()) {
         qCWarning(dcTcpTransport) << "TCP socket: link to" << m_url.toString() << "through the proxy"
-                                  << m_proxyName << "failed:" << m_socket.errorString();
+                                  << m_proxyName << "failed:" << errorText();
     }
     emit error(socketError);
 }
@@ -241,7 +245,7 @@ void TcpSocketTransport::socketReadyRead()
 void TcpSocketTransport::onSocketStateChanged(QAbstractSocket::SocketState state)
 {
     qCDebug(dcTcpTransport) << "Socket state changed -->" << state;
-    if (state == QAbstractSocket::UnconnectedState)
+    if (state == QAbstractSocket::UnconnectedState && !m_dialer.triesNextAddress())
         emit disconnected();
 }
 

@@ -3,6 +3,7 @@
 
 #include "connection/transport/writebacklog.h"
 #include "connection/transport/serverroutelookup.h"
+#include "connection/transport/socketdialer.h"
 #include "connection/transport/zintutransportinterface.h"
 
 #include <QSslSocket>
@@ -46,6 +47,7 @@ private:
 
     ServerRouteLookup m_route;
     QSslSocket m_socket;
+    SocketDialer m_dialer{&m_socket};
     WriteBacklog m_backlog;
     QUrl m_url;
     QString m_proxyName;

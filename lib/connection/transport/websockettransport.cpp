@@ -39,6 +39,7 @@ void WebsocketTransport::setMaximumMessageSize(qint64 size)
 bool WebsocketTransport::connect(const QUrl &url)
 {
     m_url = url;
+    m_lookupErrorText.clear();
     m_route.choose(url, [this](const ServerProxyPolicy::Choice &proxy) { open(proxy); });
     return true;
 }
@@ -57,7 +58,19 @@ void WebsocketTransport::open(const ServerProxyPolicy::Choice &proxy)
         }, Qt::QueuedConnection);
         return;
     }
-    m_socket->setProxy(proxy.proxy);
+    m_lookup.lookUp(m_url.host(QUrl::FullyDecoded), proxy.proxy,
+                    [this](const LinkLookup::Target &target) { openFound(target); });
+}
+
+void WebsocketTransport::openFound(const LinkLookup::Target &target)
+{
+    if (target.error != QAbstractSocket::UnknownSocketError) {
+        m_lookupErrorText = target.errorText;
+        onError(target.error);
+        emit disconnected();
+        return;
+    }
+    m_socket->setProxy(target.proxy);
     m_socket->open(m_url);
     // Every ping of the peer is answered by the socket itself: a peer that
     // pings and never reads fills the backlog without a write of ours.
@@ -81,8 +94,10 @@ bool WebsocketTransport::awaitingProxy() const
     // The socket under the WebSocket stays "connecting" until the proxy has
     // opened the tunnel; the WebSocket itself also while it upgrades.
     const QAbstractSocket *link = WriteBacklog::socketOf(m_socket);
-    return !m_proxyName.isEmpty() && link
-           && (link->state() == QAbstractSocket::HostLookupState || link->state() == QAbstractSocket::ConnectingState);
+    return !m_proxyName.isEmpty()
+           && (m_lookup.isLookingUp()
+               || (link && (link->state() == QAbstractSocket::HostLookupState
+                            || link->state() == QAbstractSocket::ConnectingState)));
 }
 
 void WebsocketTransport::setWriteLimit(qint64 bytes)
@@ -106,6 +121,7 @@ QUrl WebsocketTransport::url() const
 void WebsocketTransport::disconnect()
 {
     m_route.abort();
+    m_lookup.abort();
     // The close frame must reach the network before the socket is dropped:
     // abort() discards what the socket still holds.
     m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -129,6 +145,8 @@ QString WebsocketTransport::proxyName() const
 
 QString WebsocketTransport::errorText() const
 {
+    if (!m_lookupErrorText.isEmpty())
+        return m_lookupErrorText;
     return m_socket->error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket->errorString();
 }
 
@@ -136,14 +154,14 @@ void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
 {
     if (!m_proxyName.isEmpty()) {
         qCWarning(dcTcpTransport) << "WebSocket: link to" << m_url.toString() << "through the proxy"
-                                  << m_proxyName << "failed:" << m_socket->errorString();
+                                  << m_proxyName << "failed:" << errorText();
     }
     emit error(socketError);
 }
 
 ZintuTransportInterface::ConnectionState WebsocketTransport::connectionState() const
 {
-    if (m_route.isLookingUp())
+    if (m_route.isLookingUp() || m_lookup.isLookingUp())
         return ConnectionStateConnecting;
     switch (m_socket->state()) {
     case QAbstractSocket::HostLookupState:

@@ -424,6 +424,59 @@ private slots:
         QCOMPARE(peer.closeCode(), 1000);
     }
 
+    // The server's name server takes the query and never answers: the
+    // program ends all the same, at once. It tries a server outside only
+    // where the system has a default route: it runs in a network namespace
+    // of its own that routes everything through loopback.
+    void aTerminationSignalEndsTheProgramWhileTheServersNameIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("zintu") << "zintu";
+        QTest::newRow("ws") << "ws";
+    }
+
+    void aTerminationSignalEndsTheProgramWhileTheServersNameIsLookedUp()
+    {
+        QFETCH(QString, scheme);
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) != 0)
+            QSKIP("needs a network namespace of its own (root)");
+        QTemporaryDir home;
+        QFile hosts(home.filePath(QStringLiteral("hosts")));
+        QVERIFY(hosts.open(QIODevice::WriteOnly));
+        hosts.write("silent quiet.zintu.example\n");
+        hosts.close();
+        QProcessEnvironment environment = environmentFor(home);
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TEST_HOSTS_PRELOAD));
+        environment.insert(QStringLiteral("TEST_HOSTS_FILE"), hosts.fileName());
+        // Where the program is built with AddressSanitizer, its runtime
+        // comes second.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        for (const QString &name : {QStringLiteral("http_proxy"), QStringLiteral("https_proxy"),
+                                    QStringLiteral("all_proxy"), QStringLiteral("no_proxy")})
+            environment.remove(name);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        // Each command replaces the one before: the signal reaches the program.
+        program.start(QStringLiteral("unshare"),
+                      {QStringLiteral("--net"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("ip link set lo up && ip route add default dev lo && exec \"$0\" \"$@\""),
+                       QStringLiteral(QJENERGY_PROGRAM), QStringLiteral("--connect"),
+                       QStringLiteral("%1://quiet.zintu.example:2222").arg(scheme)});
+        QByteArray output;
+        QTRY_VERIFY2_WITH_TIMEOUT((output += program.readAllStandardError()).contains("looking up quiet.zintu.example"),
+                                  output.right(2000).constData(), 30000);
+
+        program.terminate();
+        const bool finished = program.waitForFinished(10000);
+        if (!finished) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(finished, "the program still waits for the name server");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()
     {
         QTest::addColumn<QByteArray>("document");

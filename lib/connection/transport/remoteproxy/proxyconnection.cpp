@@ -27,8 +27,13 @@ void ProxyConnection::setServerUrl(const QUrl &serverUrl)
 void ProxyConnection::failUnusableProxy(const QLoggingCategory &category, const QString &proxyName)
 {
     qCWarning(category) << "Cannot connect through the proxy" << proxyName << "that the system names";
-    QMetaObject::invokeMethod(this, [this]() {
-        emit errorOccurred(QAbstractSocket::ProxyProtocolError);
+    fail(QAbstractSocket::ProxyProtocolError);
+}
+
+void ProxyConnection::fail(QAbstractSocket::SocketError error)
+{
+    QMetaObject::invokeMethod(this, [this, error]() {
+        emit errorOccurred(error);
         emit stateChanged(QAbstractSocket::UnconnectedState);
     }, Qt::QueuedConnection);
 }

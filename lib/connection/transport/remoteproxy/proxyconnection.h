@@ -47,6 +47,8 @@ protected:
     // A proxy that the system names but that cannot be used: warns, naming
     // it, and reports the failure from the event loop, as a socket would.
     void failUnusableProxy(const QLoggingCategory &category, const QString &proxyName);
+    // The attempt ends with the error, from the event loop, as a socket's.
+    void fail(QAbstractSocket::SocketError error);
 
 private:
     bool m_connected = false;

@@ -8,6 +8,7 @@ namespace remoteproxyclient {
 TcpSocketConnection::TcpSocketConnection(QObject *parent)
     : ProxyConnection(parent)
     , m_tcpSocket(new QSslSocket(this))
+    , m_dialer(new SocketDialer(m_tcpSocket, this))
     , m_backlog([this]() { giveUpUnread(); })
 {
     m_backlog.watch(m_tcpSocket, false);
@@ -62,24 +63,25 @@ void TcpSocketConnection::connectServer(const QUrl &serverUrl)
         failUnusableProxy(dcRemoteProxyClientTcpSocket(), proxy.name);
         return;
     }
-    m_tcpSocket->setProxy(proxy.proxy);
     if (!proxy.name.isEmpty())
         qCDebug(dcRemoteProxyClientTcpSocket()) << "Going through the proxy" << proxy.name;
-    if (serverUrl.scheme() != QLatin1String("tcp")) {
-        m_encrypted = true;
-        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting encrypted to" << QStringLiteral("%1:%2").arg(host).arg(port);
-        m_tcpSocket->connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    } else {
-        m_encrypted = false;
-        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting to" << serverUrl.toString();
-        // By name, so that a proxy given by its host name is looked up.
-        m_tcpSocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    }
+    m_encrypted = serverUrl.scheme() != QLatin1String("tcp");
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting" << (m_encrypted ? "encrypted" : "") << "to"
+                                            << QStringLiteral("%1:%2").arg(host).arg(port);
+    m_dialer->dial(host, port, proxy.proxy, m_encrypted, [this](QAbstractSocket::SocketError error) {
+        qCWarning(dcRemoteProxyClientTcpSocket()) << "Cannot connect to" << this->serverUrl().toString() << ":"
+                                                  << m_dialer->errorText();
+        fail(error);
+    });
+    // As the socket would say while Qt looked the name up.
+    if (m_dialer->isDialing())
+        emit stateChanged(QAbstractSocket::HostLookupState);
 }
 
 void TcpSocketConnection::disconnectServer()
 {
     qCDebug(dcRemoteProxyClientTcpSocket()) << "Disconnecting from" << serverUrl().toString();
+    m_dialer->abort();
     m_tcpSocket->disconnectFromHost();
     m_tcpSocket->close();
     m_tcpSocket->abort();
@@ -99,12 +101,16 @@ void TcpSocketConnection::onEncrypted()
 
 void TcpSocketConnection::onError(QAbstractSocket::SocketError error)
 {
+    if (m_dialer->triesNextAddress())
+        return;
     qCWarning(dcRemoteProxyClientTcpSocket()) << "Socket error occurred" << error << m_tcpSocket->errorString();
     emit errorOccurred(error);
 }
 
 void TcpSocketConnection::onStateChanged(QAbstractSocket::SocketState state)
 {
+    if (state == QAbstractSocket::UnconnectedState && m_dialer->triesNextAddress())
+        return;
     qCDebug(dcRemoteProxyClientTcpSocket()) << "Socket state changed" << state;
     if (state == QAbstractSocket::ConnectedState) {
         qCDebug(dcRemoteProxyClientTcpSocket()) << "Connected with" << serverUrl().toString();

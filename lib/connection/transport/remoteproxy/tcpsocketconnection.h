@@ -2,6 +2,7 @@
 #define REMOTEPROXYCLIENT_TCPSOCKETCONNECTION_H
 
 #include "connection/transport/remoteproxy/proxyconnection.h"
+#include "connection/transport/socketdialer.h"
 #include "connection/transport/writebacklog.h"
 
 #include <QSslSocket>
@@ -37,6 +38,7 @@ private:
     void giveUpUnread();
 
     QSslSocket *m_tcpSocket = nullptr;
+    SocketDialer *m_dialer = nullptr;
     WriteBacklog m_backlog;
     bool m_encrypted = false;
 };

@@ -64,17 +64,29 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
         failUnusableProxy(dcRemoteProxyClientWebSocket(), proxy.name);
         return;
     }
-    m_webSocket->setProxy(proxy.proxy);
     qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString()
                                             << (proxy.name.isEmpty() ? QString() : QStringLiteral("through ") + proxy.name);
-    m_webSocket->open(serverUrl);
-    // The proxy's pings are answered by the socket itself, read or not.
-    m_backlog.watch(WriteBacklog::socketOf(m_webSocket), true);
+    m_lookup.lookUp(serverUrl.host(QUrl::FullyDecoded), proxy.proxy, [this](const LinkLookup::Target &target) {
+        if (target.error != QAbstractSocket::UnknownSocketError) {
+            qCWarning(dcRemoteProxyClientWebSocket()) << "Cannot connect to" << this->serverUrl().toString() << ":"
+                                                      << target.errorText;
+            fail(target.error);
+            return;
+        }
+        m_webSocket->setProxy(target.proxy);
+        m_webSocket->open(this->serverUrl());
+        // The proxy's pings are answered by the socket itself, read or not.
+        m_backlog.watch(WriteBacklog::socketOf(m_webSocket), true);
+    });
+    // As the socket would say while Qt looked the name up.
+    if (m_lookup.isLookingUp())
+        emit stateChanged(QAbstractSocket::HostLookupState);
 }
 
 void WebSocketConnection::disconnectServer()
 {
     qCDebug(dcRemoteProxyClientWebSocket()) << "Disconnecting from" << serverUrl().toString();
+    m_lookup.abort();
     m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 

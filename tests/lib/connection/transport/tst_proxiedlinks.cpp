@@ -13,13 +13,11 @@
 #include "testserver.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -35,7 +33,10 @@ const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.
                                      "100.64.7.1 zintu-vpn.example.net\n"
                                      "198.51.100.7 public.zintu.example\n"
                                      // Its name server takes the query and never answers.
-                                     "silent quiet.zintu.example\n";
+                                     // One name a row: a lookup of the name is not
+                                     // shared with the row before.
+                                     "silent quiet-zintu.zintu.example quiet-zintus.zintu.example"
+                                     " quiet-ws.zintu.example quiet-wss.zintu.example\n";
 
 std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
 {
@@ -66,28 +67,6 @@ std::unique_ptr<ZintuConnection> wiredManager()
     manager->registerTransport(new TcpSocketTransportFactory());
     manager->registerTransport(new WebsocketTransportFactory());
     return manager;
-}
-
-// Makes the test's executable a program that connects to a server whose
-// name server never answers, and quits as soon as the name is being looked
-// up; the second argument is the hosts file.
-const char *const quitWhileLookingUpOption = "--quit-while-looking-up";
-
-int quitWhileLookingUp(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    TestHostsFile::use(QString::fromLocal8Bit(argv[2]));
-    TestHostsFile::onSilentLookup([](const char *name) {
-        std::printf("looking up %s\n", name);
-        std::fflush(stdout);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), []() { QCoreApplication::quit(); },
-                                  Qt::QueuedConnection);
-    });
-    const std::unique_ptr<ZintuConnection> manager = wiredManager();
-    ZintuHosts hosts;
-    manager->connectToHost(
-            hosts.createWanHost(QStringLiteral("Far away"), QUrl(QStringLiteral("zintu://quiet.zintu.example:2222"))));
-    return application.exec();
 }
 
 } // namespace
@@ -409,7 +388,7 @@ private slots:
     void aNameServerThatNeverAnswersLeavesTheLinkToTheProxy()
     {
         QFETCH(QString, scheme);
-        const QString quietName = QStringLiteral("quiet.zintu.example");
+        const QString quietName = QStringLiteral("quiet-%1.zintu.example").arg(scheme);
         TestServer server;
         QVERIFY(server.listen());
         ConnectProxy proxy;
@@ -445,23 +424,6 @@ private slots:
         manager.disconnectFromHost();
     }
 
-    // Quitting (the event loop's end, the application's, the process's)
-    // never waits for a lookup that does not end.
-    void quittingDoesNotWaitForANameServerThatNeverAnswers()
-    {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // No proxy answers; the name is looked up all the same, to choose.
-        environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:%1").arg(deadPort()));
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(quitWhileLookingUpOption), m_hosts.fileName()});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.readAllStandardOutput(), QByteArray("looking up quiet.zintu.example\n"));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-    }
-
     void aTunnelProxyOutsideIsReachedThroughTheSystemProxy()
     {
         const QUuid serverUuid = QUuid::createUuid();
@@ -486,8 +448,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], quitWhileLookingUpOption) == 0)
-        return quitWhileLookingUp(argc, argv);
     QGuiApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     TestProxiedLinks test;

@@ -1,0 +1,171 @@
+#include "namelookup.h"
+
+#include "connection/transport/transportloggingcategories.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QUrl>
+
+#include <algorithm>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <netdb.h>
+#include <sys/socket.h>
+
+namespace {
+
+// As Qt looks names up: every address family the system has configured.
+QList<QHostAddress> addressesOf(const QByteArray &aceName)
+{
+    addrinfo hints = {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_ADDRCONFIG;
+    addrinfo *result = nullptr;
+    int status = getaddrinfo(aceName.constData(), nullptr, &hints, &result);
+    if (status == EAI_BADFLAGS) {
+        hints.ai_flags = 0;
+        status = getaddrinfo(aceName.constData(), nullptr, &hints, &result);
+    }
+    if (status != 0)
+        return {};
+    QList<QHostAddress> addresses;
+    for (const addrinfo *entry = result; entry; entry = entry->ai_next) {
+        if (entry->ai_family != AF_INET && entry->ai_family != AF_INET6)
+            continue;
+        const QHostAddress address(entry->ai_addr);
+        if (!address.isNull() && !addresses.contains(address))
+            addresses.append(address);
+    }
+    freeaddrinfo(result);
+    return addresses;
+}
+
+} // namespace
+
+// One ask, shared with the lookup that answers it. The receiver is read and
+// cleared under the lock of Flights only, so an answer is posted to a living
+// receiver or not at all.
+struct NameLookup::Ask
+{
+    NameLookup *receiver = nullptr;
+};
+
+// Between the lookup threads and the objects that wait for their answers.
+// Never destroyed: a thread may still hang in the resolver while the
+// process ends, and must find it intact whenever it comes back.
+struct NameLookup::Flights
+{
+    std::mutex mutex;
+    // The lookups running, by name, with the asks that wait for each.
+    QHash<QByteArray, std::vector<std::shared_ptr<Ask>>> running;
+    // The application is gone: nothing is delivered any more.
+    bool closed = false;
+};
+
+NameLookup::Flights &NameLookup::flights()
+{
+    static auto *flights = new Flights;
+    return *flights;
+}
+
+void NameLookup::closeDelivery()
+{
+    const std::lock_guard<std::mutex> lock(flights().mutex);
+    flights().closed = true;
+}
+
+NameLookup::NameLookup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NameLookup::~NameLookup()
+{
+    abort();
+}
+
+bool NameLookup::isAddress(const QString &host)
+{
+    return !QHostAddress(host).isNull();
+}
+
+void NameLookup::lookUp(const QString &name, const Done &done)
+{
+    abort();
+    static const bool deliveryClosesWithTheApplication = []() {
+        qAddPostRoutine(closeDelivery);
+        return true;
+    }();
+    Q_UNUSED(deliveryClosesWithTheApplication)
+
+    auto ask = std::make_shared<Ask>();
+    ask->receiver = this;
+    m_ask = ask;
+    m_done = done;
+    const QByteArray aceName = QUrl::toAce(name);
+    if (aceName.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this, ask]() { lookedUp(ask, {}); }, Qt::QueuedConnection);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(flights().mutex);
+        auto running = flights().running.find(aceName);
+        if (running != flights().running.end()) {
+            std::vector<std::shared_ptr<Ask>> &asks = running.value();
+            // Those that gave up wait for nothing.
+            asks.erase(std::remove_if(asks.begin(), asks.end(),
+                                      [](const std::shared_ptr<Ask> &waiting) { return !waiting->receiver; }),
+                       asks.end());
+            asks.push_back(ask);
+            qCDebug(dcTcpTransport) << "Waiting for the lookup of" << name << "that is still running";
+            return;
+        }
+        flights().running.insert(aceName, {ask});
+    }
+    try {
+        std::thread([aceName]() { deliver(aceName, addressesOf(aceName)); }).detach();
+    } catch (const std::system_error &threadError) {
+        qCWarning(dcTcpTransport) << "Cannot look up" << name << ":" << threadError.what();
+        deliver(aceName, {});
+    }
+}
+
+void NameLookup::deliver(const QByteArray &aceName, const QList<QHostAddress> &addresses)
+{
+    const std::lock_guard<std::mutex> lock(flights().mutex);
+    const std::vector<std::shared_ptr<Ask>> asks = flights().running.take(aceName);
+    if (flights().closed)
+        return;
+    for (const std::shared_ptr<Ask> &ask : asks) {
+        NameLookup *receiver = ask->receiver;
+        if (!receiver)
+            continue;
+        QMetaObject::invokeMethod(
+                receiver, [receiver, ask, addresses]() { receiver->lookedUp(ask, addresses); },
+                Qt::QueuedConnection);
+    }
+}
+
+void NameLookup::abort()
+{
+    m_done = nullptr;
+    if (!m_ask)
+        return;
+    const std::lock_guard<std::mutex> lock(flights().mutex);
+    m_ask->receiver = nullptr;
+    m_ask.reset();
+}
+
+void NameLookup::lookedUp(const std::shared_ptr<Ask> &ask, const QList<QHostAddress> &addresses)
+{
+    if (ask != m_ask)
+        return;
+    const Done done = std::move(m_done);
+    abort();
+    if (done)
+        done(addresses);
+}
