@@ -16,7 +16,11 @@
 // declared unanswered ("The server did not answer request"), which must be
 // none: the server answers each at once.
 //
-//     bench_fieldbusnetworks [--sizes 20000,50000,200000] [--only zwave|zigbee] [--no-page]
+// A Z-Wave network is listed with five keys (about 25 MB for 200 000, within
+// the program's limit on the values of one message); --full-maps lists
+// every key the server has, which passes that limit above about 150 000.
+//
+//     bench_fieldbusnetworks [--sizes 20000,50000,200000] [--only zwave|zigbee] [--no-page] [--full-maps]
 
 #include "interfacetest.h"
 
@@ -85,7 +89,21 @@ struct Kind
     std::function<TestServerReply(const QUuid &networkUuid)> nodes;
 };
 
-Kind zwave()
+QVariantMap zwaveNetwork(int n, bool fullMap)
+{
+    QVariantMap network = TestZWave::networkMap(networkUuid(n), serialPortOf(n), 0xC0DE0000u + uint(n));
+    if (fullMap)
+        return network;
+    const QStringList kept{QStringLiteral("networkUuid"), QStringLiteral("serialPort"), QStringLiteral("homeId"),
+                           QStringLiteral("isZWavePlus"), QStringLiteral("networkState")};
+    for (const QString &key : network.keys()) {
+        if (!kept.contains(key))
+            network.remove(key);
+    }
+    return network;
+}
+
+Kind zwave(bool fullMaps)
 {
     return {QStringLiteral("Z-Wave"),
             QStringLiteral("ZWave.GetNetworks"),
@@ -95,7 +113,7 @@ Kind zwave()
             QStringLiteral("zwaveSettingsPage"),
             QStringLiteral("zwaveManager"),
             QStringLiteral("zwaveNetworkList"),
-            [](int n) { return TestZWave::networkMap(networkUuid(n), serialPortOf(n), 0xC0DE0000u + uint(n)); },
+            [fullMaps](int n) { return zwaveNetwork(n, fullMaps); },
             [](const QUuid &uuid) {
                 const QVariantMap controller = TestZWave::nodeMap(
                         uuid, TestZWave::ControllerId, QStringLiteral("Controller"), QStringLiteral("StaticController"),
@@ -201,8 +219,9 @@ public:
         QElapsedTimer clock;
         clock.start();
         manager.setEngine(engineOfView());
-        const bool listed = waitUntil([&]() { return !manager.fetchingData() && manager.networks()->count() == n; },
-                                      1800000);
+        // A reply the program refuses ends the fetch too.
+        const bool listed = waitUntil([&]() { return !manager.fetchingData(); }, 1800000)
+                && manager.networks()->count() == n;
         result.networksMs = clock.nsecsElapsed() / 1e6;
         const bool nodes = listed && waitUntil([&]() { return nodeCount(manager.networks(), n - 1) == 1; }, 1800000);
         result.nodesMs = clock.nsecsElapsed() / 1e6;
@@ -224,10 +243,10 @@ public:
         QObject *settings = openServerSettingsEntry(kind.entry, kind.pageName);
         QObject *manager = settings ? find(kind.managerName, settings) : nullptr;
         QObject *networks = manager ? manager->property("networks").value<QObject *>() : nullptr;
-        const bool listed = networks && waitUntil([&]() {
-            QObject *list = find(kind.listName, settings);
-            return !manager->property("fetchingData").toBool() && list && list->property("count").toInt() == n;
-        }, 1800000);
+        QObject *list = settings ? find(kind.listName, settings) : nullptr;
+        const bool listed = networks && list
+                && waitUntil([manager]() { return !manager->property("fetchingData").toBool(); }, 1800000)
+                && waitUntil([list, n]() { return list->property("count").toInt() == n; }, 10000);
         if (listed)
             waitForFrame();
         result.networksMs = clock.nsecsElapsed() / 1e6;
@@ -303,7 +322,7 @@ int main(int argc, char *argv[])
     if (!bench.startProgram())
         qFatal("The program did not connect");
     QTextStream out(stdout);
-    for (const Kind &kind : {zwave(), zigbee()}) {
+    for (const Kind &kind : {zwave(arguments.contains(QStringLiteral("--full-maps"))), zigbee()}) {
         if (!only.isEmpty() && kind.entry != only)
             continue;
         for (int n : std::as_const(sizes)) {

@@ -74,10 +74,23 @@ QString ieeeAddressOf(int n)
     return address;
 }
 
-// The reply as the server frames it, serialised before any clock starts.
-TestServerReply framedReply(const QVariantMap &params)
+// The params of a reply as the server frames them, serialised before any
+// clock starts.
+QByteArray paramsText(const QVariantMap &params)
 {
-    return TestServerReply::successWithParamsText(QJsonDocument::fromVariant(params).toJson(QJsonDocument::Compact));
+    return QJsonDocument::fromVariant(params).toJson(QJsonDocument::Compact);
+}
+
+// What a row sends for n entries, made once: every run of a size sends the
+// same bytes.
+QByteArray madeOnce(const QString &what, int n, const std::function<QByteArray()> &make)
+{
+    static QHash<QString, QByteArray> made;
+    const QString key = what + QLatin1Char('/') + QString::number(n);
+    auto bytes = made.find(key);
+    if (bytes == made.end())
+        bytes = made.insert(key, make());
+    return *bytes;
 }
 
 QVariantMap zwaveNetwork(int n)
@@ -157,11 +170,14 @@ using Intake = std::function<double(EngineFixture &fixture, int n)>;
 template<typename Make>
 void serveNetworks(EngineFixture &fixture, const QString &method, const QString &key, int n, Make make)
 {
-    QVariantList networks;
-    networks.reserve(n);
-    for (int i = 0; i < n; ++i)
-        networks.append(make(i));
-    fixture.server.setReply(method, framedReply({{key, networks}}));
+    const QByteArray params = madeOnce(QString::fromLatin1(Q_FUNC_INFO) + method, n, [&]() {
+        QVariantList networks;
+        networks.reserve(n);
+        for (int i = 0; i < n; ++i)
+            networks.append(make(i));
+        return paramsText({{key, networks}});
+    });
+    fixture.server.setReply(method, TestServerReply::successWithParamsText(params));
 }
 
 // "ZWave.GetNetworks" with n networks, up to the last one listed.
@@ -215,7 +231,7 @@ double zwaveNodesAnnounced(EngineFixture &fixture, int n)
                                                  {{QStringLiteral("networkUuid"), entryUuid(i)},
                                                   {QStringLiteral("node"), zwaveController(entryUuid(i))}}));
     }
-    const QByteArray bytes = framed(messages);
+    const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), n, [&messages]() { return framed(messages); });
     ZWaveNodes *lastNodes = manager.networks()->get(n - 1)->nodes();
 
     QElapsedTimer clock;
@@ -295,7 +311,7 @@ double zigbeeNodesAnnounced(EngineFixture &fixture, int n)
         messages.append(TestServer::notification(QStringLiteral("Zigbee.NodeAdded"),
                                                  {{QStringLiteral("zigbeeNode"), zigbeeNode(entryUuid(i), i)}}));
     }
-    const QByteArray bytes = framed(messages);
+    const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), n, [&messages]() { return framed(messages); });
     ZigbeeNodes *lastNodes = manager.networks()->get(n - 1)->nodes();
 
     QElapsedTimer clock;
@@ -329,8 +345,9 @@ std::unique_ptr<ZigbeeManager> zigbeeNodesOfOneNetwork(EngineFixture &fixture, i
     for (int i = 0; i < n; ++i)
         nodes.append(zigbeeNode(networkUuid, i));
     fixture.server.setReply(QStringLiteral("Zigbee.GetNodes"),
-                            framedReply({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
-                                         {QStringLiteral("zigbeeNodes"), nodes}}));
+                            TestServerReply::successWithParamsText(
+                                    paramsText({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
+                                                {QStringLiteral("zigbeeNodes"), nodes}})));
     auto manager = std::make_unique<ZigbeeManager>();
     ZigbeeNetworks *networks = manager->networks();
 
@@ -398,7 +415,7 @@ template<typename List>
 double announced(EngineFixture &fixture, const QList<QVariantMap> &messages, List *list,
                  const std::function<bool()> &done)
 {
-    const QByteArray bytes = framed(messages);
+    const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), int(messages.count()), [&messages]() { return framed(messages); });
     QElapsedTimer clock;
     clock.start();
     fixture.server.sendRaw(bytes);
