@@ -43,5 +43,5 @@ SerialPort *SerialPorts::find(const QString &systemLocation) const
 
 int SerialPorts::rowOfLocation(const QString &systemLocation) const
 {
-    return rowOf(findFirst([&systemLocation](const SerialPort *p) { return p->systemLocation() == systemLocation; }));
+    return rowOf(m_byLocation.value(systemLocation));
 }

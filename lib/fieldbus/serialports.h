@@ -36,6 +36,10 @@ public:
 
 private:
     int rowOfLocation(const QString &systemLocation) const;
+
+    // Every port a server announces is looked up first; a port's location
+    // never changes.
+    ObjectIndex<SerialPort, QString> m_byLocation{this, [](const SerialPort *p) { return p->systemLocation(); }};
 };
 
 #endif // SERIALPORTS_H

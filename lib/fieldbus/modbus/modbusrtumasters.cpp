@@ -56,7 +56,7 @@ QList<ModbusRtuMaster *> ModbusRtuMasters::modbusRtuMasters() const
 
 ModbusRtuMaster *ModbusRtuMasters::getModbusRtuMaster(const QUuid &modbusUuid) const
 {
-    return findFirst([&modbusUuid](const ModbusRtuMaster *m) { return m->modbusUuid() == modbusUuid; });
+    return m_byUuid.value(modbusUuid);
 }
 
 void ModbusRtuMasters::announceChange(const ModbusRtuMaster *modbusRtuMaster, int role)

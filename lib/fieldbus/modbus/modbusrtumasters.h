@@ -1,6 +1,7 @@
 #ifndef MODBUSRTUMASTERS_H
 #define MODBUSRTUMASTERS_H
 
+#include "core/idhash.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "types/objectlist.h"
 
@@ -42,6 +43,11 @@ public:
 
 private:
     void announceChange(const ModbusRtuMaster *modbusRtuMaster, int role);
+
+    // The manager looks a master up for every one announced or changed. A
+    // master's uuid is set before it is listed and never after.
+    ObjectIndex<ModbusRtuMaster, HashedUuid> m_byUuid{
+            this, [](const ModbusRtuMaster *m) { return HashedUuid(m->modbusUuid()); }};
 };
 
 #endif // MODBUSRTUMASTERS_H

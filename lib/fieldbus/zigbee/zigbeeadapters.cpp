@@ -24,6 +24,7 @@ void ZigbeeAdapters::addAdapter(ZigbeeAdapter *adapter)
     follow(&ZigbeeAdapter::hardwareRecognizedChanged, RoleHardwareRecognized);
     follow(&ZigbeeAdapter::backendChanged, RoleBackend);
     follow(&ZigbeeAdapter::baudRateChanged, RoleBaudRate);
+    connect(adapter, &ZigbeeAdapter::serialPortChanged, this, [this]() { m_bySerialPort.keyChanged(); });
     appendItem(adapter);
 }
 
@@ -45,5 +46,5 @@ void ZigbeeAdapters::clear()
 
 ZigbeeAdapter *ZigbeeAdapters::findBySerialPort(const QString &serialPort) const
 {
-    return findFirst([&serialPort](const ZigbeeAdapter *a) { return a->serialPort() == serialPort; });
+    return m_bySerialPort.value(serialPort);
 }

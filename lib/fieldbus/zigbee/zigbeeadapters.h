@@ -32,6 +32,11 @@ public:
 
     // The first adapter on exactly that serial port, or null.
     ZigbeeAdapter *findBySerialPort(const QString &serialPort) const;
+
+private:
+    // The manager looks an adapter up for every one that is announced. Its
+    // serial port may change while it is listed.
+    ObjectIndex<ZigbeeAdapter, QString> m_bySerialPort{this, [](const ZigbeeAdapter *a) { return a->serialPort(); }};
 };
 
 #endif // ZIGBEEADAPTERS_H

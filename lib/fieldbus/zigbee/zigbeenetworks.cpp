@@ -41,6 +41,8 @@ void ZigbeeNetworks::addNetwork(ZigbeeNetwork *network)
     follow(&ZigbeeNetwork::permitJoiningRemainingChanged, RolePermitJoiningRemaining);
     follow(&ZigbeeNetwork::backendChanged, RoleBackend);
     follow(&ZigbeeNetwork::networkStateChanged, RoleNetworkState);
+    connect(network, &ZigbeeNetwork::networkUuidChanged, this, [this]() { m_byUuid.keyChanged(); });
+    connect(network, &ZigbeeNetwork::serialPortChanged, this, [this]() { m_bySerialPort.keyChanged(); });
     appendItem(network);
 }
 
@@ -62,10 +64,10 @@ void ZigbeeNetworks::clear()
 
 ZigbeeNetwork *ZigbeeNetworks::getNetwork(const QUuid &networkUuid) const
 {
-    return findFirst([&networkUuid](const ZigbeeNetwork *n) { return n->networkUuid() == networkUuid; });
+    return m_byUuid.value(networkUuid);
 }
 
 ZigbeeNetwork *ZigbeeNetworks::findBySerialPort(const QString &serialPort) const
 {
-    return findFirst([&serialPort](const ZigbeeNetwork *n) { return n->serialPort() == serialPort; });
+    return m_bySerialPort.value(serialPort);
 }

@@ -1,6 +1,7 @@
 #ifndef ZIGBEENETWORKS_H
 #define ZIGBEENETWORKS_H
 
+#include "core/idhash.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
 #include "types/objectlist.h"
 
@@ -43,6 +44,15 @@ public:
     Q_INVOKABLE ZigbeeNetwork *getNetwork(const QUuid &networkUuid) const;
     // The first network on exactly that serial port, or null.
     ZigbeeNetwork *findBySerialPort(const QString &serialPort) const;
+
+private:
+    // The manager looks a network up for every node that comes, and the
+    // adapter lists ask for the network on each adapter whenever a network
+    // comes or goes; a server may run thousands. Both keys may change while
+    // a network is listed.
+    ObjectIndex<ZigbeeNetwork, HashedUuid> m_byUuid{
+            this, [](const ZigbeeNetwork *n) { return HashedUuid(n->networkUuid()); }};
+    ObjectIndex<ZigbeeNetwork, QString> m_bySerialPort{this, [](const ZigbeeNetwork *n) { return n->serialPort(); }};
 };
 
 #endif // ZIGBEENETWORKS_H

@@ -35,6 +35,7 @@ void ZigbeeNodes::addNode(ZigbeeNode *node)
     follow(&ZigbeeNode::reachableChanged, RoleReachable);
     follow(&ZigbeeNode::lqiChanged, RoleLqi);
     follow(&ZigbeeNode::lastSeenChanged, RoleLastSeen);
+    connect(node, &ZigbeeNode::networkAddressChanged, this, [this]() { m_byNetworkAddress.keyChanged(); });
     appendItem(node);
     emit nodeAdded(node);
 }
@@ -59,10 +60,10 @@ void ZigbeeNodes::clear()
 
 ZigbeeNode *ZigbeeNodes::getNode(const QString &ieeeAddress) const
 {
-    return findFirst([&ieeeAddress](const ZigbeeNode *n) { return n->ieeeAddress() == ieeeAddress; });
+    return m_byIeeeAddress.value(ieeeAddress);
 }
 
 ZigbeeNode *ZigbeeNodes::getNodeByNetworkAddress(ushort networkAddress) const
 {
-    return findFirst([networkAddress](const ZigbeeNode *n) { return n->networkAddress() == networkAddress; });
+    return m_byNetworkAddress.value(networkAddress);
 }

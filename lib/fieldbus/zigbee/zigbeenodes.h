@@ -44,6 +44,13 @@ public:
 signals:
     void nodeAdded(ZigbeeNode *node);
     void nodeRemoved(const QString &ieeeAddress);
+
+private:
+    // The manager looks a node up for every node of a reply, and a node's
+    // page names each neighbor by its network address. The network address
+    // may change while a node is listed.
+    ObjectIndex<ZigbeeNode, QString> m_byIeeeAddress{this, [](const ZigbeeNode *n) { return n->ieeeAddress(); }};
+    ObjectIndex<ZigbeeNode, ushort> m_byNetworkAddress{this, [](const ZigbeeNode *n) { return n->networkAddress(); }};
 };
 
 #endif // ZIGBEENODES_H

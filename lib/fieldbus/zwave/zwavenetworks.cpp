@@ -40,5 +40,5 @@ void ZWaveNetworks::clear()
 
 ZWaveNetwork *ZWaveNetworks::getNetwork(const QUuid &networkUuid) const
 {
-    return findFirst([&networkUuid](const ZWaveNetwork *n) { return n->networkUuid() == networkUuid; });
+    return m_byUuid.value(networkUuid);
 }

@@ -1,6 +1,7 @@
 #ifndef ZWAVENETWORKS_H
 #define ZWAVENETWORKS_H
 
+#include "core/idhash.h"
 #include "fieldbus/zwave/zwavenetwork.h"
 #include "types/objectlist.h"
 
@@ -35,6 +36,12 @@ public:
 
     // The first network with that uuid, or null.
     Q_INVOKABLE ZWaveNetwork *getNetwork(const QUuid &networkUuid) const;
+
+private:
+    // The manager looks a network up for every entry of the network list
+    // and for every node list that comes; a server may run thousands.
+    ObjectIndex<ZWaveNetwork, HashedUuid> m_byUuid{
+            this, [](const ZWaveNetwork *n) { return HashedUuid(n->networkUuid()); }};
 };
 
 #endif // ZWAVENETWORKS_H
