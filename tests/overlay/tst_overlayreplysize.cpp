@@ -325,7 +325,7 @@ void TestOverlayReplySize::tenTimesTheEntriesTakeAboutTenTimesAsLong_data()
     QTest::newRow("air-conditioning zones") << Taken::Zones << 20000;
     QTest::newRow("periods of one zone's day") << Taken::DayPeriods << 20000;
     QTest::newRow("RFID tags listed") << Taken::ListedRfidTags << 20000;
-    QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << 30000;
+    QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << 50000;
     QTest::newRow("RFID tags renamed one by one") << Taken::ChangedRfidTags << 5000;
 }
 
