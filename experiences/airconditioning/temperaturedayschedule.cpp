@@ -2,6 +2,10 @@
 
 #include <QDebug>
 
+#include <iterator>
+#include <map>
+#include <utility>
+
 TemperatureDaySchedule::TemperatureDaySchedule(QObject *parent)
     : ObjectList({{RoleStartTime, "startTime", [](const TemperatureSchedule *s) { return QVariant(s->startTime()); }},
                   {RoleEndTime, "endTime", [](const TemperatureSchedule *s) { return QVariant(s->endTime()); }},
@@ -24,17 +28,10 @@ int TemperatureDaySchedule::indexOf(TemperatureSchedule *schedule) const
 TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTime, const QTime &endTime,
                                                             double temperature)
 {
-    // A period without a time would travel as an empty text.
-    if (!startTime.isValid() || !endTime.isValid()) {
-        qWarning() << "Invalid time. Not creating schedule";
+    int start = 0;
+    int end = 0;
+    if (!readSpan(startTime, endTime, &start, &end))
         return nullptr;
-    }
-    const int start = TemperatureSchedule::startOfDayMsecs(startTime);
-    const int end = TemperatureSchedule::endOfDayMsecs(endTime);
-    if (!(start < end)) {
-        qWarning() << "Starttime is greater endTime. Not creating schedule";
-        return nullptr;
-    }
 
     int index = count();
     for (int row = 0; row < count(); ++row) {
@@ -52,12 +49,71 @@ TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTi
         }
     }
 
+    TemperatureSchedule *schedule = makeSchedule(startTime, endTime, temperature);
+    insertItem(index, schedule);
+    return schedule;
+}
+
+bool TemperatureDaySchedule::replacePeriods(const QList<Period> &periods)
+{
+    clear();
+    // The periods taken so far by start, with their end and their place in
+    // the list: as they never overlap, a new period can only collide with
+    // the last one starting at or before it, or with the first one after.
+    std::map<int, std::pair<int, qsizetype>> taken;
+    bool complete = true;
+    for (qsizetype i = 0; i < periods.count(); ++i) {
+        const Period &period = periods.at(i);
+        int start = 0;
+        int end = 0;
+        if (!readSpan(period.startTime, period.endTime, &start, &end)) {
+            complete = false;
+            continue;
+        }
+        const auto after = taken.upper_bound(start);
+        const bool collides = (after != taken.end() && end > after->first)
+                || (after != taken.begin() && start < std::prev(after)->second.first);
+        if (collides) {
+            qWarning() << "Collision detected. Not creating schedule";
+            complete = false;
+            continue;
+        }
+        taken.emplace_hint(after, start, std::make_pair(end, i));
+    }
+    QList<QObject *> schedules;
+    schedules.reserve(qsizetype(taken.size()));
+    for (const auto &entry : taken) {
+        const Period &period = periods.at(entry.second.second);
+        schedules.append(makeSchedule(period.startTime, period.endTime, period.temperature));
+    }
+    appendItems(schedules);
+    return complete;
+}
+
+bool TemperatureDaySchedule::readSpan(const QTime &startTime, const QTime &endTime, int *start, int *end)
+{
+    // A period without a time would travel as an empty text.
+    if (!startTime.isValid() || !endTime.isValid()) {
+        qWarning() << "Invalid time. Not creating schedule";
+        return false;
+    }
+    *start = TemperatureSchedule::startOfDayMsecs(startTime);
+    *end = TemperatureSchedule::endOfDayMsecs(endTime);
+    if (!(*start < *end)) {
+        qWarning() << "Starttime is greater endTime. Not creating schedule";
+        return false;
+    }
+    return true;
+}
+
+TemperatureSchedule *TemperatureDaySchedule::makeSchedule(const QTime &startTime, const QTime &endTime,
+                                                          double temperature)
+{
     auto *schedule = new TemperatureSchedule(this);
     schedule->setStartTime(startTime);
     schedule->setEndTime(endTime);
     schedule->setTemperature(temperature);
     follow(schedule);
-    insertItem(index, schedule);
     return schedule;
 }
 

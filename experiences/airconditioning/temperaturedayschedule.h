@@ -4,6 +4,7 @@
 #include "experiences/airconditioning/temperatureschedule.h"
 #include "types/objectlist.h"
 
+#include <QList>
 #include <QTime>
 
 // The periods of one day, ordered by start and free of overlaps as long as
@@ -14,6 +15,14 @@ class TemperatureDaySchedule : public ObjectList<TemperatureSchedule>
     Q_OBJECT
 
 public:
+    // A period as the server lists it.
+    struct Period
+    {
+        QTime startTime;
+        QTime endTime;
+        double temperature = 0;
+    };
+
     enum Roles { RoleStartTime = Qt::UserRole, RoleEndTime, RoleTemperature };
     Q_ENUM(Roles)
 
@@ -32,6 +41,11 @@ public:
     // The same with minutes of the day, as the editor holds them: 1440 ends
     // at midnight.
     Q_INVOKABLE TemperatureSchedule *createPeriod(int startMinute, int endMinute, double temperature);
+    // Empties the day and takes in the periods that createSchedule() would
+    // take, called for each in turn: one that collides with a period taken
+    // before it is left out, with the same warnings. They arrive in one
+    // insertion, in their order. False when any period was left out.
+    bool replacePeriods(const QList<Period> &periods);
     // Removes that very period; one of another day changes nothing.
     Q_INVOKABLE void removeSchedule(TemperatureSchedule *schedule);
     Q_INVOKABLE void clear();
@@ -45,6 +59,10 @@ public:
     bool samePeriodsAs(const TemperatureDaySchedule *other) const;
 
 private:
+    // The period's span in milliseconds of the day; false, with a warning,
+    // for one that createSchedule() refuses whatever the day holds.
+    static bool readSpan(const QTime &startTime, const QTime &endTime, int *start, int *end);
+    TemperatureSchedule *makeSchedule(const QTime &startTime, const QTime &endTime, double temperature);
     void follow(TemperatureSchedule *schedule);
 };
 

@@ -14,7 +14,7 @@ ZoneInfo *ZoneInfos::get(int index) const
 
 ZoneInfo *ZoneInfos::getZoneInfo(const QUuid &zoneId) const
 {
-    return findFirst([&zoneId](const ZoneInfo *zone) { return zone->id() == zoneId; });
+    return m_byId.value(zoneId);
 }
 
 void ZoneInfos::addZoneInfo(ZoneInfo *zoneInfo)

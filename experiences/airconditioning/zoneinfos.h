@@ -2,6 +2,8 @@
 #define ZONEINFOS_H
 
 #include "experiences/airconditioning/zoneinfo.h"
+
+#include "core/idhash.h"
 #include "types/objectlist.h"
 
 #include <QUuid>
@@ -27,6 +29,10 @@ public:
     void removeZoneInfo(const QUuid &zoneId);
     // Every zone goes, deleted later.
     void clear();
+
+private:
+    // Every zone of a reply or a notification is looked up by its id.
+    ObjectIndex<ZoneInfo, HashedUuid> m_byId{this, [](const ZoneInfo *zone) { return HashedUuid(zone->id()); }};
 };
 
 #endif // ZONEINFOS_H

@@ -68,16 +68,14 @@ ZoneInfo *ZoneWireForm::unpackZone(const QVariantMap &zoneMap, ZoneInfo *zone)
 
 void ZoneWireForm::unpackDay(ZoneInfo *zone, int day, const QVariantList &entries)
 {
-    TemperatureDaySchedule *schedule = zone->weekSchedule()->get(day);
-    schedule->clear();
-    bool complete = true;
+    QList<TemperatureDaySchedule::Period> periods;
+    periods.reserve(entries.count());
     for (const QVariant &entry : entries) {
         const QVariantMap map = entry.toMap();
-        if (!schedule->createSchedule(timeOf(map.value(QStringLiteral("startTime"))),
-                                      timeOf(map.value(QStringLiteral("endTime"))),
-                                      map.value(QStringLiteral("temperature")).toDouble()))
-            complete = false;
+        periods.append({timeOf(map.value(QStringLiteral("startTime"))), timeOf(map.value(QStringLiteral("endTime"))),
+                        map.value(QStringLiteral("temperature")).toDouble()});
     }
+    const bool complete = zone->weekSchedule()->get(day)->replacePeriods(periods);
     // Saving sends all seven days: what the day could not hold must go back
     // as it came, or the server would lose it.
     zone->setReceivedEntries(day, complete ? QVariantList() : entries);

@@ -81,10 +81,24 @@ RfidTagInfo *RfidTags::get(int index) const
 
 RfidTagInfo *RfidTags::getTagInfo(const QUuid &inventoryItemId) const
 {
-    const auto it = std::find_if(m_tags.cbegin(), m_tags.cend(), [&inventoryItemId](const RfidTagInfo *tag) {
-        return tag->inventoryItemId() == inventoryItemId;
-    });
-    return it == m_tags.cend() ? nullptr : *it;
+    if (!m_indexed)
+        buildIndex();
+    return m_firstById.value(inventoryItemId);
+}
+
+void RfidTags::buildIndex() const
+{
+    m_firstById.clear();
+    m_moreWithId.clear();
+    m_firstById.reserve(m_tags.count());
+    for (RfidTagInfo *tag : m_tags) {
+        const HashedUuid id = tag->inventoryItemId();
+        if (m_firstById.contains(id))
+            ++m_moreWithId[id];
+        else
+            m_firstById.insert(id, tag);
+    }
+    m_indexed = true;
 }
 
 void RfidTags::setTags(const QVariantList &tags)
@@ -94,6 +108,8 @@ void RfidTags::setTags(const QVariantList &tags)
     for (const QVariant &tag : tags)
         m_tags.append(createTag(tag.toMap()));
     std::stable_sort(m_tags.begin(), m_tags.end(), comesBefore);
+    m_inOrder = true;
+    m_indexed = false;
     endResetModel();
     emit countChanged();
 }
@@ -104,9 +120,18 @@ void RfidTags::upsertTag(const QVariantMap &tag)
     if (inventoryItemId.isNull())
         return;
     if (RfidTagInfo *listed = getTagInfo(inventoryItemId)) {
+        const bool othersInOrder = m_inOrder;
         listed->updateFromVariantMap(tag);
         beginResetModel();
-        std::stable_sort(m_tags.begin(), m_tags.end(), comesBefore);
+        if (othersInOrder)
+            reorder(listed);
+        else
+            std::stable_sort(m_tags.begin(), m_tags.end(), comesBefore);
+        m_inOrder = true;
+        // Sorted all over, any id listed twice may have another first row
+        // now; moved alone, only the tag's own.
+        if (othersInOrder ? m_moreWithId.contains(inventoryItemId) : !m_moreWithId.isEmpty())
+            m_indexed = false;
         endResetModel();
         return;
     }
@@ -115,8 +140,21 @@ void RfidTags::upsertTag(const QVariantMap &tag)
     const int row = int(place - m_tags.begin());
     beginInsertRows(QModelIndex(), row, row);
     m_tags.insert(row, added);
+    // No row had its id: it is the first.
+    if (m_indexed)
+        m_firstById.insert(inventoryItemId, added);
     endInsertRows();
     emit countChanged();
+}
+
+void RfidTags::reorder(RfidTagInfo *tag)
+{
+    // The others are in order: taking the tag out and putting it in before
+    // those that sort as it does (the same names and id) is what sorting
+    // them all would do, as it was the first row with its id.
+    m_tags.removeAt(m_tags.indexOf(tag));
+    const auto place = std::lower_bound(m_tags.begin(), m_tags.end(), tag, comesBefore);
+    m_tags.insert(place - m_tags.begin(), tag);
 }
 
 void RfidTags::removeTag(const QUuid &inventoryItemId)
@@ -127,6 +165,10 @@ void RfidTags::removeTag(const QUuid &inventoryItemId)
     const int row = int(m_tags.indexOf(tag));
     beginRemoveRows(QModelIndex(), row, row);
     m_tags.removeAt(row);
+    if (m_moreWithId.contains(inventoryItemId))
+        m_indexed = false;
+    else
+        m_firstById.remove(inventoryItemId);
     // Out of the list, it speaks for no row until it is gone.
     tag->disconnect(this);
     tag->deleteLater();
@@ -136,6 +178,14 @@ void RfidTags::removeTag(const QUuid &inventoryItemId)
 
 void RfidTags::connectTag(RfidTagInfo *tag)
 {
+    connect(tag, &RfidTagInfo::inventoryItemIdChanged, this, [this]() {
+        m_indexed = false;
+        m_inOrder = false;
+    });
+    // Also when the list itself applies a change: it then puts the tag in its place.
+    for (const auto signal : {&RfidTagInfo::usernameChanged, &RfidTagInfo::displayNameChanged,
+                              &RfidTagInfo::tagHashChanged})
+        connect(tag, signal, this, [this]() { m_inOrder = false; });
     connect(tag, &RfidTagInfo::usernameChanged, this, [this, tag]() { announce(tag, RoleUsername); });
     connect(tag, &RfidTagInfo::displayNameChanged, this, [this, tag]() { announce(tag, RoleDisplayName); });
     connect(tag, &RfidTagInfo::enabledChanged, this, [this, tag]() { announce(tag, RoleEnabled); });

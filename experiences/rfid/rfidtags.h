@@ -3,6 +3,8 @@
 
 #include "experiences/rfid/rfidtaginfo.h"
 
+#include "core/idhash.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QUuid>
@@ -63,8 +65,22 @@ private:
     void connectTag(RfidTagInfo *tag);
     void announce(const RfidTagInfo *tag, int role);
     RfidTagInfo *createTag(const QVariantMap &tag);
+    // Puts the listed tag, whose values changed, at its place in the order.
+    void reorder(RfidTagInfo *tag);
+    void buildIndex() const;
 
     QList<RfidTagInfo *> m_tags;
+    // Whether the rows are in the tag order; a tag changed directly may
+    // stand out of it until the next change through the list.
+    bool m_inOrder = true;
+    // The first tag in row order with each id, and how many more rows hold
+    // an id listed twice: every notification looks its tag up. Made when
+    // first asked for, kept up as tags come and go, and made again after a
+    // change that may give an id listed twice another first row, or after a
+    // tag's id changed.
+    mutable IdHash<RfidTagInfo *> m_firstById;
+    mutable IdHash<int> m_moreWithId;
+    mutable bool m_indexed = false;
 };
 
 #endif // RFIDTAGS_H

@@ -45,9 +45,7 @@ ChargingConfigurations::ChargingConfigurations(QObject *parent)
 
 ChargingConfiguration *ChargingConfigurations::getChargingConfiguration(const QUuid &evChargerThingId) const
 {
-    return findFirst([&evChargerThingId](const ChargingConfiguration *c) {
-        return c->evChargerThingId() == evChargerThingId;
-    });
+    return m_byCharger.value(evChargerThingId);
 }
 
 void ChargingConfigurations::addChargingConfiguration(ChargingConfiguration *configuration)
@@ -76,6 +74,11 @@ void ChargingConfigurations::addChargingConfiguration(ChargingConfiguration *con
 void ChargingConfigurations::removeChargingConfiguration(const QUuid &evChargerThingId)
 {
     removeItemAt(rowOf(getChargingConfiguration(evChargerThingId)));
+}
+
+void ChargingConfigurations::removeUnlisted(const IdSet &listed)
+{
+    removeAll([&listed](const ChargingConfiguration *c) { return !listed.contains(c->evChargerThingId()); });
 }
 
 void ChargingConfigurations::clear()

@@ -49,7 +49,7 @@ ChargingStates::ChargingStates(QObject *parent)
 
 ChargingState *ChargingStates::getChargingState(const QUuid &evChargerThingId) const
 {
-    return findFirst([&evChargerThingId](const ChargingState *s) { return s->evChargerThingId() == evChargerThingId; });
+    return m_byCharger.value(evChargerThingId);
 }
 
 void ChargingStates::addChargingState(ChargingState *state)
@@ -75,6 +75,11 @@ void ChargingStates::addChargingState(ChargingState *state)
 void ChargingStates::removeChargingState(const QUuid &evChargerThingId)
 {
     removeItemAt(rowOf(getChargingState(evChargerThingId)));
+}
+
+void ChargingStates::removeUnlisted(const IdSet &listed)
+{
+    removeAll([&listed](const ChargingState *s) { return !listed.contains(s->evChargerThingId()); });
 }
 
 void ChargingStates::clear()

@@ -2,6 +2,8 @@
 #define CHARGINGSTATES_H
 
 #include "overlay/energy/chargingstate.h"
+
+#include "core/idhash.h"
 #include "types/objectlist.h"
 
 // The live charging states of the server's chargers, one per charger. Every
@@ -19,8 +21,16 @@ public:
     void addChargingState(ChargingState *state);
     // Removes the charger's entry and deletes it later; unknown ids are ignored.
     void removeChargingState(const QUuid &evChargerThingId);
+    // Removes, in one pass, every entry of a charger not in listed, deleting
+    // them later.
+    void removeUnlisted(const IdSet &listed);
     // Removes every entry, deleting them later.
     void clear();
+
+private:
+    // A reply lists every charger, and each is looked up before it is taken in.
+    ObjectIndex<ChargingState, HashedUuid> m_byCharger{
+            this, [](const ChargingState *s) { return HashedUuid(s->evChargerThingId()); }};
 };
 
 #endif // CHARGINGSTATES_H

@@ -33,7 +33,7 @@ ReportProfile *ReportProfiles::get(int index) const
 
 ReportProfile *ReportProfiles::get(const QUuid &reportProfileId) const
 {
-    return findFirst([&reportProfileId](const ReportProfile *p) { return p->reportProfileId() == reportProfileId; });
+    return m_byId.value(reportProfileId);
 }
 
 void ReportProfiles::setProfiles(const QVariantList &reportProfiles)
@@ -58,7 +58,8 @@ void ReportProfiles::upsertProfile(const QVariantMap &reportProfile)
 
 void ReportProfiles::removeProfile(const QUuid &reportProfileId)
 {
-    removeFirst([&reportProfileId](const ReportProfile *p) { return p->reportProfileId() == reportProfileId; });
+    const ReportProfile *profile = get(reportProfileId);
+    removeFirst([profile](const ReportProfile *p) { return p == profile; });
 }
 
 void ReportProfiles::clear()
@@ -79,6 +80,7 @@ ReportProfile *ReportProfiles::createProfile(const QVariantMap &reportProfile)
 
 void ReportProfiles::connectProfile(ReportProfile *profile)
 {
+    connect(profile, &ReportProfile::reportProfileIdChanged, this, [this]() { m_byId.keyChanged(); });
     const auto announce = [this, profile]() { announceItemChange(profile, {}); };
     for (const auto signal : {&ReportProfile::reportProfileIdChanged, &ReportProfile::nameChanged,
                               &ReportProfile::enabledChanged, &ReportProfile::reporterNameChanged,

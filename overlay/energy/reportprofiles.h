@@ -2,6 +2,8 @@
 #define REPORTPROFILES_H
 
 #include "overlay/energy/reportprofile.h"
+
+#include "core/idhash.h"
 #include "types/objectlist.h"
 
 #include <QUuid>
@@ -41,6 +43,10 @@ public:
 private:
     ReportProfile *createProfile(const QVariantMap &reportProfile);
     void connectProfile(ReportProfile *profile);
+
+    // Each notification of a profile looks it up by its id.
+    ObjectIndex<ReportProfile, HashedUuid> m_byId{
+            this, [](const ReportProfile *p) { return HashedUuid(p->reportProfileId()); }};
 };
 
 #endif // REPORTPROFILES_H

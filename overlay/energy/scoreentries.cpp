@@ -38,7 +38,7 @@ ScoreEntry *ScoreEntries::get(int index) const
 
 ScoreEntry *ScoreEntries::getByStart(const QDateTime &startDateTime) const
 {
-    return findFirst([&startDateTime](const ScoreEntry *e) { return e->startDateTime() == startDateTime; });
+    return m_byStart.value(startDateTime);
 }
 
 QList<ScoreEntry *> ScoreEntries::entries() const
@@ -79,6 +79,11 @@ void ScoreEntries::addScoreEntry(ScoreEntry *entry)
 void ScoreEntries::removeScoreEntry(ScoreEntry *entry)
 {
     removeItemAt(rowOf(entry));
+}
+
+void ScoreEntries::removeEndedBefore(const QDateTime &instant)
+{
+    removeAll([&instant](const ScoreEntry *e) { return e->endDateTime() < instant; });
 }
 
 void ScoreEntries::clear()

@@ -25,11 +25,18 @@ public:
 
     void addScoreEntry(ScoreEntry *entry);
     void removeScoreEntry(ScoreEntry *entry);
+    // Removes, in one pass, every entry that ended before that instant,
+    // deleting them later.
+    void removeEndedBefore(const QDateTime &instant);
     void clear();
 
     // Ranks the entries by weighting, highest first: rank i of n gets the
     // linear weighting 1 - i/n. The order of the rows stays.
     void updateLinearWeighting();
+
+private:
+    // Every period of a reply is looked up by its start before it is taken in.
+    ObjectIndex<ScoreEntry, QDateTime> m_byStart{this, [](const ScoreEntry *e) { return e->startDateTime(); }};
 };
 
 #endif // SCOREENTRIES_H

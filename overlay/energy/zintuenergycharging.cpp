@@ -181,10 +181,7 @@ void ZintuEnergy::syncChargingConfigurations(const QVariantList &objects, WireGe
         listed.insert(chargerIdOf(object.toMap()));
         addOrUpdateChargingConfiguration(object.toMap(), generation);
     }
-    for (ChargingConfiguration *configuration : m_chargingConfigurations->items()) {
-        if (!listed.contains(configuration->evChargerThingId()))
-            m_chargingConfigurations->removeChargingConfiguration(configuration->evChargerThingId());
-    }
+    m_chargingConfigurations->removeUnlisted(listed);
 }
 
 void ZintuEnergy::getChargingConfigurationsResponse(int commandId, const QVariantMap &params)
@@ -265,10 +262,7 @@ void ZintuEnergy::syncChargingStates(const QVariantList &objects)
         listed.insert(chargerIdOf(object.toMap()));
         addOrUpdateChargingState(object.toMap());
     }
-    for (ChargingState *state : m_chargingStates->items()) {
-        if (!listed.contains(state->evChargerThingId()))
-            m_chargingStates->removeChargingState(state->evChargerThingId());
-    }
+    m_chargingStates->removeUnlisted(listed);
 }
 
 void ZintuEnergy::getChargingStatesResponse(int commandId, const QVariantMap &params)

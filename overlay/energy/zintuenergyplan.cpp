@@ -133,11 +133,7 @@ void ZintuEnergy::updateScoreEntries(const QVariantMap &params)
                 new ScoreEntry(start, EnergyWire::dateTimeFromSeconds(map.value(QStringLiteral("endDateTime"))),
                                map.value(QStringLiteral("value")).toDouble(), weighting));
     }
-    const QDateTime now = EnergyClock::now();
-    for (ScoreEntry *entry : m_spotMarketScoreEntries->entries()) {
-        if (entry->endDateTime() < now)
-            m_spotMarketScoreEntries->removeScoreEntry(entry);
-    }
+    m_spotMarketScoreEntries->removeEndedBefore(EnergyClock::now());
     m_spotMarketScoreEntries->updateLinearWeighting();
     evaluateSchedulerPlanRange();
 }

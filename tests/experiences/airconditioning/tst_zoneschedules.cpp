@@ -190,6 +190,94 @@ private slots:
         QCOMPARE(day.data(day.index(index), TemperatureDaySchedule::RoleStartTime).toTime(), at(start));
     }
 
+    void aDayFromTheServerTakesWhatCreatingEachInTurnWould_data()
+    {
+        QTest::addColumn<QList<Period>>("listed");
+        QTest::addColumn<QList<Period>>("kept");
+        QTest::addColumn<QStringList>("warnings");
+
+        const QString collision = QStringLiteral("Collision detected. Not creating schedule");
+        const QString inverted = QStringLiteral("Starttime is greater endTime. Not creating schedule");
+        const QString invalid = QStringLiteral("Invalid time. Not creating schedule");
+        QTest::newRow("nothing") << QList<Period>() << QList<Period>() << QStringList();
+        QTest::newRow("in order") << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}}
+                                  << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << QStringList();
+        QTest::newRow("out of order") << QList<Period>{{"12:00", "15:00"}, {"06:00", "09:00"}}
+                                      << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << QStringList();
+        QTest::newRow("touching on both sides")
+                << QList<Period>{{"09:00", "12:00"}, {"06:00", "09:00"}, {"12:00", "15:00"}}
+                << QList<Period>{{"06:00", "09:00"}, {"09:00", "12:00"}, {"12:00", "15:00"}} << QStringList();
+        QTest::newRow("a later period over an earlier one")
+                << QList<Period>{{"06:00", "09:00"}, {"08:00", "10:00"}} << QList<Period>{{"06:00", "09:00"}}
+                << QStringList{collision};
+        // Taken in turn, the period listed first wins, even where leaving it
+        // out would leave room for more.
+        QTest::newRow("the period listed first wins")
+                << QList<Period>{{"08:00", "10:00"}, {"06:00", "09:00"}, {"09:30", "11:00"}}
+                << QList<Period>{{"08:00", "10:00"}} << QStringList{collision, collision};
+        QTest::newRow("the same start twice") << QList<Period>{{"06:00", "09:00"}, {"06:00", "07:00"}}
+                                              << QList<Period>{{"06:00", "09:00"}} << QStringList{collision};
+        QTest::newRow("inside the period before, not touching the next")
+                << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}, {"07:00", "08:00"}}
+                << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << QStringList{collision};
+        QTest::newRow("over the start of the period after")
+                << QList<Period>{{"12:00", "15:00"}, {"06:00", "09:00"}, {"10:00", "13:00"}}
+                << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << QStringList{collision};
+        QTest::newRow("around a period") << QList<Period>{{"10:00", "11:00"}, {"09:00", "12:00"}}
+                                         << QList<Period>{{"10:00", "11:00"}} << QStringList{collision};
+        QTest::newRow("up to midnight, then the whole day")
+                << QList<Period>{{"18:00", "00:00"}, {"00:00", "00:00"}, {"06:00", "09:00"}}
+                << QList<Period>{{"06:00", "09:00"}, {"18:00", "00:00"}} << QStringList{collision};
+        QTest::newRow("the whole day first") << QList<Period>{{"00:00", "00:00"}, {"06:00", "09:00"}}
+                                             << QList<Period>{{"00:00", "00:00"}} << QStringList{collision};
+        QTest::newRow("periods no day can hold among good ones")
+                << QList<Period>{{"12:00", "15:00"}, {"", "12:00"}, {"10:00", "09:00"}, {"06:00", "09:00"}}
+                << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << QStringList{invalid, inverted};
+    }
+
+    // A day the server lists is taken in at once, as the periods that
+    // createSchedule() would take one after the other, in one insertion.
+    void aDayFromTheServerTakesWhatCreatingEachInTurnWould()
+    {
+        QFETCH(QList<Period>, listed);
+        QFETCH(QList<Period>, kept);
+        QFETCH(QStringList, warnings);
+
+        TemperatureDaySchedule inTurn;
+        TemperatureDaySchedule day;
+        QAbstractItemModelTester tester(&day, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        day.createSchedule(at(QStringLiteral("01:00")), at(QStringLiteral("02:00")), 19);
+        QSignalSpy inserted(&day, &QAbstractItemModel::rowsInserted);
+        QList<TemperatureDaySchedule::Period> periods;
+        for (int i = 0; i < listed.count(); ++i) {
+            const Period &period = listed.at(i);
+            periods.append({at(period.first), at(period.second), 18.0 + i});
+        }
+        // Each refused period warns once when created in turn, once when listed.
+        for (const QString &warning : warnings) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        }
+
+        for (const TemperatureDaySchedule::Period &period : periods)
+            inTurn.createSchedule(period.startTime, period.endTime, period.temperature);
+        QCOMPARE(day.replacePeriods(periods), warnings.isEmpty());
+
+        QCOMPARE(periodsOf(day), kept);
+        QCOMPARE(periodsOf(inTurn), kept);
+        for (int row = 0; row < day.count(); ++row) {
+            QCOMPARE(day.get(row)->temperature(), inTurn.get(row)->temperature());
+            QCOMPARE(day.get(row)->parent(), &day);
+        }
+        QCOMPARE(inserted.count(), kept.isEmpty() ? 0 : 1);
+        // Its periods follow the editor as those made one by one do.
+        if (!kept.isEmpty()) {
+            QSignalSpy changed(&day, &QAbstractItemModel::dataChanged);
+            day.get(0)->setTemperature(30);
+            QCOMPARE(changed.count(), 1);
+        }
+    }
+
     void theEditorsMinutesReadMidnightAsTheEndOfTheDay_data()
     {
         QTest::addColumn<int>("startMinute");

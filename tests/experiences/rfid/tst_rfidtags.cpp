@@ -236,6 +236,71 @@ private slots:
         QTRY_VERIFY(!first);
     }
 
+    void lookupsFindTheFirstRowWithTheId_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("found");
+
+        // "Blue" and "Red" share id 1; the tags are many, so that the list
+        // keeps a table of its ids.
+        QTest::newRow("the first of an id listed twice") << QString() << QStringList{"Blue", "Red"} << "Blue";
+        QTest::newRow("renamed past its twin, the first is the twin")
+                << "renameBlue" << QStringList{"Red", "White"} << "Red";
+        QTest::newRow("removed, the twin is found") << "removeFirst" << QStringList{"Red"} << "Red";
+        QTest::newRow("a new id added is found") << "add" << QStringList{"Blue", "Red"} << "Blue";
+        QTest::newRow("an id changed directly is found as it is now")
+                << "changeIdDirectly" << QStringList{"Red"} << "Red";
+        QTest::newRow("a tag renamed directly is put in order by the next change")
+                << "renameDirectlyThenUpsert" << QStringList{"Red", "Yellow"} << "Red";
+    }
+
+    void lookupsFindTheFirstRowWithTheId()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        QFETCH(QString, found);
+
+        CheckedTags list;
+        QVariantList listed = {tag(1, QStringLiteral("Red")), tag(1, QStringLiteral("Blue"))};
+        for (int i = 10; i < 40; ++i)
+            listed.append(tag(i, QStringLiteral("Green %1").arg(i)));
+        list.tags.setTags(listed);
+        QCOMPARE(list.tags.getTagInfo(id(10))->displayName(), QStringLiteral("Green 10"));
+
+        if (change == QLatin1String("renameBlue")) {
+            list.tags.upsertTag(tag(1, QStringLiteral("White")));
+        } else if (change == QLatin1String("removeFirst")) {
+            list.tags.removeTag(id(1));
+        } else if (change == QLatin1String("add")) {
+            list.tags.upsertTag(tag(2, QStringLiteral("Amber")));
+            QCOMPARE(list.tags.getTagInfo(id(2)), list.tags.get(0));
+        } else if (change == QLatin1String("changeIdDirectly")) {
+            list.tags.getTagInfo(id(1))->setInventoryItemId(id(3));
+            QCOMPARE(list.tags.getTagInfo(id(3))->displayName(), QStringLiteral("Blue"));
+        } else if (change == QLatin1String("renameDirectlyThenUpsert")) {
+            // Out of order until the list changes a tag itself.
+            list.tags.getTagInfo(id(1))->setDisplayName(QStringLiteral("Yellow"));
+            QCOMPARE(list.tags.get(0)->displayName(), QStringLiteral("Yellow"));
+            list.tags.upsertTag(tag(20, QStringLiteral("Green 20")));
+            QCOMPARE(list.tags.get(0)->displayName(), QStringLiteral("Green 10"));
+        }
+
+        QStringList withId;
+        for (int row = 0; row < list.tags.count(); ++row) {
+            if (list.tags.get(row)->inventoryItemId() == id(1))
+                withId.append(list.tags.get(row)->displayName());
+        }
+        QCOMPARE(withId, names);
+        QCOMPARE(list.tags.getTagInfo(id(1))->displayName(), found);
+        for (int row = 1; row < list.tags.count(); ++row) {
+            const RfidTagInfo *before = list.tags.get(row - 1);
+            const RfidTagInfo *after = list.tags.get(row);
+            QVERIFY2(QString::localeAwareCompare(before->displayName(), after->displayName()) <= 0,
+                     qPrintable(before->displayName() + QLatin1String(" before ") + after->displayName()));
+        }
+    }
+
     void lookupsOutOfRangeGiveNull()
     {
         CheckedTags list;

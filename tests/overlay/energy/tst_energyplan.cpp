@@ -65,6 +65,8 @@ private slots:
     void positionsAreZeroBeforeThePlanExists();
     void scoreEntriesAreRankedByWeightingWithoutReordering();
     void scoreEntriesMergeByStartAndDropEndedPeriods();
+    void scoreEntriesOfOneUpdateAreFoundByStart_data();
+    void scoreEntriesOfOneUpdateAreFoundByStart();
     void anEmptyScoreUpdateEmptiesTheListAndKeepsThePlan();
     void schedulesAreReplacedAsAWholeAndReadAsTheyCame();
     void scheduleLookupsPreferTheFirstOnATie();
@@ -174,6 +176,54 @@ void TestEnergyPlan::scoreEntriesMergeByStartAndDropEndedPeriods()
     QCOMPARE(weightingSpy.count(), 1);
     QCOMPARE(weightingSpy.at(0).at(0).toDouble(), 8.0);
     QCOMPARE(entry->value(), 101.0);
+}
+
+void TestEnergyPlan::scoreEntriesOfOneUpdateAreFoundByStart_data()
+{
+    QTest::addColumn<QVariantList>("first");
+    QTest::addColumn<QVariantList>("second");
+    QTest::addColumn<QList<QDateTime>>("starts");
+    QTest::addColumn<QList<double>>("weightings");
+
+    const QVariantList none;
+    QTest::newRow("a start twice in one update is one entry with the last weighting")
+            << none
+            << QVariantList{scoreEntry(at(0, 15), at(0, 16), 101, 5), scoreEntry(at(0, 16), at(0, 17), 90, 2),
+                            scoreEntry(at(0, 15), at(0, 16), 120, 8)}
+            << QList<QDateTime>{at(0, 15), at(0, 16)} << QList<double>{8, 2};
+    QTest::newRow("ended entries go in one pass, the others keep their rows")
+            << none
+            << QVariantList{scoreEntry(at(0, 10), at(0, 11), 1, 1), scoreEntry(at(0, 15), at(0, 16), 2, 2),
+                            scoreEntry(at(0, 11), at(0, 12), 3, 3), scoreEntry(at(0, 16), at(0, 17), 4, 4),
+                            scoreEntry(at(0, 12), at(0, 13), 5, 5)}
+            << QList<QDateTime>{at(0, 15), at(0, 16)} << QList<double>{2, 4};
+    QTest::newRow("a start whose entry ended comes back as a new entry")
+            << QVariantList{scoreEntry(at(0, 13), at(0, 14), 1, 1), scoreEntry(at(0, 15), at(0, 16), 2, 2)}
+            << QVariantList{scoreEntry(at(0, 13), at(0, 15), 3, 3)}
+            << QList<QDateTime>{at(0, 15), at(0, 13)} << QList<double>{2, 3};
+}
+
+void TestEnergyPlan::scoreEntriesOfOneUpdateAreFoundByStart()
+{
+    QFETCH(QVariantList, first);
+    QFETCH(QVariantList, second);
+    QFETCH(QList<QDateTime>, starts);
+    QFETCH(QList<double>, weightings);
+
+    ZintuEnergy energy;
+    ScoreEntries *entries = energy.spotMarketScoreEntries();
+    QAbstractItemModelTester tester(entries, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    if (!first.isEmpty())
+        energy.updateScoreEntries({{QStringLiteral("spotMarketScoreEntries"), first}});
+    energy.updateScoreEntries({{QStringLiteral("spotMarketScoreEntries"), second}});
+
+    QCOMPARE(entries->rowCount(), starts.count());
+    for (int row = 0; row < starts.count(); ++row) {
+        QCOMPARE(entries->get(row)->startDateTime(), starts.at(row));
+        QCOMPARE(entries->getByStart(starts.at(row)), entries->get(row));
+        QCOMPARE(entries->get(row)->weighting(), weightings.at(row));
+    }
+    QCOMPARE(entries->getByStart(at(0, 10)), nullptr);
 }
 
 void TestEnergyPlan::anEmptyScoreUpdateEmptiesTheListAndKeepsThePlan()

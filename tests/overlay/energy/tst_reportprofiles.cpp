@@ -61,6 +61,8 @@ private slots:
     void listChanges_data();
     void listChanges();
     void getOutsideTheListIsNull();
+    void profilesAreFoundByTheirIdAsItIsNow_data();
+    void profilesAreFoundByTheirIdAsItIsNow();
     void profileHeldFromGetSurvivesUntilTheEventLoop();
 };
 
@@ -273,6 +275,53 @@ void TestReportProfiles::getOutsideTheListIsNull()
     QVERIFY(!profiles.get(-1));
     QVERIFY(!profiles.get(1));
     QVERIFY(!profiles.get(otherProfileId));
+}
+
+void TestReportProfiles::profilesAreFoundByTheirIdAsItIsNow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("foundRow");
+    QTest::addColumn<int>("otherFoundRow");
+
+    // Rows 0 and 5 hold profileId, the others ids of their own.
+    QTest::newRow("the first of two rows with an id") << QString() << 0 << -1;
+    QTest::newRow("the second once the first is removed") << "remove" << 4 << -1;
+    QTest::newRow("a profile given another id is found under it") << "renameFirst" << 4 << 0;
+    QTest::newRow("removed twice and added back at the end") << "removeTwiceAndAdd" << 18 << -1;
+}
+
+void TestReportProfiles::profilesAreFoundByTheirIdAsItIsNow()
+{
+    QFETCH(QString, change);
+    QFETCH(int, foundRow);
+    QFETCH(int, otherFoundRow);
+
+    // More rows than a list goes through one by one before it keeps a table.
+    QVariantList listed;
+    for (int i = 0; i < 20; ++i) {
+        const QUuid id = i == 0 || i == 5 ? profileId : QUuid::createUuid();
+        listed.append(withValue(fullProfile(), QStringLiteral("reportProfileId"), id.toString()));
+    }
+    ReportProfiles profiles;
+    QAbstractItemModelTester tester(&profiles, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    profiles.setProfiles(listed);
+    QCOMPARE(profiles.get(profileId), profiles.get(0));
+
+    if (change == QLatin1String("remove")) {
+        profiles.removeProfile(profileId);
+    } else if (change == QLatin1String("renameFirst")) {
+        profiles.get(0)->update(withValue(fullProfile(), QStringLiteral("reportProfileId"), otherProfileId.toString()));
+        profiles.removeProfile(profiles.get(1)->reportProfileId());
+    } else if (change == QLatin1String("removeTwiceAndAdd")) {
+        profiles.removeProfile(profileId);
+        profiles.removeProfile(profileId);
+        QCOMPARE(profiles.get(profileId), nullptr);
+        profiles.upsertProfile(fullProfile());
+    }
+
+    QCOMPARE(profiles.get(profileId), profiles.get(foundRow));
+    QCOMPARE(profiles.get(profileId)->reportProfileId(), profileId);
+    QCOMPARE(profiles.get(otherProfileId), otherFoundRow < 0 ? nullptr : profiles.get(otherFoundRow));
 }
 
 void TestReportProfiles::profileHeldFromGetSurvivesUntilTheEventLoop()

@@ -96,6 +96,8 @@ private slots:
     void quickChangesToOneChargerDoNotUndoEachOther();
     void aRefusedChangeIsNotCarriedAlong();
     void chargingStatesFollowTheServer();
+    void aFetchListsEachChargerOnceAndDropsTheUnlisted_data();
+    void aFetchListsEachChargerOnceAndDropsTheUnlisted();
     void schedulesArriveWithTheFirstFetch();
     void anotherEngineStartsFromNothing();
     void anEngineDestroyedUnderTheOverlayIsForgotten();
@@ -740,6 +742,74 @@ void TestZintuEnergy::aRefusedChangeIsNotCarriedAlong()
     const QVariantMap third = sentConfiguration(session.server, method, QStringLiteral("chargingConfiguration"));
     QCOMPARE(third.value(QStringLiteral("chargingMode")).toString(), QStringLiteral("ChargingModeEcoWithTargetTime"));
     QCOMPARE(third.value(QStringLiteral("targetPercentage")).toInt(), 80);
+}
+
+void TestZintuEnergy::aFetchListsEachChargerOnceAndDropsTheUnlisted_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("objectKey");
+
+    QTest::newRow("configurations") << QStringLiteral("ZintuEnergy.GetChargingConfigurations")
+                                    << QStringLiteral("chargingConfigurations")
+                                    << QStringLiteral("ZintuEnergy.ChargingConfigurationAdded")
+                                    << QStringLiteral("chargingConfiguration");
+    QTest::newRow("states") << QStringLiteral("ZintuEnergy.GetChargingStates") << QStringLiteral("chargingStates")
+                            << QStringLiteral("ZintuEnergy.ChargingStateAdded") << QStringLiteral("chargingState");
+}
+
+// A charger that a notification added just before the fetch's reply, which
+// no longer lists it, goes; a charger the reply lists twice is one entry,
+// with the values it is listed with last.
+void TestZintuEnergy::aFetchListsEachChargerOnceAndDropsTheUnlisted()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, listKey);
+    QFETCH(QString, added);
+    QFETCH(QString, objectKey);
+
+    Session session(QStringLiteral("1.1"));
+    QVERIFY(session.connect());
+    const bool states = listKey == QLatin1String("chargingStates");
+    const QVariantList listed = states ? session.home.chargingStates : session.home.chargingConfigurations;
+    QVariantMap gone = listed.at(0).toMap();
+    const QUuid goneId = QUuid::createUuid();
+    gone.insert(QStringLiteral("evChargerId"), goneId);
+    QVariantMap again = listed.at(0).toMap();
+    again.insert(states ? QStringLiteral("powerLockSeconds") : QStringLiteral("targetPercentage"), 42);
+    session.server.setHandler(method, [&](const TestServerRequest &) {
+        session.server.sendNotification(added, {{objectKey, gone}});
+        return TestServerReply::success({{listKey, QVariantList{listed.at(0), listed.at(1), again}}});
+    });
+
+    ZintuEnergy energy;
+    QAbstractItemModel *list = states ? static_cast<QAbstractItemModel *>(energy.chargingStates())
+                                      : energy.chargingConfigurations();
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+    energy.setEngine(&session.engine);
+    QTRY_VERIFY(!energy.fetchingData());
+
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(removed.count(), 1);
+    const QUuid garage = session.home.garageWallboxId();
+    const QUuid carport = session.home.carportWallboxId();
+    if (states) {
+        ChargingStates *list = energy.chargingStates();
+        QCOMPARE(list->get(0)->evChargerThingId(), garage);
+        QCOMPARE(list->get(1)->evChargerThingId(), carport);
+        QCOMPARE(list->getChargingState(garage), list->get(0));
+        QCOMPARE(list->getChargingState(goneId), nullptr);
+        QCOMPARE(list->get(0)->powerLockSeconds(), 42);
+    } else {
+        ChargingConfigurations *list = energy.chargingConfigurations();
+        QCOMPARE(list->get(0)->evChargerThingId(), garage);
+        QCOMPARE(list->get(1)->evChargerThingId(), carport);
+        QCOMPARE(list->getChargingConfiguration(garage), list->get(0));
+        QCOMPARE(list->getChargingConfiguration(goneId), nullptr);
+        QCOMPARE(list->get(0)->targetPercentage(), 42u);
+    }
 }
 
 void TestZintuEnergy::chargingStatesFollowTheServer()
