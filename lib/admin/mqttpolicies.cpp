@@ -33,22 +33,31 @@ MqttPolicy *MqttPolicies::get(int index) const
 
 MqttPolicy *MqttPolicies::getPolicy(const QString &clientId) const
 {
-    return findFirst([&clientId](const MqttPolicy *policy) { return policy->clientId() == clientId; });
+    return m_byClientId.value(clientId);
 }
 
 void MqttPolicies::addPolicy(MqttPolicy *policy)
 {
-    appendItem(policy);
-    connect(policy, &MqttPolicy::clientIdChanged, this,
-            [this, policy]() { announceItemChange(policy, {RoleClientId}); });
-    connect(policy, &MqttPolicy::usernameChanged, this,
-            [this, policy]() { announceItemChange(policy, {RoleUsername}); });
-    connect(policy, &MqttPolicy::passwordChanged, this,
-            [this, policy]() { announceItemChange(policy, {RolePassword}); });
-    connect(policy, &MqttPolicy::allowedPublishTopicFiltersChanged, this,
-            [this, policy]() { announceItemChange(policy, {RoleAllowedPublishTopicFilters}); });
-    connect(policy, &MqttPolicy::allowedSubscribeTopicFiltersChanged, this,
-            [this, policy]() { announceItemChange(policy, {RoleAllowedSubscribeTopicFilters}); });
+    addPolicies({policy});
+}
+
+void MqttPolicies::addPolicies(const QList<MqttPolicy *> &policies)
+{
+    appendItems({policies.cbegin(), policies.cend()});
+    for (MqttPolicy *policy : policies) {
+        connect(policy, &MqttPolicy::clientIdChanged, this, [this, policy]() {
+            m_byClientId.keyChanged();
+            announceItemChange(policy, {RoleClientId});
+        });
+        connect(policy, &MqttPolicy::usernameChanged, this,
+                [this, policy]() { announceItemChange(policy, {RoleUsername}); });
+        connect(policy, &MqttPolicy::passwordChanged, this,
+                [this, policy]() { announceItemChange(policy, {RolePassword}); });
+        connect(policy, &MqttPolicy::allowedPublishTopicFiltersChanged, this,
+                [this, policy]() { announceItemChange(policy, {RoleAllowedPublishTopicFilters}); });
+        connect(policy, &MqttPolicy::allowedSubscribeTopicFiltersChanged, this,
+                [this, policy]() { announceItemChange(policy, {RoleAllowedSubscribeTopicFilters}); });
+    }
 }
 
 void MqttPolicies::removePolicy(MqttPolicy *policy)

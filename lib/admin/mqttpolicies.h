@@ -19,11 +19,17 @@ public:
     Q_INVOKABLE MqttPolicy *getPolicy(const QString &clientId) const;
 
     void addPolicy(MqttPolicy *policy);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addPolicies(const QList<MqttPolicy *> &policies);
     // Removes that policy, which is deleted later; one not in the list
     // changes nothing.
     void removePolicy(MqttPolicy *policy);
     // Announces the reset and the count also when the list was empty.
     void clear();
+
+private:
+    // A policy may be given a new client id while listed.
+    ObjectIndex<MqttPolicy, QString> m_byClientId{this, [](const MqttPolicy *p) { return p->clientId(); }};
 };
 
 #endif // MQTTPOLICIES_H

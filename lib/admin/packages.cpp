@@ -17,21 +17,29 @@ Packages::Packages(QObject *parent)
 
 void Packages::addPackage(Package *package)
 {
-    const auto follow = [this, package](auto signal, int role) {
-        connect(package, signal, this, [this, package, role]() { announceChange(package, role); });
-    };
-    follow(&Package::summaryChanged, RoleSummary);
-    follow(&Package::installedVersionChanged, RoleInstalledVersion);
-    follow(&Package::candidateVersionChanged, RoleCandidateVersion);
-    follow(&Package::changelogChanged, RoleChangelog);
-    follow(&Package::updateAvailableChanged, RoleUpdateAvailable);
-    follow(&Package::rollbackAvailableChanged, RoleRollbackAvailable);
-    appendItem(package);
+    addPackages({package});
+}
+
+void Packages::addPackages(const QList<Package *> &packages)
+{
+    for (Package *package : packages) {
+        const auto follow = [this, package](auto signal, int role) {
+            connect(package, signal, this, [this, package, role]() { announceChange(package, role); });
+        };
+        follow(&Package::summaryChanged, RoleSummary);
+        follow(&Package::installedVersionChanged, RoleInstalledVersion);
+        follow(&Package::candidateVersionChanged, RoleCandidateVersion);
+        follow(&Package::changelogChanged, RoleChangelog);
+        follow(&Package::updateAvailableChanged, RoleUpdateAvailable);
+        follow(&Package::rollbackAvailableChanged, RoleRollbackAvailable);
+    }
+    appendItems({packages.cbegin(), packages.cend()});
 }
 
 void Packages::removePackage(const QString &packageId)
 {
-    removeFirst([&packageId](const Package *p) { return p->id() == packageId; });
+    if (const Package *listed = getPackage(packageId))
+        removeFirst([listed](const Package *p) { return p == listed; });
 }
 
 void Packages::clear()
@@ -46,7 +54,7 @@ Package *Packages::get(int index) const
 
 Package *Packages::getPackage(const QString &packageId) const
 {
-    return findFirst([&packageId](const Package *p) { return p->id() == packageId; });
+    return m_byId.value(packageId);
 }
 
 void Packages::announceChange(const Package *package, int role)

@@ -29,6 +29,8 @@ public:
 
     // Takes ownership and appends, also when the id is listed already.
     void addPackage(Package *package);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addPackages(const QList<Package *> &packages);
     // Removes the first package with that id; nothing for an unknown id.
     void removePackage(const QString &packageId);
     void clear();
@@ -39,6 +41,8 @@ public:
 
 private:
     void announceChange(const Package *package, int role);
+
+    ObjectIndex<Package, QString> m_byId{this, [](const Package *p) { return p->id(); }};
 };
 
 #endif // PACKAGES_H

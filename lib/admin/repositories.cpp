@@ -11,17 +11,25 @@ Repositories::Repositories(QObject *parent)
 
 void Repositories::addRepository(Repository *repository)
 {
-    connect(repository, &Repository::enabledChanged, this, [this, repository]() {
-        const int row = rowOf(repository);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {RoleEnabled});
-    });
-    appendItem(repository);
+    addRepositories({repository});
+}
+
+void Repositories::addRepositories(const QList<Repository *> &repositories)
+{
+    for (Repository *repository : repositories) {
+        connect(repository, &Repository::enabledChanged, this, [this, repository]() {
+            const int row = rowOf(repository);
+            if (row >= 0)
+                emit dataChanged(index(row), index(row), {RoleEnabled});
+        });
+    }
+    appendItems({repositories.cbegin(), repositories.cend()});
 }
 
 void Repositories::removeRepository(const QString &repositoryId)
 {
-    removeFirst([&repositoryId](const Repository *r) { return r->id() == repositoryId; });
+    if (const Repository *listed = getRepository(repositoryId))
+        removeFirst([listed](const Repository *r) { return r == listed; });
 }
 
 void Repositories::clear()
@@ -36,5 +44,5 @@ Repository *Repositories::get(int index) const
 
 Repository *Repositories::getRepository(const QString &repositoryId) const
 {
-    return findFirst([&repositoryId](const Repository *r) { return r->id() == repositoryId; });
+    return m_byId.value(repositoryId);
 }

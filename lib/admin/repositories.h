@@ -23,6 +23,8 @@ public:
 
     // Takes ownership and appends, also when the id is listed already.
     void addRepository(Repository *repository);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addRepositories(const QList<Repository *> &repositories);
     // Removes the first repository with that id; nothing for an unknown id.
     void removeRepository(const QString &repositoryId);
     void clear();
@@ -30,6 +32,9 @@ public:
     Q_INVOKABLE Repository *get(int index) const;
     // The first repository with that id, or null.
     Q_INVOKABLE Repository *getRepository(const QString &repositoryId) const;
+
+private:
+    ObjectIndex<Repository, QString> m_byId{this, [](const Repository *r) { return r->id(); }};
 };
 
 #endif // REPOSITORIES_H

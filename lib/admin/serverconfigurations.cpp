@@ -19,20 +19,27 @@ ServerConfiguration *ServerConfigurations::get(int index) const
 
 ServerConfiguration *ServerConfigurations::getConfiguration(const QString &id) const
 {
-    return findFirst([&id](const ServerConfiguration *configuration) { return configuration->id() == id; });
+    return m_byId.value(id);
 }
 
 void ServerConfigurations::addConfiguration(ServerConfiguration *configuration)
 {
-    appendItem(configuration);
-    connect(configuration, &ServerConfiguration::addressChanged, this,
-            [this, configuration]() { announceItemChange(configuration, {RoleAddress}); });
-    connect(configuration, &ServerConfiguration::portChanged, this,
-            [this, configuration]() { announceItemChange(configuration, {RolePort}); });
-    connect(configuration, &ServerConfiguration::authenticationEnabledChanged, this,
-            [this, configuration]() { announceItemChange(configuration, {RoleAuthenticationEnabled}); });
-    connect(configuration, &ServerConfiguration::sslEnabledChanged, this,
-            [this, configuration]() { announceItemChange(configuration, {RoleSslEnabled}); });
+    addConfigurations({configuration});
+}
+
+void ServerConfigurations::addConfigurations(const QList<ServerConfiguration *> &configurations)
+{
+    appendItems({configurations.cbegin(), configurations.cend()});
+    for (ServerConfiguration *configuration : configurations) {
+        connect(configuration, &ServerConfiguration::addressChanged, this,
+                [this, configuration]() { announceItemChange(configuration, {RoleAddress}); });
+        connect(configuration, &ServerConfiguration::portChanged, this,
+                [this, configuration]() { announceItemChange(configuration, {RolePort}); });
+        connect(configuration, &ServerConfiguration::authenticationEnabledChanged, this,
+                [this, configuration]() { announceItemChange(configuration, {RoleAuthenticationEnabled}); });
+        connect(configuration, &ServerConfiguration::sslEnabledChanged, this,
+                [this, configuration]() { announceItemChange(configuration, {RoleSslEnabled}); });
+    }
 }
 
 void ServerConfigurations::removeConfiguration(const QString &id)

@@ -28,11 +28,16 @@ public:
     Q_INVOKABLE ServerConfiguration *getConfiguration(const QString &id) const;
 
     void addConfiguration(ServerConfiguration *configuration);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addConfigurations(const QList<ServerConfiguration *> &configurations);
     // Removes the first entry with that id, which is deleted later; an
     // unknown id changes nothing.
     void removeConfiguration(const QString &id);
     // Announces the reset and the count also when the list was empty.
     void clear();
+
+private:
+    ObjectIndex<ServerConfiguration, QString> m_byId{this, [](const ServerConfiguration *c) { return c->id(); }};
 };
 
 #endif // SERVERCONFIGURATIONS_H

@@ -352,8 +352,11 @@ void SystemController::getPackagesResponse(int commandId, const QVariantMap &par
         return;
     m_packages->clear();
     const QVariantList packages = params.value(QStringLiteral("packages")).toList();
+    QList<Package *> read;
+    read.reserve(packages.count());
     for (const QVariant &record : packages)
-        m_packages->addPackage(newPackage(record.toMap()));
+        read.append(newPackage(record.toMap()));
+    m_packages->addPackages(read);
 }
 
 void SystemController::getRepositoriesResponse(int commandId, const QVariantMap &params)
@@ -363,8 +366,11 @@ void SystemController::getRepositoriesResponse(int commandId, const QVariantMap 
         return;
     m_repositories->clear();
     const QVariantList repositories = params.value(QStringLiteral("repositories")).toList();
+    QList<Repository *> read;
+    read.reserve(repositories.count());
     for (const QVariant &record : repositories)
-        m_repositories->addRepository(newRepository(record.toMap()));
+        read.append(newRepository(record.toMap()));
+    m_repositories->addRepositories(read);
 }
 
 void SystemController::removePackageResponse(int commandId, const QVariantMap &params)

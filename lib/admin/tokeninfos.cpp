@@ -12,12 +12,18 @@ TokenInfos::TokenInfos(QObject *parent)
 
 void TokenInfos::addToken(TokenInfo *token)
 {
-    appendItem(token);
+    addTokens({token});
+}
+
+void TokenInfos::addTokens(const QList<TokenInfo *> &tokens)
+{
+    appendItems({tokens.cbegin(), tokens.cend()});
 }
 
 void TokenInfos::removeToken(const QUuid &id)
 {
-    removeFirst([&id](const TokenInfo *t) { return t->id() == id; });
+    if (const TokenInfo *listed = getToken(id))
+        removeFirst([listed](const TokenInfo *t) { return t == listed; });
 }
 
 void TokenInfos::clear()
@@ -32,5 +38,5 @@ TokenInfo *TokenInfos::get(int index) const
 
 TokenInfo *TokenInfos::getToken(const QUuid &id) const
 {
-    return findFirst([&id](const TokenInfo *t) { return t->id() == id; });
+    return m_byId.value(id);
 }

@@ -2,6 +2,7 @@
 #define TOKENINFOS_H
 
 #include "admin/tokeninfo.h"
+#include "core/idhash.h"
 #include "types/objectlist.h"
 
 // The login tokens the server reported, in the order they arrived. Tokens
@@ -23,6 +24,8 @@ public:
 
     // Takes ownership and appends.
     void addToken(TokenInfo *token);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addTokens(const QList<TokenInfo *> &tokens);
     // Removes the first token with that id; nothing when there is none.
     void removeToken(const QUuid &id);
     void clear();
@@ -30,6 +33,9 @@ public:
     Q_INVOKABLE TokenInfo *get(int index) const;
     // The first token with that id, or null.
     Q_INVOKABLE TokenInfo *getToken(const QUuid &id) const;
+
+private:
+    ObjectIndex<TokenInfo, HashedUuid> m_byId{this, [](const TokenInfo *t) { return HashedUuid(t->id()); }};
 };
 
 #endif // TOKENINFOS_H

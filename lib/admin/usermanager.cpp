@@ -247,8 +247,11 @@ void UserManager::getUsersResponse(int commandId, const QVariantMap &params)
     if (!m_binding.replyFailed()) {
         m_users->clear();
         const QVariantList users = params.value(QStringLiteral("users")).toList();
+        QList<UserInfo *> accounts;
+        accounts.reserve(users.count());
         for (const QVariant &user : users)
-            m_users->insertUser(newAccount(user.toMap()));
+            accounts.append(newAccount(user.toMap()));
+        m_users->insertUsers(accounts);
     }
     readAnswered();
 }
@@ -270,16 +273,18 @@ void UserManager::getTokensResponse(int commandId, const QVariantMap &params)
     if (!m_binding.replyFailed()) {
         m_tokenInfos->clear();
         const QVariantList tokens = params.value(QStringLiteral("tokenInfoList")).toList();
+        QList<TokenInfo *> read;
+        read.reserve(tokens.count());
         for (const QVariant &element : tokens) {
             const QVariantMap token = element.toMap();
             // Seconds since the epoch, read wide enough to pass 2038.
             const QDateTime creationTime =
                     QDateTime::fromSecsSinceEpoch(token.value(QStringLiteral("creationTime")).toLongLong());
-            m_tokenInfos->addToken(new TokenInfo(token.value(QStringLiteral("id")).toUuid(),
-                                                 token.value(QStringLiteral("username")).toString(),
-                                                 token.value(QStringLiteral("deviceName")).toString(),
-                                                 creationTime));
+            read.append(new TokenInfo(token.value(QStringLiteral("id")).toUuid(),
+                                      token.value(QStringLiteral("username")).toString(),
+                                      token.value(QStringLiteral("deviceName")).toString(), creationTime));
         }
+        m_tokenInfos->addTokens(read);
     }
     readAnswered();
 }

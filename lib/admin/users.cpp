@@ -14,19 +14,28 @@ Users::Users(QObject *parent)
 
 void Users::insertUser(UserInfo *info)
 {
-    const auto follow = [this, info](auto signal, int role) {
-        connect(info, signal, this, [this, info, role]() { announceChange(info, role); });
-    };
-    follow(&UserInfo::displayNameChanged, RoleDisplayName);
-    follow(&UserInfo::emailChanged, RoleEmail);
-    follow(&UserInfo::scopesChanged, RoleScopes);
-    follow(&UserInfo::allowedThingIdsChanged, RoleAllowedThingIds);
-    appendItem(info);
+    insertUsers({info});
+}
+
+void Users::insertUsers(const QList<UserInfo *> &infos)
+{
+    for (UserInfo *info : infos) {
+        const auto follow = [this, info](auto signal, int role) {
+            connect(info, signal, this, [this, info, role]() { announceChange(info, role); });
+        };
+        follow(&UserInfo::displayNameChanged, RoleDisplayName);
+        follow(&UserInfo::emailChanged, RoleEmail);
+        follow(&UserInfo::scopesChanged, RoleScopes);
+        follow(&UserInfo::allowedThingIdsChanged, RoleAllowedThingIds);
+        connect(info, &UserInfo::usernameChanged, this, [this]() { m_byUsername.keyChanged(); });
+    }
+    appendItems({infos.cbegin(), infos.cend()});
 }
 
 void Users::removeUser(const QString &username)
 {
-    removeFirst([&username](const UserInfo *u) { return u->username() == username; });
+    if (const UserInfo *listed = getUserInfo(username))
+        removeFirst([listed](const UserInfo *u) { return u == listed; });
 }
 
 void Users::clear()
@@ -41,7 +50,7 @@ UserInfo *Users::get(int index) const
 
 UserInfo *Users::getUserInfo(const QString &username) const
 {
-    return findFirst([&username](const UserInfo *u) { return u->username() == username; });
+    return m_byUsername.value(username);
 }
 
 bool Users::contains(const QString &username) const

@@ -28,6 +28,8 @@ public:
 
     // Takes ownership and appends.
     void insertUser(UserInfo *info);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void insertUsers(const QList<UserInfo *> &infos);
     // Removes the first account of that name; nothing when there is none.
     void removeUser(const QString &username);
     void clear();
@@ -39,6 +41,8 @@ public:
 
 private:
     void announceChange(const UserInfo *info, int role);
+
+    ObjectIndex<UserInfo, QString> m_byUsername{this, [](const UserInfo *u) { return u->username(); }};
 };
 
 #endif // USERS_H

@@ -59,13 +59,16 @@ void fill(ServerConfigurations *list, const QVariant &entries, const char *text)
 {
     list->clear();
     const QVariantList maps = entries.toList();
+    QList<ServerConfiguration *> read;
+    read.reserve(maps.count());
     for (const QVariant &entry : maps) {
         const QVariantMap map = entry.toMap();
         auto *configuration = new Record(map.value(QStringLiteral("id")).toString());
         ConfigurationWire::read(map, configuration);
         logListed(text, configuration);
-        list->addConfiguration(configuration);
+        read.append(configuration);
     }
+    list->addConfigurations(read);
 }
 
 // Updates the entry of the map's id, or lists a new one. An entry of another
@@ -593,12 +596,15 @@ void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariant
         return;
     m_mqttServerConfigurations->clear();
     const QVariantList configurations = params.value(QStringLiteral("mqttServerConfigurations")).toList();
+    QList<ServerConfiguration *> read;
+    read.reserve(configurations.count());
     for (const QVariant &entry : configurations) {
         const QVariantMap map = entry.toMap();
         auto *configuration = new ServerConfiguration(map.value(QStringLiteral("id")).toString());
         ConfigurationWire::read(map, configuration);
-        m_mqttServerConfigurations->addConfiguration(configuration);
+        read.append(configuration);
     }
+    m_mqttServerConfigurations->addConfigurations(read);
 }
 
 void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &params)
@@ -608,12 +614,15 @@ void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &
         return;
     m_mqttPolicies->clear();
     const QVariantList policies = params.value(QStringLiteral("mqttPolicies")).toList();
+    QList<MqttPolicy *> read;
+    read.reserve(policies.count());
     for (const QVariant &entry : policies) {
         const QVariantMap map = entry.toMap();
         auto *policy = new MqttPolicy(map.value(QStringLiteral("clientId")).toString());
         ConfigurationWire::read(map, policy);
-        m_mqttPolicies->addPolicy(policy);
+        read.append(policy);
     }
+    m_mqttPolicies->addPolicies(read);
 
     // A rename the server accepted but never announced (the link went in
     // between) ends here: done if the new client id is listed, else dropped.

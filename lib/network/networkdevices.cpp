@@ -16,9 +16,17 @@ NetworkDevices::NetworkDevices(QObject *parent)
 
 void NetworkDevices::addNetworkDevice(NetworkDevice *device)
 {
-    appendItem(device);
-    connect(device, &NetworkDevice::bitRateChanged, this, [this, device]() { announceRowChange(device, RoleBitRate); });
-    connect(device, &NetworkDevice::stateChanged, this, [this, device]() { announceRowChange(device, RoleState); });
+    addNetworkDevices({device});
+}
+
+void NetworkDevices::addNetworkDevices(const QList<NetworkDevice *> &devices)
+{
+    appendItems({devices.cbegin(), devices.cend()});
+    for (NetworkDevice *device : devices) {
+        connect(device, &NetworkDevice::bitRateChanged, this,
+                [this, device]() { announceRowChange(device, RoleBitRate); });
+        connect(device, &NetworkDevice::stateChanged, this, [this, device]() { announceRowChange(device, RoleState); });
+    }
 }
 
 void NetworkDevices::removeNetworkDevice(const QString &interface)
@@ -45,7 +53,7 @@ NetworkDevice *NetworkDevices::get(int index) const
 
 NetworkDevice *NetworkDevices::getNetworkDevice(const QString &interface) const
 {
-    return findFirst([&interface](const NetworkDevice *device) { return device->interface() == interface; });
+    return m_byInterface.value(interface);
 }
 
 void NetworkDevices::announceRowChange(const NetworkDevice *device, int role)

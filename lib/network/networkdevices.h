@@ -1,9 +1,10 @@
 #ifndef NETWORKDEVICES_H
 #define NETWORKDEVICES_H
 
+#include "network/networkdevice.h"
 #include "types/objectlist.h"
 
-class NetworkDevice;
+#include <QList>
 
 // The server's network devices of one kind, in the order they were added.
 // The list owns its devices and releases removed ones with a deferred
@@ -13,7 +14,6 @@ class NetworkDevice;
 class NetworkDevices : public ObjectList<NetworkDevice>
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("network/networkdevice.h")
 
 public:
     // RolePluggedIn is Qt::UserRole + 6 here, while the wired list serves
@@ -34,6 +34,8 @@ public:
 
     // Appends the device and makes the list its parent.
     void addNetworkDevice(NetworkDevice *device);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addNetworkDevices(const QList<NetworkDevice *> &devices);
     // Removes the first device with that interface; nothing without one.
     void removeNetworkDevice(const QString &interface);
     // Empties the list within a model reset, also when it was empty.
@@ -51,6 +53,10 @@ protected:
     // Announces a change of one role of the device's row; the count is
     // announced after it, as the interface's bindings expect.
     void announceRowChange(const NetworkDevice *device, int role);
+
+private:
+    // A device keeps its interface name.
+    ObjectIndex<NetworkDevice, QString> m_byInterface{this, [](const NetworkDevice *d) { return d->interface(); }};
 };
 
 #endif // NETWORKDEVICES_H

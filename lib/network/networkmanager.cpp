@@ -32,6 +32,32 @@ QString interfaceOf(const QVariantMap &deviceMap)
     return deviceMap.value(QStringLiteral("interface")).toString();
 }
 
+// Reads devices of one kind, an interface being listed once: a listed
+// device takes the map's fields in its row, the others are made here (one
+// for each interface, a later map read into it again) and returned for the
+// caller to list at once.
+template<typename Device, typename Listed, typename Make, typename Read>
+QList<Device *> readDevices(const QVariantList &deviceMaps, Listed listed, Make make, Read read)
+{
+    QList<Device *> made;
+    QHash<QString, Device *> madeByInterface;
+    for (const QVariant &entry : deviceMaps) {
+        const QVariantMap deviceMap = entry.toMap();
+        const QString interface = interfaceOf(deviceMap);
+        Device *device = listed(interface);
+        if (!device) {
+            Device *&same = madeByInterface[interface];
+            if (!same) {
+                same = make(deviceMap);
+                made.append(same);
+            }
+            device = same;
+        }
+        read(device, deviceMap);
+    }
+    return made;
+}
+
 } // namespace
 
 NetworkManager::NetworkManager(QObject *parent)
@@ -235,12 +261,8 @@ void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params
     // A failed request lists no devices: the known ones stay.
     if (m_binding.replyFailed())
         return;
-    const QVariantList wired = params.value(QStringLiteral("wiredNetworkDevices")).toList();
-    for (const QVariant &device : wired)
-        addOrUpdateWired(device.toMap());
-    const QVariantList wireless = params.value(QStringLiteral("wirelessNetworkDevices")).toList();
-    for (const QVariant &device : wireless)
-        addOrUpdateWireless(device.toMap(), true);
+    addOrUpdateWired(params.value(QStringLiteral("wiredNetworkDevices")).toList());
+    addOrUpdateWireless(params.value(QStringLiteral("wirelessNetworkDevices")).toList(), true);
 }
 
 void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &params)
@@ -267,11 +289,15 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
     WirelessAccessPoints *accessPoints = device->accessPoints();
     accessPoints->clearModel();
     const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
+    QList<WirelessAccessPoint *> read;
+    read.reserve(found.count());
     for (const QVariant &entry : found) {
         auto *accessPoint = new WirelessAccessPoint(this);
         NetworkDeviceReader::readAccessPoint(accessPoint, entry.toMap());
-        accessPoints->addWirelessAccessPoint(accessPoint);
+        read.append(accessPoint);
     }
+    // One insertion: a view sorts and filters the networks again for each.
+    accessPoints->addWirelessAccessPoints(read);
 }
 
 void NetworkManager::connectToWiFiResponse(int commandId, const QVariantMap &params)
@@ -327,13 +353,13 @@ void NetworkManager::notificationReceived(const QVariantMap &message)
     const QString interface = params.value(QStringLiteral("interface")).toString();
 
     if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceAdded")) {
-        addOrUpdateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap(), false);
+        addOrUpdateWireless({params.value(QStringLiteral("wirelessNetworkDevice"))}, false);
     } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceRemoved")) {
         m_wirelessNetworkDevices->removeNetworkDevice(interface);
     } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceChanged")) {
         updateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap());
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceAdded")) {
-        addOrUpdateWired(params.value(QStringLiteral("wiredNetworkDevice")).toMap());
+        addOrUpdateWired({params.value(QStringLiteral("wiredNetworkDevice"))});
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceRemoved")) {
         m_wiredNetworkDevices->removeNetworkDevice(interface);
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceChanged")) {
@@ -387,31 +413,29 @@ void NetworkManager::readStatus(const QVariantMap &status)
     }
 }
 
-void NetworkManager::addOrUpdateWired(const QVariantMap &deviceMap)
+void NetworkManager::addOrUpdateWired(const QVariantList &deviceMaps)
 {
-    // A device listed already is updated: an interface is listed once.
-    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(interfaceOf(deviceMap));
-    const bool isNew = !device;
-    if (isNew)
-        device = NetworkDeviceReader::createWired(deviceMap, this);
-    NetworkDeviceReader::readWired(device, deviceMap);
-    if (isNew)
-        m_wiredNetworkDevices->addWiredNetworkDevice(device);
+    m_wiredNetworkDevices->addWiredNetworkDevices(readDevices<WiredNetworkDevice>(
+            deviceMaps,
+            [this](const QString &interface) { return m_wiredNetworkDevices->getWiredNetworkDevice(interface); },
+            [this](const QVariantMap &deviceMap) { return NetworkDeviceReader::createWired(deviceMap, this); },
+            &NetworkDeviceReader::readWired));
 }
 
-void NetworkManager::addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply)
+void NetworkManager::addOrUpdateWireless(const QVariantList &deviceMaps, bool fromDevicesReply)
 {
     const auto fields = fromDevicesReply ? NetworkDeviceReader::WirelessFields::DevicesReply
                                          : NetworkDeviceReader::WirelessFields::Added;
     const bool withCapabilities = fromDevicesReply && m_binding.engine()
             && m_binding.engine()->jsonRpcClient()->ensureServerVersion(QStringLiteral("8.2"));
-    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interfaceOf(deviceMap));
-    const bool isNew = !device;
-    if (isNew)
-        device = NetworkDeviceReader::createWireless(deviceMap, this);
-    NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
-    if (isNew)
-        m_wirelessNetworkDevices->addNetworkDevice(device);
+    const QList<WirelessNetworkDevice *> made = readDevices<WirelessNetworkDevice>(
+            deviceMaps,
+            [this](const QString &interface) { return m_wirelessNetworkDevices->getWirelessNetworkDevice(interface); },
+            [this](const QVariantMap &deviceMap) { return NetworkDeviceReader::createWireless(deviceMap, this); },
+            [fields, withCapabilities](WirelessNetworkDevice *device, const QVariantMap &deviceMap) {
+                NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
+            });
+    m_wirelessNetworkDevices->addNetworkDevices({made.cbegin(), made.cend()});
 }
 
 void NetworkManager::updateWired(const QVariantMap &deviceMap)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 
 class Engine;
@@ -130,8 +131,10 @@ private:
     void clearDevices();
     void setLoading(bool loading);
     void readStatus(const QVariantMap &status);
-    void addOrUpdateWired(const QVariantMap &deviceMap);
-    void addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply);
+    // A device listed already is updated: an interface is listed once. The
+    // new ones are listed together.
+    void addOrUpdateWired(const QVariantList &deviceMaps);
+    void addOrUpdateWireless(const QVariantList &deviceMaps, bool fromDevicesReply);
     void updateWired(const QVariantMap &deviceMap);
     void updateWireless(const QVariantMap &deviceMap);
 

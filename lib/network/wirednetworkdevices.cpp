@@ -24,9 +24,16 @@ QHash<int, QByteArray> WiredNetworkDevices::roleNames() const
 
 void WiredNetworkDevices::addWiredNetworkDevice(WiredNetworkDevice *device)
 {
-    addNetworkDevice(device);
-    connect(device, &WiredNetworkDevice::pluggedInChanged, this,
-            [this, device]() { announceRowChange(device, KindRole); });
+    addWiredNetworkDevices({device});
+}
+
+void WiredNetworkDevices::addWiredNetworkDevices(const QList<WiredNetworkDevice *> &devices)
+{
+    addNetworkDevices({devices.cbegin(), devices.cend()});
+    for (WiredNetworkDevice *device : devices) {
+        connect(device, &WiredNetworkDevice::pluggedInChanged, this,
+                [this, device]() { announceRowChange(device, KindRole); });
+    }
 }
 
 WiredNetworkDevice *WiredNetworkDevices::getWiredNetworkDevice(const QString &interface) const

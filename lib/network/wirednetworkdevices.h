@@ -19,6 +19,8 @@ public:
 
     // Adds the device, whose plugged-in changes then update its row as well.
     void addWiredNetworkDevice(WiredNetworkDevice *device);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addWiredNetworkDevices(const QList<WiredNetworkDevice *> &devices);
 
     // The device with that interface when it is a wired one; else null.
     Q_INVOKABLE WiredNetworkDevice *getWiredNetworkDevice(const QString &interface) const;

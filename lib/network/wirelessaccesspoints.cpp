@@ -39,6 +39,13 @@ void WirelessAccessPoints::addWirelessAccessPoint(WirelessAccessPoint *accessPoi
     qDebug() << "WirelessAccessPoints: access point added" << accessPoint->ssid() << accessPoint->macAddress();
 }
 
+void WirelessAccessPoints::addWirelessAccessPoints(const QList<WirelessAccessPoint *> &accessPoints)
+{
+    for (WirelessAccessPoint *accessPoint : accessPoints)
+        watch(accessPoint);
+    appendItems({accessPoints.cbegin(), accessPoints.cend()});
+}
+
 void WirelessAccessPoints::replaceWirelessAccessPoints(const QList<WirelessAccessPoint *> &accessPoints)
 {
     const QList<WirelessAccessPoint *> previous = items();

@@ -32,6 +32,8 @@ public:
     void setWirelessAccessPoints(const QList<WirelessAccessPoint *> &wirelessAccessPoints);
 
     void addWirelessAccessPoint(WirelessAccessPoint *accessPoint);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addWirelessAccessPoints(const QList<WirelessAccessPoint *> &accessPoints);
     // Puts the given points in place of the whole content, in one reset. The
     // list takes them over; points of the list that are not among them are
     // deleted later.

@@ -3,6 +3,8 @@
 #include "wirelessaccesspoint.h"
 #include "wirelessaccesspoints.h"
 
+#include <algorithm>
+
 WirelessAccessPointsProxy::WirelessAccessPointsProxy(QObject *parent) : ObjectListProxy(parent) {}
 
 WirelessAccessPoints *WirelessAccessPointsProxy::accessPoints() const
@@ -20,6 +22,17 @@ void WirelessAccessPointsProxy::setAccessPoints(WirelessAccessPoints *accessPoin
 
     m_accessPoints = accessPoints;
     emit accessPointsChanged();
+    m_strongestKnown = false;
+    if (accessPoints) {
+        // Before the base class filters any row for the same change.
+        const auto forget = [this]() { m_strongestKnown = false; };
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::rowsInserted, this, forget));
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::rowsRemoved, this, forget));
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::rowsMoved, this, forget));
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::modelReset, this, forget));
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::layoutChanged, this, forget));
+        m_sourceConnections.append(connect(accessPoints, &QAbstractItemModel::dataChanged, this, forget));
+    }
     setSourceList(accessPoints);
     if (accessPoints) {
         m_sourceConnections.append(
@@ -65,16 +78,29 @@ bool WirelessAccessPointsProxy::filterAcceptsRow(int sourceRow, const QModelInde
     const WirelessAccessPoint *accessPoint = m_accessPoints->get(sourceRow);
     if (!accessPoint)
         return true;
-    const QList<WirelessAccessPoint *> all = m_accessPoints->wirelessAccessPoints();
-    for (const WirelessAccessPoint *other : all) {
-        if (other->ssid() == accessPoint->ssid() && other->signalStrength() > accessPoint->signalStrength())
-            return false;
+    // No other radio of the network is stronger.
+    return accessPoint->signalStrength() >= strongestOf(accessPoint->ssid());
+}
+
+int WirelessAccessPointsProxy::strongestOf(const QString &ssid) const
+{
+    if (!m_strongestKnown) {
+        m_strongest.clear();
+        for (const WirelessAccessPoint *accessPoint : m_accessPoints->wirelessAccessPoints()) {
+            const auto known = m_strongest.find(accessPoint->ssid());
+            if (known == m_strongest.end())
+                m_strongest.insert(accessPoint->ssid(), accessPoint->signalStrength());
+            else
+                known.value() = std::max(known.value(), accessPoint->signalStrength());
+        }
+        m_strongestKnown = true;
     }
-    return true;
+    return m_strongest.value(ssid);
 }
 
 void WirelessAccessPointsProxy::refresh()
 {
+    m_strongestKnown = false;
     sort(0, Qt::DescendingOrder);
     refilter();
 }

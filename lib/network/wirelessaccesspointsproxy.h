@@ -4,6 +4,7 @@
 #include "core/objectlistproxy.h"
 
 #include <QList>
+#include <QHash>
 #include <QPointer>
 
 class WirelessAccessPoint;
@@ -39,10 +40,17 @@ protected:
 
 private:
     void refresh();
+    // The strongest signal among the radios of that network.
+    int strongestOf(const QString &ssid) const;
 
     QPointer<WirelessAccessPoints> m_accessPoints;
     bool m_showDuplicates = false;
     QList<QMetaObject::Connection> m_sourceConnections;
+    // The strongest signal of each network, made at the first filtering
+    // after a change of the list: going through all radios for each row
+    // takes minutes for a long scan.
+    mutable QHash<QString, int> m_strongest;
+    mutable bool m_strongestKnown = false;
 };
 
 #endif // WIRELESSACCESSPOINTSPROXY_H

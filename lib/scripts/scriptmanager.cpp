@@ -91,21 +91,32 @@ void ScriptManager::setFetchingData(bool fetchingData)
     emit fetchingDataChanged();
 }
 
-void ScriptManager::upsertScript(const QVariantMap &scriptMap)
+Script *ScriptManager::updateOrCreateScript(const QVariantMap &scriptMap, IdHash<Script *> *created)
 {
     const QUuid id = scriptMap.value(QStringLiteral("id")).toUuid();
     if (id.isNull()) {
         qCWarning(dcScriptManager()) << "Not listing a script without an id";
-        return;
+        return nullptr;
     }
     const QString name = scriptMap.value(QStringLiteral("name")).toString();
-    if (Script *listed = m_scripts->getScript(id)) {
-        listed->setName(name);
-        return;
+    Script *known = m_scripts->getScript(id);
+    if (!known && created)
+        known = created->value(id);
+    if (known) {
+        known->setName(name);
+        return nullptr;
     }
     auto *script = new Script(id);
     script->setName(name);
-    m_scripts->addScript(script);
+    if (created)
+        created->insert(id, script);
+    return script;
+}
+
+void ScriptManager::upsertScript(const QVariantMap &scriptMap)
+{
+    if (Script *script = updateOrCreateScript(scriptMap, nullptr))
+        m_scripts->addScript(script);
 }
 
 void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
@@ -114,10 +125,17 @@ void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
     if (m_channel->replyFailed()) {
         qCWarning(dcScriptManager()) << "Scripts request" << commandId << "failed";
     } else {
-        // A script that a notification listed meanwhile keeps its row.
+        // A script that a notification listed meanwhile keeps its row, and
+        // one listed twice is one row with the later name; the new ones come
+        // as one insertion.
         const QVariantList scripts = params.value(QStringLiteral("scripts")).toList();
-        for (const QVariant &element : scripts)
-            upsertScript(element.toMap());
+        IdHash<Script *> created;
+        QList<Script *> added;
+        for (const QVariant &element : scripts) {
+            if (Script *script = updateOrCreateScript(element.toMap(), &created))
+                added.append(script);
+        }
+        m_scripts->addScripts(added);
     }
     setFetchingData(false);
 }

@@ -2,6 +2,7 @@
 #define SCRIPTMANAGER_H
 
 #include "connection/session/notificationregistration.h"
+#include "core/idhash.h"
 
 #include <QObject>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 class CommandChannel;
 class JsonRpcClient;
+class Script;
 class Scripts;
 
 // The client of the server's "Scripts" namespace. It mirrors the server's
@@ -86,6 +88,10 @@ private:
     void setFetchingData(bool fetchingData);
     // Lists a script the server announced, or renames it where it is
     // listed already.
+    // Gives a listed script (or one of created) the map's name and returns
+    // null, or returns a new script, put in created when given, that the
+    // caller lists; null also for a map without an id.
+    Script *updateOrCreateScript(const QVariantMap &scriptMap, IdHash<Script *> *created);
     void upsertScript(const QVariantMap &scriptMap);
 
     CommandChannel *m_channel;

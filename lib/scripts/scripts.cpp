@@ -15,13 +15,19 @@ Script *Scripts::get(int index) const
 
 Script *Scripts::getScript(const QUuid &scriptId) const
 {
-    return findFirst([&scriptId](const Script *s) { return s->id() == scriptId; });
+    return m_byId.value(scriptId);
 }
 
 void Scripts::addScript(Script *script)
 {
-    appendItem(script);
-    connect(script, &Script::nameChanged, this, &Scripts::scriptNameChanged);
+    addScripts({script});
+}
+
+void Scripts::addScripts(const QList<Script *> &scripts)
+{
+    appendItems({scripts.cbegin(), scripts.cend()});
+    for (Script *script : scripts)
+        connect(script, &Script::nameChanged, this, &Scripts::scriptNameChanged);
 }
 
 void Scripts::removeScript(const QUuid &scriptId)

@@ -1,6 +1,7 @@
 #ifndef SCRIPTS_H
 #define SCRIPTS_H
 
+#include "core/idhash.h"
 #include "scripts/script.h"
 #include "types/objectlist.h"
 
@@ -29,6 +30,8 @@ public:
     // Appends the script as given and takes it over; the list does not look
     // at ids.
     void addScript(Script *script);
+    // All of them as one insertion of rows; an empty list changes nothing.
+    void addScripts(const QList<Script *> &scripts);
     // Removes the first script with that id; an unknown id changes nothing.
     void removeScript(const QUuid &scriptId);
     // Empties the list; the scripts are deleted later.
@@ -36,6 +39,9 @@ public:
 
 private slots:
     void scriptNameChanged();
+
+private:
+    ObjectIndex<Script, HashedUuid> m_byId{this, [](const Script *s) { return HashedUuid(s->id()); }};
 };
 
 #endif // SCRIPTS_H

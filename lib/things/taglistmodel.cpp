@@ -2,16 +2,7 @@
 
 #include "things/tagsproxymodel.h"
 
-#include <algorithm>
-
-namespace {
-
-bool samePair(const Tag *left, const Tag *right)
-{
-    return left->tagId() == right->tagId() && left->value() == right->value();
-}
-
-} // namespace
+#include <QSet>
 
 TagListModel::TagListModel(QObject *parent)
     : ObjectList({
@@ -54,30 +45,32 @@ bool TagListModel::containsValue(const QString &value) const
     return findFirst([&value](const Tag *entry) { return entry->value() == value; });
 }
 
+TagListModel::Pair TagListModel::pairOf(const Tag *tag)
+{
+    return {tag->tagId(), tag->value()};
+}
+
 void TagListModel::update()
 {
     if (!m_tagsProxy)
         return;
-    QList<Tag *> shown;
+    QSet<Pair> shown;
+    QList<QObject *> added;
     for (int row = 0; row < m_tagsProxy->rowCount(); ++row) {
-        if (Tag *tag = m_tagsProxy->get(row))
-            shown.append(tag);
-    }
-
-    for (const Tag *tag : qAsConst(shown)) {
-        if (findFirst([tag](const Tag *entry) { return samePair(entry, tag); }))
+        const Tag *tag = m_tagsProxy->get(row);
+        if (!tag)
+            continue;
+        const Pair pair = pairOf(tag);
+        if (shown.contains(pair))
+            continue;
+        shown.insert(pair);
+        if (m_byPair.value(pair))
             continue;
         auto *entry = new Tag(tag->tagId(), tag->value(), this);
         entry->setThingId(tag->thingId());
         entry->setRuleId(tag->ruleId());
-        appendItem(entry);
+        added.append(entry);
     }
-
-    const QList<Tag *> entries = items();
-    for (Tag *entry : entries) {
-        const bool stays = std::any_of(shown.cbegin(), shown.cend(),
-                                       [entry](const Tag *tag) { return samePair(entry, tag); });
-        if (!stays)
-            removeFirst([entry](const Tag *listed) { return listed == entry; });
-    }
+    appendItems(added);
+    removeAll([&shown](const Tag *entry) { return !shown.contains(pairOf(entry)); });
 }

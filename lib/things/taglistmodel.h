@@ -5,6 +5,9 @@
 #include "types/objectlist.h"
 
 #include <QPointer>
+#include <QString>
+
+#include <utility>
 
 class TagsProxyModel;
 
@@ -42,7 +45,12 @@ public slots:
     void update();
 
 private:
+    using Pair = std::pair<QString, QString>;
+    static Pair pairOf(const Tag *tag);
+
     QPointer<TagsProxyModel> m_tagsProxy;
+    // The entries by tag id and value, which they never change.
+    ObjectIndex<Tag, Pair> m_byPair{this, &TagListModel::pairOf};
 };
 
 #endif // TAGLISTMODEL_H

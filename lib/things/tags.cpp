@@ -21,17 +21,17 @@ Tag *Tags::get(int index) const
 
 Tag *Tags::findThingTag(const QUuid &thingId, const QString &tagId) const
 {
-    return findFirst([&](const Tag *tag) { return tag->thingId() == thingId && tag->tagId() == tagId; });
+    return m_byThing.value({thingId, tagId});
 }
 
 Tag *Tags::findRuleTag(const QUuid &ruleId, const QString &tagId) const
 {
-    return findFirst([&](const Tag *tag) { return tag->ruleId() == ruleId && tag->tagId() == tagId; });
+    return m_byRule.value({ruleId, tagId});
 }
 
 Tag *Tags::findTag(const QUuid &thingId, const QUuid &ruleId, const QString &tagId) const
 {
-    return findFirst([&](const Tag *tag) { return tag->sameTag(thingId, ruleId, tagId); });
+    return m_byAddress.value({thingId, ruleId, tagId});
 }
 
 void Tags::addTag(Tag *tag)
@@ -56,8 +56,13 @@ void Tags::addTags(const QList<Tag *> &tags)
 
 void Tags::removeTag(Tag *tag)
 {
-    if (!removeFirst([tag](const Tag *listed) { return listed == tag; }))
+    const int row = rowOf(tag);
+    if (row < 0) {
         qWarning() << "Don't know this tag. Can't remove";
+        return;
+    }
+    tag->disconnect(this);
+    removeItemAt(row);
 }
 
 void Tags::clear()

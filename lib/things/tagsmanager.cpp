@@ -8,6 +8,7 @@
 #include "things/tagsproxymodel.h"
 #include "things/thingsloggingcategories.h"
 
+#include <QHash>
 #include <QUuid>
 
 namespace {
@@ -166,6 +167,8 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
     }
 
     QList<Tag *> collected;
+    // The tags of this reply not listed yet, by their three ids.
+    QHash<Tags::Address, Tag *> collectedByIds;
     const QVariantList tagObjects = params.value(QStringLiteral("tags")).toList();
     for (const QVariant &entry : tagObjects) {
         const QVariantMap tagObject = entry.toMap();
@@ -177,9 +180,11 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
         // A notification may have listed it before this reply came, and a
         // reply that lists a tag twice means its later value.
         Tag *same = m_tags->findTag(tag->thingId(), tag->ruleId(), tag->tagId());
-        for (int i = 0; !same && i < collected.count(); ++i) {
-            if (collected.at(i)->sameTag(tag->thingId(), tag->ruleId(), tag->tagId()))
-                same = collected.at(i);
+        if (!same) {
+            Tag *&earlier = collectedByIds[Tags::addressOf(tag)];
+            same = earlier;
+            if (!earlier)
+                earlier = tag;
         }
         if (same) {
             same->setValue(tag->value());

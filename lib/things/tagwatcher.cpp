@@ -75,11 +75,14 @@ void TagWatcher::update()
 {
     qCDebug(dcTags()) << "Updating tag for watcher:" << m_tags.data() << m_thingId << m_tagId;
     Tag *found = nullptr;
-    if (m_tags && !(m_thingId.isNull() && m_ruleId.isNull()) && !m_tagId.isEmpty()) {
-        found = m_tags->findFirst([this](const Tag *tag) {
-            return tag->tagId() == m_tagId && (m_thingId.isNull() || tag->thingId() == m_thingId)
-                    && (m_ruleId.isNull() || tag->ruleId() == m_ruleId);
-        });
+    if (m_tags && !m_tagId.isEmpty()) {
+        // A null id stands for any, so each pair of inputs has its lookup.
+        if (m_ruleId.isNull() && !m_thingId.isNull())
+            found = m_tags->findThingTag(m_thingId, m_tagId);
+        else if (m_thingId.isNull() && !m_ruleId.isNull())
+            found = m_tags->findRuleTag(m_ruleId, m_tagId);
+        else if (!m_thingId.isNull())
+            found = m_tags->findTag(m_thingId, m_ruleId, m_tagId);
     }
     updateTag(found);
 }

@@ -46,6 +46,31 @@ class TestMqttConfiguration : public QObject
     Q_OBJECT
 
 private slots:
+    // Long enough that the list finds its policies through a table, which
+    // must follow a client id that changes while listed.
+    void aPolicyIsFoundUnderItsClientIdAfterARename()
+    {
+        MqttPolicies policies;
+        QAbstractItemModelTester tester(&policies, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<MqttPolicy *> added;
+        for (int n = 0; n < 30; ++n)
+            added.append(new MqttPolicy(QStringLiteral("client-%1").arg(n)));
+        policies.addPolicies(added);
+        QCOMPARE(policies.getPolicy("client-5"), added.at(5));
+
+        added.at(5)->setClientId("renamed");
+        QCOMPARE(policies.getPolicy("renamed"), added.at(5));
+        QVERIFY(!policies.getPolicy("client-5"));
+
+        // Two with one client id: the first in the list is found.
+        added.at(20)->setClientId("client-2");
+        QCOMPARE(policies.getPolicy("client-2"), added.at(2));
+        added.at(2)->setClientId("client-x");
+        QCOMPARE(policies.getPolicy("client-2"), added.at(20));
+        policies.removePolicy(added.at(20));
+        QVERIFY(!policies.getPolicy("client-2"));
+    }
+
     void theBrokerInterfacesAndPoliciesAreFetched()
     {
         Session session;

@@ -47,6 +47,43 @@ class TestPackages : public QObject
     Q_OBJECT
 
 private slots:
+    // Long enough that the lists find their entries through a table: an id
+    // listed twice finds the first, and the next once the first has gone.
+    void anIdListedTwiceFindsTheFirstThenTheNext()
+    {
+        Packages packages;
+        Repositories repositories;
+        QAbstractItemModelTester packagesTester(&packages, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester repositoriesTester(&repositories,
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<Package *> manyPackages;
+        QList<Repository *> manyRepositories;
+        for (int n = 0; n < 30; ++n) {
+            manyPackages.append(newPackage(QStringLiteral("p%1").arg(n % 20), QStringLiteral("Package %1").arg(n)));
+            manyRepositories.append(new Repository(QStringLiteral("r%1").arg(n % 20), QStringLiteral("Repository %1").arg(n)));
+        }
+        packages.addPackages(manyPackages);
+        repositories.addRepositories(manyRepositories);
+        QCOMPARE(packages.getPackage("p3"), manyPackages.at(3));
+        QCOMPARE(repositories.getRepository("r3"), manyRepositories.at(3));
+
+        packages.removePackage("p3");
+        repositories.removeRepository("r3");
+        QCOMPARE(packages.getPackage("p3"), manyPackages.at(23));
+        QCOMPARE(repositories.getRepository("r3"), manyRepositories.at(23));
+        packages.removePackage("p3");
+        repositories.removeRepository("r3");
+        QVERIFY(!packages.getPackage("p3"));
+        QVERIFY(!repositories.getRepository("r3"));
+
+        packages.addPackage(newPackage("p3", "Back"));
+        repositories.addRepository(new Repository("r3", "Back"));
+        QCOMPARE(packages.getPackage("p3")->displayName(), QStringLiteral("Back"));
+        QCOMPARE(repositories.getRepository("r3")->displayName(), QStringLiteral("Back"));
+        QCOMPARE(packages.rowCount(), 29);
+        QCOMPARE(repositories.rowCount(), 29);
+    }
+
     void aPackageChangeIsAnnouncedForItsOneRoleThenAsACountChange_data()
     {
         QTest::addColumn<PackageChange>("change");

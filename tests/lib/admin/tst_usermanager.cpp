@@ -106,6 +106,30 @@ class TestUserManager : public QObject
     Q_OBJECT
 
 private slots:
+    // Long enough that the list finds its accounts through a table, which
+    // must follow a user name that changes while listed.
+    void anAccountIsFoundUnderItsUserNameAfterARename()
+    {
+        Users users;
+        QAbstractItemModelTester tester(&users, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<UserInfo *> accounts;
+        for (int n = 0; n < 30; ++n)
+            accounts.append(new UserInfo(QStringLiteral("user%1").arg(n)));
+        users.insertUsers(accounts);
+        QCOMPARE(users.getUserInfo("user5"), accounts.at(5));
+
+        accounts.at(5)->setUsername("renamed");
+        QCOMPARE(users.getUserInfo("renamed"), accounts.at(5));
+        QVERIFY(!users.contains("user5"));
+
+        // Two with one name: the first in the list is found and removed.
+        users.insertUser(new UserInfo("user2"));
+        QCOMPARE(users.getUserInfo("user2"), accounts.at(2));
+        users.removeUser("user2");
+        QCOMPARE(users.getUserInfo("user2"), users.get(users.rowCount() - 1));
+        QCOMPARE(users.rowCount(), 30);
+    }
+
     void withoutAnEngineNothingIsSentAndTheListsAreEmpty()
     {
         UserManager manager;

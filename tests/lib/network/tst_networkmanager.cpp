@@ -242,6 +242,61 @@ private slots:
         QCOMPARE(wireless->accessPoints()->count(), 0);
     }
 
+    void theDevicesReplyListsEachInterfaceOnce_data()
+    {
+        QTest::addColumn<bool>("wireless");
+        QTest::newRow("wired") << false;
+        QTest::newRow("wireless") << true;
+    }
+
+    // A device the server announced before the reply keeps its row, an
+    // interface the reply names twice is one device with the later fields,
+    // and the others come as one insertion in the server's order.
+    void theDevicesReplyListsEachInterfaceOnce()
+    {
+        QFETCH(bool, wireless);
+        Session session;
+        QVERIFY(session.fixture.connect());
+        NetworkManager manager;
+        NetworkDevices *devices = wireless ? static_cast<NetworkDevices *>(manager.wirelessNetworkDevices())
+                                           : static_cast<NetworkDevices *>(manager.wiredNetworkDevices());
+        QAbstractItemModelTester tester(devices, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        session.server().holdBack("NetworkManager.GetNetworkDevices");
+        manager.setEngine(session.engine());
+        QVERIFY(session.server().waitForRequest("NetworkManager.GetNetworkDevices"));
+
+        const QVariantMap fixture = wireless ? TestNetworkManager::fixtureWirelessDevice()
+                                             : TestNetworkManager::fixtureWiredDevice();
+        const auto device = [&fixture, wireless](int n, const QString &bitRate) {
+            return withValue(withValue(fixture, "interface", QStringLiteral("%1%2").arg(wireless ? "wlan" : "eth").arg(n)),
+                             "bitRate", bitRate);
+        };
+        const QString added = wireless ? "NetworkManager.WirelessNetworkDeviceAdded"
+                                       : "NetworkManager.WiredNetworkDeviceAdded";
+        const QString key = wireless ? "wirelessNetworkDevice" : "wiredNetworkDevice";
+        session.server().sendNotification(added, {{key, device(7, "1 Mb/s")}});
+        QVERIFY(session.fixture.sync());
+        QCOMPARE(devices->count(), 1);
+        QSignalSpy inserted(devices, &QAbstractItemModel::rowsInserted);
+
+        QVariantList list;
+        for (int n = 1; n <= 30; ++n)
+            list.append(device(n, QStringLiteral("%1 Mb/s").arg(n)));
+        list.append(device(3, "3000 Mb/s"));
+        session.server().reply(session.server().heldRequests().constFirst(),
+                               TestServerReply::success({{"networkManagerError", noError},
+                                                         {wireless ? "wiredNetworkDevices" : "wirelessNetworkDevices",
+                                                          QVariantList()},
+                                                         {key + "s", list}}));
+        QTRY_COMPARE(devices->count(), 30);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(devices->get(0)->bitRate(), QStringLiteral("7 Mb/s"));
+        QCOMPARE(devices->get(1)->interface(), wireless ? QStringLiteral("wlan1") : QStringLiteral("eth1"));
+        QCOMPARE(devices->get(29)->interface(), wireless ? QStringLiteral("wlan30") : QStringLiteral("eth30"));
+        QCOMPARE(devices->getNetworkDevice(wireless ? "wlan3" : "eth3")->bitRate(), QStringLiteral("3000 Mb/s"));
+        QCOMPARE(devices->getNetworkDevice(wireless ? "wlan3" : "eth3"), devices->get(3));
+    }
+
     void anUnconnectedEngineIsAskedOnceItConnects()
     {
         Session session;

@@ -137,6 +137,37 @@ private slots:
         QTRY_VERIFY(before.isNull());
     }
 
+    // A script the server announced before the list came keeps its row, a
+    // script the list names twice is one row with the later name, and the
+    // others come as one insertion in the server's order.
+    void theListIsOneInsertionWithEachScriptOnce()
+    {
+        server().holdBack(QStringLiteral("Scripts.GetScripts"));
+        QVERIFY(m_fixture->connectAndFetch());
+        QVERIFY(server().waitForRequest(QStringLiteral("Scripts.GetScripts")));
+        notify(QStringLiteral("Scripts.ScriptAdded"), {{QStringLiteral("script"), scriptMap(heatingId, "Heating")}});
+        QSignalSpy inserted(scripts(), &QAbstractItemModel::rowsInserted);
+
+        QVariantList list;
+        QStringList expected{"Heating schedule"};
+        for (int n = 1; n <= 30; ++n) {
+            const QString name = QStringLiteral("Script %1").arg(n);
+            list.append(scriptMap(QUuid(QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))),
+                                  name));
+            if (n == 10)
+                list.append(scriptMap(heatingId, "Heating schedule"));
+            expected.append(n == 5 ? QStringLiteral("Script 5 renamed") : name);
+        }
+        list.append(scriptMap(list.at(4).toMap().value("id").toUuid(), "Script 5 renamed"));
+        server().reply(server().heldRequests().constFirst(), TestServerReply::success({{"scripts", list}}));
+        QTRY_VERIFY(!manager()->fetchingData());
+
+        QCOMPARE(names(scripts()), expected);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(scripts()->getScript(heatingId), scripts()->get(0));
+        QCOMPARE(scripts()->getScript(list.at(4).toMap().value("id").toUuid()), scripts()->get(5));
+    }
+
     void aFailedFetchStillEnds_data()
     {
         QTest::addColumn<bool>("linkLost");

@@ -452,15 +452,34 @@ private slots:
         ruleTag->setRuleId(ruleId);
         tags.addTag(ruleTag);
         tags.addTag(newThingTag(1, "icon"));
+        // Enough more that the list finds its tags through its tables; the
+        // later tags with the same ids are never the ones found.
+        for (int n = 2; n < 40; ++n)
+            tags.addTag(newThingTag(n, "icon"));
+        tags.addTag(newThingTag(1, "icon", "later"));
+        auto *laterRuleTag = new Tag("icon", "later");
+        laterRuleTag->setRuleId(ruleId);
+        tags.addTag(laterRuleTag);
 
         QCOMPARE(tags.findRuleTag(ruleId, "icon"), ruleTag);
+        QCOMPARE(tags.findTag(QUuid(), ruleId, "icon"), ruleTag);
+        QCOMPARE(tags.findTag(tags.get(1)->thingId(), QUuid(), "icon"), tags.get(1));
+        QVERIFY(!tags.findTag(tags.get(1)->thingId(), ruleId, "icon"));
         QCOMPARE(tags.findThingTag(tags.get(1)->thingId(), "icon"), tags.get(1));
         // A rule tag carries the null thing id, a thing tag the null rule id.
         QCOMPARE(tags.findThingTag(QUuid(), "icon"), ruleTag);
         QCOMPARE(tags.findRuleTag(QUuid(), "icon"), tags.get(1));
         QVERIFY(!tags.findThingTag(tags.get(1)->thingId(), "Icon"));
         QVERIFY(!tags.get(-1));
-        QVERIFY(!tags.get(2));
+        QVERIFY(!tags.get(tags.rowCount()));
+
+        // Once the first goes, the next with the same ids is found.
+        const QUuid firstThing = tags.get(1)->thingId();
+        tags.removeTag(tags.get(1));
+        QCOMPARE(tags.findThingTag(firstThing, "icon")->value(), QStringLiteral("later"));
+        tags.removeTag(ruleTag);
+        QCOMPARE(tags.findRuleTag(ruleId, "icon"), laterRuleTag);
+        QCOMPARE(tags.findThingTag(QUuid(), "icon"), laterRuleTag);
     }
 
     void addingManyIsOneInsertionAndNoneIsNothing()

@@ -55,6 +55,33 @@ const QStringList sampleTags = {
     "group-Kitchen=1000@t2", "group-Living room=5@t3",  "icon=lamp@r1",            "xfavorites=1@t2",
 };
 
+// The pairs a group view lists: a proxy over the tags for the ids
+// "group-...", and the pair list over it, tested from the start.
+struct GroupPairs
+{
+    GroupPairs()
+    {
+        proxy.setFilterTagId("group-.*");
+        proxy.setTags(&list);
+        pairs.setTagsProxy(&proxy);
+    }
+
+    Tags list;
+    TagsProxyModel proxy;
+    TagListModel pairs;
+    QAbstractItemModelTester tester{&pairs, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
+
+// Tags of other things after the sample: a list this long finds its tags
+// through its tables, not by going through the rows.
+QStringList sampleTagsAndMore()
+{
+    QStringList texts = sampleTags;
+    for (int n = 100; n < 140; ++n)
+        texts.append(QStringLiteral("favorites=%1@t%1").arg(n));
+    return texts;
+}
+
 } // namespace
 
 class TestTagViews : public QObject
@@ -232,13 +259,9 @@ private slots:
         QFETCH(QStringList, tags);
         QFETCH(QStringList, expected);
 
-        Tags list;
-        TagsProxyModel proxy;
-        proxy.setFilterTagId("group-.*");
-        proxy.setTags(&list);
-        TagListModel pairs;
-        QAbstractItemModelTester tester(&pairs, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        pairs.setTagsProxy(&proxy);
+        GroupPairs groups;
+        Tags &list = groups.list;
+        TagListModel &pairs = groups.pairs;
         fill(&list, tags);
         QTRY_COMPARE(pairs.rowCount(), expected.count());
         QCOMPARE(rowsOf(&pairs), expected);
@@ -256,13 +279,10 @@ private slots:
 
     void aPairGoesWithItsLastTagAndTheOthersKeepTheirRows()
     {
-        Tags list;
-        TagsProxyModel proxy;
-        proxy.setFilterTagId("group-.*");
-        proxy.setTags(&list);
-        TagListModel pairs;
-        QAbstractItemModelTester tester(&pairs, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        pairs.setTagsProxy(&proxy);
+        GroupPairs groups;
+        Tags &list = groups.list;
+        TagsProxyModel &proxy = groups.proxy;
+        TagListModel &pairs = groups.pairs;
         fill(&list, {"group-A=1000@t1", "group-B=1000@t1", "group-B=1000@t2", "group-C=1000@t2"});
         QTRY_COMPARE(pairs.rowCount(), 3);
         QPointer<Tag> groupA = pairs.get(0);
@@ -282,6 +302,32 @@ private slots:
         // A new value alone changes the pairs too.
         list.get(0)->setValue("5");
         QTRY_COMPARE(rowsOf(&pairs), (QStringList{"group-C=1000", "group-A=5"}));
+    }
+
+    void aPairThatComesBackIsListedOnceAtTheEnd()
+    {
+        GroupPairs groups;
+        Tags &list = groups.list;
+        TagListModel &pairs = groups.pairs;
+        QStringList texts;
+        for (int n = 1; n <= 30; ++n)
+            texts.append(QStringLiteral("group-%1=%1@t%1").arg(n));
+        // The same pair on a second thing counts once.
+        texts.append("group-3=3@t99");
+        fill(&list, texts);
+        QTRY_COMPARE(pairs.rowCount(), 30);
+        QVERIFY(pairs.containsId("group-3"));
+
+        list.removeTag(list.get(2));
+        list.removeTag(list.get(29));
+        QTRY_COMPARE(pairs.rowCount(), 29);
+        QVERIFY(!pairs.containsId("group-3"));
+        QCOMPARE(pairs.get(2)->tagId(), QStringLiteral("group-4"));
+
+        fill(&list, {"group-3=3@t1", "group-3=3@t2"});
+        QTRY_COMPARE(pairs.rowCount(), 30);
+        QCOMPARE(pairs.get(29)->tagId(), QStringLiteral("group-3"));
+        QCOMPARE(rowsOf(&pairs).count("group-3=3"), 1);
     }
 
     void theGroupsAreOrderedWithoutRegardToLetterCase()
@@ -327,7 +373,7 @@ private slots:
         QFETCH(int, expected);
 
         Tags tags;
-        fill(&tags, sampleTags);
+        fill(&tags, sampleTagsAndMore());
         TagWatcher watcher;
         QCOMPARE(watcher.tag(), nullptr);
         watcher.setThingId(thing ? idFor(thing) : QUuid());
