@@ -44,7 +44,7 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     options.process(arguments);
 
     QApplication application(argc, argv);
-    quitOnTerminationSignals(&application);
+    catchTerminationSignals();
 
     Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
@@ -101,5 +101,5 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     if (!Startup::loadRootDocument(engine, rootDocument))
         return 1;
 
-    return application.exec();
+    return runEventLoop(&application);
 }

@@ -23,8 +23,9 @@ void onTerminationSignal(int signalNumber)
 
 } // namespace
 
-void quitOnTerminationSignals(QCoreApplication *application)
+void catchTerminationSignals()
 {
+    QCoreApplication *application = QCoreApplication::instance();
     if (signalPipe[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
@@ -46,4 +47,9 @@ void quitOnTerminationSignals(QCoreApplication *application)
     action.sa_flags = SA_RESTART;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
+}
+
+int runEventLoop(QCoreApplication *application)
+{
+    return application->exec();
 }
