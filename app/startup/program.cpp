@@ -31,6 +31,10 @@
 
 int runProgram(int &argc, char **argv, const QUrl &rootDocument)
 {
+    // First: from here to the event loop, a SIGTERM waits for the loop
+    // instead of killing the process in the middle of the start.
+    catchTerminationSignals();
+
     qputenv("QT_WEBVIEW_PLUGIN", "native");
 
     // The style option must not reach the application object.
@@ -44,7 +48,6 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     options.process(arguments);
 
     QApplication application(argc, argv);
-    quitOnTerminationSignals(&application);
 
     Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
@@ -101,5 +104,5 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     if (!Startup::loadRootDocument(engine, rootDocument))
         return 1;
 
-    return application.exec();
+    return runEventLoop(&application);
 }

@@ -3,8 +3,10 @@
 #include "startup/applicationloggingcategories.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,18 +14,22 @@
 namespace {
 
 // Written by the handler, read by the event loop: a signal handler may do
-// little more than write().
+// little more than write(). What is written stays in the pair until the
+// loop reads it, however early in the start the signal came.
 int signalPipe[2] = {-1, -1};
 
 void onTerminationSignal(int signalNumber)
 {
+    // The handler may interrupt code that reads errno next.
+    const int savedErrno = errno;
     const char byte = char(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-void quitOnTerminationSignals(QCoreApplication *application)
+void catchTerminationSignals()
 {
     if (signalPipe[0] >= 0)
         return;
@@ -31,14 +37,6 @@ void quitOnTerminationSignals(QCoreApplication *application)
         qCWarning(dcApplication) << "Cannot watch for termination signals; a SIGTERM ends the program at once.";
         return;
     }
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, application);
-    QObject::connect(notifier, &QSocketNotifier::activated, application, [application]() {
-        char byte = 0;
-        while (::read(signalPipe[1], &byte, 1) > 0) {
-        }
-        qCInfo(dcApplication) << "Quitting on a termination signal";
-        application->quit();
-    });
 
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -46,4 +44,23 @@ void quitOnTerminationSignals(QCoreApplication *application)
     action.sa_flags = SA_RESTART;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
+}
+
+int runEventLoop(QCoreApplication *application)
+{
+    // Watched only from here: QCoreApplication::quit() does nothing before
+    // exec(), so a signal read by an event that the start delivered would be
+    // dropped. A signal already caught makes the pair readable at once.
+    static QPointer<QSocketNotifier> notifier;
+    if (signalPipe[1] >= 0 && !notifier) {
+        notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, application);
+        QObject::connect(notifier, &QSocketNotifier::activated, application, [application]() {
+            char byte = 0;
+            while (::read(signalPipe[1], &byte, 1) > 0) {
+            }
+            qCInfo(dcApplication) << "Quitting on a termination signal";
+            application->quit();
+        });
+    }
+    return application->exec();
 }

@@ -6,6 +6,16 @@ class QCoreApplication;
 // SIGTERM, SIGINT and SIGHUP quit the application's event loop the way
 // Ctrl+Q does, so that what runs at quit (the links closing politely) runs
 // for them too, instead of the process ending where it stands.
-void quitOnTerminationSignals(QCoreApplication *application);
+
+// Catches the signals from now on; needs no application object, so that it
+// can come first in the start. A signal before this call still ends the
+// process at once.
+void catchTerminationSignals();
+
+// Runs the application's event loop; returns its exit code. A signal caught
+// before it runs quits it as soon as it runs: the start delivers events of
+// its own (connecting, loading the interface), and a quit that one of them
+// asked for would be lost, for the loop was not running yet.
+int runEventLoop(QCoreApplication *application);
 
 #endif // TERMINATIONSIGNALS_H

@@ -1,10 +1,12 @@
 // Starts the program offscreen and checks what it does at start-up from the
 // outside: its command line, its report, the root-context properties its
-// documents see, and its exit on a root document that does not load. Runs
+// documents see, its end on a termination signal at any stage of the
+// start, and its exit on a root document that does not load. Runs
 // that need a root document of the test's own start the probe, which runs
 // the program's start-up with that document and without network discovery.
 
 #include "silentwebsocketpeer.h"
+#include "testserver.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -402,6 +404,70 @@ private slots:
                 QVERIFY2(linesWith(result, QStringLiteral("diskcache")).isEmpty(),
                          qPrintable(linesWith(result, QStringLiteral("diskcache"))));
         }
+    }
+
+    // The signal is sent the moment the program announces the stage, in its
+    // log or by a request to the server; the start goes on for a while after
+    // it, delivering events of its own before the event loop runs.
+    void aTerminationSignalAtAnyStageEndsTheProgramNormally_data()
+    {
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("unanswered");
+
+        QTest::newRow("as it reports the system")
+                << "Application: --> QJ-energy" << QString() << QString();
+        QTest::newRow("before it loads the interface")
+                << "Application: Unable to load default network information backend." << QString() << QString();
+        QTest::newRow("while it loads the interface and connects")
+                << QString() << "JSONRPC.Hello" << "JSONRPC.Hello";
+        QTest::newRow("after the start, while it fetches the home")
+                << QString() << "Integrations.GetThings" << QString();
+    }
+
+    void aTerminationSignalAtAnyStageEndsTheProgramNormally()
+    {
+        QFETCH(QString, logLine);
+        QFETCH(QString, request);
+        QFETCH(QString, unanswered);
+
+        // Declared before the program: its destructor may still deliver output.
+        QString log;
+        bool signalled = false;
+        QTemporaryDir home;
+        TestServer server;
+        QVERIFY(server.listen());
+        if (!unanswered.isEmpty())
+            server.holdBack(unanswered);
+
+        QProcess program;
+        QProcessEnvironment environment = environmentFor(home);
+        // Only the program's own log, so that a failure shows its stages.
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        program.setProcessEnvironment(environment);
+        const auto terminate = [&program, &signalled] {
+            if (!std::exchange(signalled, true))
+                program.terminate();
+        };
+        connect(&program, &QProcess::readyReadStandardError, this, [&log, &logLine, &program, terminate] {
+            log += QString::fromUtf8(program.readAllStandardError());
+            if (!logLine.isEmpty() && log.contains(logLine))
+                terminate();
+        });
+        connect(&server, &TestServer::requestReceived, this, [&request, terminate](const TestServerRequest &received) {
+            if (received.method == request)
+                terminate();
+        });
+        program.start(QStringLiteral(QJENERGY_PROGRAM), {QStringLiteral("--connect"), server.url().toString()});
+        QTRY_VERIFY2_WITH_TIMEOUT(signalled, qPrintable(log.right(800)), 30000);
+
+        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
+                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
+                                             + log.right(800)), 20000);
+        log += QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on a termination signal")), qPrintable(log.right(800)));
     }
 
     void aTerminationSignalClosesTheLinksAndEndsTheProgramNormally()
