@@ -16,6 +16,7 @@
 
 #include "energyhome.h"
 #include "enginefixture.h"
+#include "growthratio.h"
 #include "testairconditioning.h"
 #include "testchargingsessions.h"
 #include "testrfid.h"
@@ -336,29 +337,13 @@ void TestOverlayReplySize::tenTimesTheEntriesTakeAboutTenTimesAsLong()
 
     Server server;
     QVERIFY(server.connect());
-    // The best of three: a run slowed by other work on the machine counts not.
-    const auto best = [this, &server, taken](int entries) -> qint64 {
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt) {
-            qint64 nanoseconds = -1;
-            takeIn(server, taken, entries, &nanoseconds);
-            if (nanoseconds < 0 && !QTest::currentTestFailed())
-                QTest::qFail("The list was not filled within a minute", __FILE__, __LINE__);
-            fastest = std::min(fastest, nanoseconds);
-        }
-        return fastest;
-    };
-    const qint64 small = best(count / 10);
-    const qint64 large = best(count);
-    if (QTest::currentTestFailed())
-        return;
-    const double ratio = double(large) / double(std::max<qint64>(small, 1));
-    qInfo("%d entries: %.1f ms, %d: %.1f ms, ratio %.1f", count / 10, double(small) / 1e6, count,
-          double(large) / 1e6, ratio);
-    QVERIFY2(ratio < 30, qPrintable(QStringLiteral("%1 entries took %2 times as long as %3")
-                                            .arg(count)
-                                            .arg(ratio, 0, 'f', 1)
-                                            .arg(count / 10)));
+    verifyAboutTenTimesAsLong(count, [this, &server, taken](int entries) -> qint64 {
+        qint64 nanoseconds = -1;
+        takeIn(server, taken, entries, &nanoseconds);
+        if (nanoseconds < 0 && !QTest::currentTestFailed())
+            QTest::qFail("The list was not filled within a minute", __FILE__, __LINE__);
+        return nanoseconds;
+    });
 }
 
 void TestOverlayReplySize::takeIn(Server &server, Taken taken, int count, qint64 *nanoseconds)

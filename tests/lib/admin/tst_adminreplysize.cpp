@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "growthratio.h"
 #include "testnetworkmanager.h"
 
 #include "admin/mqttpolicies.h"
@@ -633,31 +634,22 @@ private slots:
         QFETCH(List, list);
         QFETCH(int, entries);
         const std::unique_ptr<Intake> intake = intakeOf(list);
-        qint64 best[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
-        const int sizes[2] = {entries / 10, entries};
-        for (int size = 0; size < 2; ++size) {
-            for (int run = 0; run < 3; ++run) {
-                intake->prepare(sizes[size]);
-                if (QTest::currentTestFailed())
-                    return;
-                QElapsedTimer clock;
-                clock.start();
-                QVERIFY(intake->take(sizes[size]));
-                best[size] = std::min(best[size], clock.nsecsElapsed());
-                intake->check(sizes[size]);
-                if (QTest::currentTestFailed())
-                    return;
-                // The entries of the run before go now, not within the next.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        verifyAboutTenTimesAsLong(entries, [&intake](int count) -> qint64 {
+            intake->prepare(count);
+            if (QTest::currentTestFailed())
+                return -1;
+            QElapsedTimer clock;
+            clock.start();
+            if (!intake->take(count)) {
+                QTest::qFail("The entries were not taken in within a minute", __FILE__, __LINE__);
+                return -1;
             }
-        }
-        const double ratio = double(best[1]) / double(std::max<qint64>(best[0], 1));
-        qInfo("%d entries: %.1f ms, %d entries: %.1f ms, %.1f times", sizes[0], best[0] / 1e6, sizes[1],
-              best[1] / 1e6, ratio);
-        QVERIFY2(ratio < 30, qPrintable(QStringLiteral("%1 entries took %2 times as long as %3")
-                                                .arg(sizes[1])
-                                                .arg(ratio, 0, 'f', 1)
-                                                .arg(sizes[0])));
+            const qint64 nanoseconds = clock.nsecsElapsed();
+            intake->check(count);
+            // The entries of the run before go now, not within the next.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return QTest::currentTestFailed() ? -1 : nanoseconds;
+        });
     }
 };
 

@@ -28,6 +28,7 @@
 #include "fieldbus/zwave/zwavenodes.h"
 
 #include "enginefixture.h"
+#include "growthratio.h"
 #include "testmodbusrtu.h"
 #include "testzigbee.h"
 #include "testzwave.h"
@@ -855,26 +856,10 @@ private slots:
         FieldbusServer server;
         QVERIFY(server.fixture.connect());
 
-        const auto best = [&](int n) {
-            double ms = std::numeric_limits<double>::max();
-            for (int run = 0; run < 3 && !QTest::currentTestFailed(); ++run)
-                ms = std::min(ms, intake(server.fixture, n));
-            return ms;
-        };
-        const double small = best(entries / 10);
-        if (QTest::currentTestFailed())
-            return;
-        const double large = best(entries);
-        if (QTest::currentTestFailed())
-            return;
-        const double ratio = large / std::max(small, 0.001);
-        qInfo("%d entries: %.1f ms, %d entries: %.1f ms, ratio %.1f", entries, large, entries / 10, small, ratio);
-        QVERIFY2(ratio < 30, qPrintable(QStringLiteral("%1 entries took %2 ms, %3 times the %4 ms of %5")
-                                                .arg(entries)
-                                                .arg(large, 0, 'f', 1)
-                                                .arg(ratio, 0, 'f', 1)
-                                                .arg(small, 0, 'f', 1)
-                                                .arg(entries / 10)));
+        verifyAboutTenTimesAsLong(entries, [&intake, &server](int count) -> qint64 {
+            const double ms = intake(server.fixture, count);
+            return QTest::currentTestFailed() ? -1 : qint64(ms * 1e6);
+        });
     }
 };
 
