@@ -10,6 +10,7 @@
 
 #include "fakenetworkinformationsource.h"
 #include "testhostsfile.h"
+#include "schemetransport.h"
 #include "testserver.h"
 
 #include <QGuiApplication>
@@ -33,19 +34,6 @@ const char *const namedHosts = "127.0.0.1 server.zintu.test\n"
                                "127.0.0.1 twice.zintu.test\n"
                                "198.51.100.7 public.zintu.test\n"
                                "silent quiet.zintu.example\n";
-
-std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
-{
-    if (scheme.startsWith(QLatin1String("ws")))
-        return std::unique_ptr<ZintuTransportInterface>(WebsocketTransportFactory().createTransport(nullptr));
-    return std::unique_ptr<ZintuTransportInterface>(TcpSocketTransportFactory().createTransport(nullptr));
-}
-
-QUrl withHost(QUrl url, const QString &host)
-{
-    url.setHost(host);
-    return url;
-}
 
 // Something that asks for a name's addresses, and counts its answers.
 // Destroying it gives the question up.

@@ -10,6 +10,7 @@
 #include "testhostsfile.h"
 #include "fakenetworkinformationsource.h"
 #include "faketunnelproxy.h"
+#include "schemetransport.h"
 #include "testserver.h"
 
 #include <QGuiApplication>
@@ -37,19 +38,6 @@ const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.
                                      // shared with the row before.
                                      "silent quiet-zintu.zintu.example quiet-zintus.zintu.example"
                                      " quiet-ws.zintu.example quiet-wss.zintu.example\n";
-
-std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
-{
-    if (scheme.startsWith(QLatin1String("ws")))
-        return std::unique_ptr<ZintuTransportInterface>(WebsocketTransportFactory().createTransport(nullptr));
-    return std::unique_ptr<ZintuTransportInterface>(TcpSocketTransportFactory().createTransport(nullptr));
-}
-
-QUrl withHost(QUrl url, const QString &host)
-{
-    url.setHost(host);
-    return url;
-}
 
 // A port on which nothing listens.
 quint16 deadPort()
