@@ -1,5 +1,6 @@
 #include "enginefixture.h"
 
+#include "things/interfacesmodel.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
 #include "things/thingdiscovery.h"
@@ -467,6 +468,43 @@ Intake discoveredThings()
     };
 }
 
+// The interfaces of all classes as one model while the classes come in,
+// each class of an interface of its own: the model follows every class
+// that the list adds.
+Intake interfacesModel()
+{
+    return {
+        [](Run &run, int n) {
+            run.server().home().things.clear();
+            QVariantList classes;
+            classes.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                QVariantMap thingClass = classMap("stateTypes", StateTypeKind, 0);
+                thingClass.insert("id", wireId(ClassKind, i));
+                thingClass.insert("interfaces", QStringList{name(i)});
+                classes.append(thingClass);
+            }
+            run.reply = written({{"thingClasses", classes}});
+            if (!run.connectHolding("Integrations.GetThingClasses"))
+                return false;
+            auto *model = run.own(new InterfacesModel());
+            model->setEngine(run.fixture->engine);
+            run.model = model;
+            return true;
+        },
+        [](Run &run, int) {
+            run.server().reply(run.held, run.reply);
+            return run.fetchEnded();
+        },
+        [](Run &run, int n) {
+            const auto *model = static_cast<InterfacesModel *>(run.model);
+            QCOMPARE(model->rowCount(), n);
+            QCOMPARE(model->get(0), name(0));
+            QCOMPARE(model->get(n - 1), name(n - 1));
+        },
+    };
+}
+
 // The types of a thing's class as one model: one row per distinct id, each
 // row's name read once, as a view of all of them reads it.
 Intake thingModel()
@@ -556,6 +594,7 @@ private slots:
         QTest::newRow("browser items") << browserItems() << 20000;
         QTest::newRow("discovered things") << discoveredThings() << 40000;
         QTest::newRow("types of a thing as one model") << thingModel() << 20000;
+        QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
 
     void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong()
