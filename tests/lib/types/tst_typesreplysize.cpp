@@ -568,7 +568,7 @@ private slots:
                 << classTypes("paramTypes", ParamTypeKind, &ThingClass::paramTypes, &ParamTypes::getParamType) << 20000;
         QTest::newRow("states of a thing") << thingValues("stateTypes", "states", StateTypeKind) << 20000;
         QTest::newRow("params of a thing") << thingValues("paramTypes", "params", ParamTypeKind) << 20000;
-        QTest::newRow("state notifications of a thing") << stateNotifications() << 10000;
+        QTest::newRow("state notifications of a thing") << stateNotifications() << 5000;
         QTest::newRow("plugins")
                 << filledList<Plugins, Plugin>(
                            PluginKind, [](const QVariantMap &map, Plugins *list) {
@@ -591,9 +591,9 @@ private slots:
                 << 50000;
         QTest::newRow("IO connections") << ioConnections(false) << 20000;
         QTest::newRow("IO connections, each listed twice") << ioConnections(true) << 20000;
-        QTest::newRow("browser items") << browserItems() << 20000;
-        QTest::newRow("discovered things") << discoveredThings() << 40000;
-        QTest::newRow("types of a thing as one model") << thingModel() << 20000;
+        QTest::newRow("browser items") << browserItems() << 10000;
+        QTest::newRow("discovered things") << discoveredThings() << 30000;
+        QTest::newRow("types of a thing as one model") << thingModel() << 10000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
 
