@@ -40,7 +40,7 @@ void InterfacesModel::setEngine(Engine *engine)
     if (engine) {
         m_engineConnections = {
             connect(engine->thingManager()->thingClasses(), &ThingClasses::countChanged, this,
-                    &InterfacesModel::syncInterfaces),
+                    &InterfacesModel::takeClasses),
             // The charger family's main name comes with the handshake.
             connect(engine->interfaces(), &Interfaces::interfacesChanged, this, &InterfacesModel::syncInterfaces),
             connect(engine, &QObject::destroyed, this, &InterfacesModel::syncInterfaces),
@@ -120,6 +120,29 @@ QString InterfacesModel::get(int index) const
 void InterfacesModel::syncInterfaces()
 {
     updateRows(m_engine ? collectNames() : QStringList());
+    m_classesTaken = m_engine && !m_things ? m_engine->thingManager()->thingClasses()->rowCount() : 0;
+    emit countChanged();
+}
+
+void InterfacesModel::takeClasses()
+{
+    const ThingClasses *thingClasses = m_engine ? m_engine->thingManager()->thingClasses() : nullptr;
+    // Between its clearings the list only appends classes.
+    if (!thingClasses || m_things || thingClasses->rowCount() < m_classesTaken) {
+        syncInterfaces();
+        return;
+    }
+    QList<const ThingClass *> added;
+    for (int row = m_classesTaken; row < thingClasses->rowCount(); ++row)
+        added.append(thingClasses->get(row));
+    m_classesTaken = thingClasses->rowCount();
+    QStringList names;
+    nameInterfaces(added, names, m_named);
+    if (!names.isEmpty()) {
+        beginInsertRows(QModelIndex(), int(m_names.count()), int(m_names.count() + names.count()) - 1);
+        m_names.append(names);
+        endInsertRows();
+    }
     emit countChanged();
 }
 
@@ -139,9 +162,23 @@ QStringList InterfacesModel::collectNames() const
             collected.append(thingClass);
     }
 
-    const Interfaces *interfaces = m_engine->interfaces();
     QStringList names;
-    for (const ThingClass *thingClass : qAsConst(collected)) {
+    QSet<QString> named;
+    nameInterfaces(collected, names, named);
+    return names;
+}
+
+void InterfacesModel::nameInterfaces(const QList<const ThingClass *> &thingClasses, QStringList &names,
+                                     QSet<QString> &named) const
+{
+    const Interfaces *interfaces = m_engine->interfaces();
+    const auto addName = [&names, &named](const QString &name) {
+        if (!named.contains(name)) {
+            named.insert(name);
+            names.append(name);
+        }
+    };
+    for (const ThingClass *thingClass : thingClasses) {
         QStringList classNames;
         if (m_baseInterfaces) {
             // A class of no kind is one that matches none.
@@ -164,30 +201,30 @@ QStringList InterfacesModel::collectNames() const
                                          : interfaces->interfaceListContains(m_shownInterfaces, name));
             if (!shown)
                 continue;
-            const QString mainName = m_baseInterfaces ? name : interfaces->mainInterfaceName(name);
-            if (!names.contains(mainName))
-                names.append(mainName);
+            addName(m_baseInterfaces ? name : interfaces->mainInterfaceName(name));
             matched = true;
         }
-        if (m_showUncategorized && !matched && !names.contains(uncategorized))
-            names.append(uncategorized);
+        if (m_showUncategorized && !matched)
+            addName(uncategorized);
     }
-    return names;
 }
 
 void InterfacesModel::updateRows(const QStringList &names)
 {
+    const QSet<QString> kept(names.cbegin(), names.cend());
     for (int row = int(m_names.count()) - 1; row >= 0; --row) {
-        if (names.contains(m_names.at(row)))
+        if (kept.contains(m_names.at(row)))
             continue;
         beginRemoveRows(QModelIndex(), row, row);
-        m_names.removeAt(row);
+        m_named.remove(m_names.takeAt(row));
         endRemoveRows();
     }
     QStringList added;
     for (const QString &name : names) {
-        if (!m_names.contains(name))
+        if (!m_named.contains(name)) {
+            m_named.insert(name);
             added.append(name);
+        }
     }
     if (added.isEmpty())
         return;

@@ -4,9 +4,11 @@
 #include <QAbstractListModel>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 class Engine;
+class ThingClass;
 class ThingsProxy;
 
 // The interface names that a set of things implements (the things of a
@@ -67,9 +69,16 @@ signals:
 
 private slots:
     void syncInterfaces();
+    // The engine's list of classes changed: a list that only grew adds the
+    // names of its new classes, as a sync would, without going through all.
+    void takeClasses();
 
 private:
     QStringList collectNames() const;
+    // Appends to names, in order, the names of the classes' interfaces that
+    // named, which holds those of names, lacks.
+    void nameInterfaces(const QList<const ThingClass *> &thingClasses, QStringList &names,
+                        QSet<QString> &named) const;
     void updateRows(const QStringList &names);
 
     QPointer<Engine> m_engine;
@@ -78,6 +87,11 @@ private:
     bool m_showUncategorized = false;
     bool m_baseInterfaces = false;
     QStringList m_names;
+    // The names of the rows, and how many of the engine's classes they stand
+    // for while they follow all classes: a first fetch adds classes one by
+    // one, each a change of the list.
+    QSet<QString> m_named;
+    int m_classesTaken = 0;
     QList<QMetaObject::Connection> m_engineConnections;
     QList<QMetaObject::Connection> m_thingsConnections;
 };

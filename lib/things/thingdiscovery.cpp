@@ -94,6 +94,7 @@ bool ThingDiscovery::startSearch()
     if (!m_results.isEmpty()) {
         beginResetModel();
         m_results.clear();
+        m_resultIds.clear();
         endResetModel();
         emit countChanged();
     }
@@ -172,11 +173,7 @@ int ThingDiscovery::discoverThingsInternal(const QUuid &thingClassId, const QVar
 
 bool ThingDiscovery::contains(const QUuid &descriptorId) const
 {
-    for (const ThingDescriptor *descriptor : m_results) {
-        if (descriptor->id() == descriptorId)
-            return true;
-    }
-    return false;
+    return m_resultIds.contains(descriptorId);
 }
 
 ThingDescriptor *ThingDiscovery::readDescriptor(const QVariantMap &descriptorMap)
@@ -220,6 +217,7 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
         ThingDescriptor *descriptor = readDescriptor(descriptorMap);
         qCInfo(dcThingManager()) << "Found thing. Descriptor:" << descriptor->name() << descriptor->id();
         m_results.append(descriptor);
+        m_resultIds.insert(descriptor->id());
         endInsertRows();
         emit countChanged();
     }

@@ -1,6 +1,7 @@
 #ifndef THINGDISCOVERY_H
 #define THINGDISCOVERY_H
 
+#include "core/idhash.h"
 #include "engine/enginebinding.h"
 #include "things/thing.h"
 
@@ -82,6 +83,9 @@ private:
     EngineBinding m_binding;
     QList<int> m_pending;
     QList<ThingDescriptor *> m_results;
+    // The ids of the results: a reply lists each device once, and the
+    // replies of a search by interface may list one again.
+    IdSet m_resultIds;
     QString m_displayMessage;
 };
 

@@ -652,8 +652,11 @@ void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
         return;
     }
 
-    QList<BrowserItem *> leftovers = browserItems->list();
-    for (const QVariant &entry : items->toList()) {
+    // What the reply no longer lists goes.
+    const QVariantList entries = items->toList();
+    QSet<const BrowserItem *> listed;
+    listed.reserve(entries.count());
+    for (const QVariant &entry : entries) {
         const QVariantMap itemMap = entry.toMap();
         const QString itemId = itemMap.value(QStringLiteral("id")).toString();
         BrowserItem *item = browserItems->getBrowserItem(itemId);
@@ -662,10 +665,9 @@ void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
             browserItems->addBrowserItem(item);
         }
         fillBrowserItem(item, itemMap);
-        leftovers.removeOne(item);
+        listed.insert(item);
     }
-    for (BrowserItem *item : qAsConst(leftovers))
-        browserItems->removeItem(item);
+    browserItems->keepOnly(listed);
     browserItems->setBusy(false);
 }
 

@@ -1,5 +1,7 @@
 #include "things/thingmodel.h"
 
+#include "core/idhash.h"
+
 namespace {
 
 // The type of that id in the class: the state type first, then the action
@@ -32,14 +34,17 @@ QObject *typeOf(const ThingClass *thingClass, const QUuid &id, ThingModel::Type 
     return nullptr;
 }
 
+// Appends the ids of the types that ids lacks; listed holds the ids in ids.
 template<typename TypeList>
-void appendNewIds(QList<QUuid> &ids, const TypeList *types)
+void appendNewIds(QList<QUuid> &ids, IdSet &listed, const TypeList *types)
 {
     if (!types)
         return;
     for (const auto *type : types->items()) {
-        if (!ids.contains(type->id()))
+        if (!listed.contains(type->id())) {
+            listed.insert(type->id());
             ids.append(type->id());
+        }
     }
 }
 
@@ -143,12 +148,13 @@ void ThingModel::rebuild()
     m_ids.clear();
     const ThingClass *thingClass = m_thing ? m_thing->thingClass() : nullptr;
     if (thingClass) {
+        IdSet listed;
         if (m_showStates)
-            appendNewIds(m_ids, thingClass->stateTypes());
+            appendNewIds(m_ids, listed, thingClass->stateTypes());
         if (m_showActions)
-            appendNewIds(m_ids, thingClass->actionTypes());
+            appendNewIds(m_ids, listed, thingClass->actionTypes());
         if (m_showEvents)
-            appendNewIds(m_ids, thingClass->eventTypes());
+            appendNewIds(m_ids, listed, thingClass->eventTypes());
     }
     endResetModel();
     emit countChanged();

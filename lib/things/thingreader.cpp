@@ -3,6 +3,7 @@
 #include "things/paramwireform.h"
 #include "things/thingclasses.h"
 #include "things/thing.h"
+#include "core/idhash.h"
 #include "core/wireenum.h"
 #include "things/wirefields.h"
 
@@ -24,19 +25,63 @@ QList<QUuid> uuidList(const typename W::Map &map, const QString &key)
     return result;
 }
 
+// The entries made while reading one list of a thing, before they are
+// listed, found by id: the first made with an id is the one found. A few
+// are looked through; a thing of thousands of states finds each through a
+// table, as its list does.
+template<typename T>
+class PendingEntries
+{
+public:
+    PendingEntries(QUuid (T::*idOf)() const, qsizetype expected)
+        : m_idOf(idOf)
+    {
+        m_entries.reserve(expected);
+    }
+
+    const QList<T *> &entries() const { return m_entries; }
+
+    void append(T *entry)
+    {
+        m_entries.append(entry);
+        if (!m_byId.isEmpty())
+            m_byId.insert((entry->*m_idOf)(), entry);
+    }
+
+    T *value(const QUuid &id) const
+    {
+        if (m_entries.count() < FewEntries) {
+            for (T *entry : m_entries) {
+                if ((entry->*m_idOf)() == id)
+                    return entry;
+            }
+            return nullptr;
+        }
+        if (m_byId.isEmpty()) {
+            m_byId.reserve(m_entries.capacity());
+            for (T *entry : m_entries)
+                m_byId.insert((entry->*m_idOf)(), entry);
+        }
+        return m_byId.value(id);
+    }
+
+private:
+    static constexpr qsizetype FewEntries = 16;
+
+    QUuid (T::*m_idOf)() const;
+    QList<T *> m_entries;
+    mutable IdHash<T *> m_byId;
+};
+
 // The entry of that id among those already listed, or else among those
 // still to be added; null when there is none.
 template<typename T, typename List>
-T *listedOrPending(const List *list, T *(List::*get)(const QUuid &) const, const QList<T *> &pending,
-                   const QUuid &id, QUuid (T::*idOf)() const)
+T *listedOrPending(const List *list, T *(List::*get)(const QUuid &) const, const PendingEntries<T> &pending,
+                   const QUuid &id)
 {
     if (T *listed = (list->*get)(id))
         return listed;
-    for (T *entry : pending) {
-        if ((entry->*idOf)() == id)
-            return entry;
-    }
-    return nullptr;
+    return pending.value(id);
 }
 
 // Merges the maps into the list: a param of a known type id is updated, any
@@ -45,20 +90,21 @@ T *listedOrPending(const List *list, T *(List::*get)(const QUuid &) const, const
 template<typename W>
 void mergeParams(Params *params, const typename W::List &maps)
 {
-    QList<Param *> added;
+    PendingEntries<Param> added(&Param::paramTypeId, maps.count());
     for (const typename W::Element &entry : maps) {
         const typename W::Map map = W::map(entry);
         const QUuid paramTypeId = W::uuid(map, QStringLiteral("paramTypeId"));
-        Param *param = listedOrPending(params, &Params::getParam, added, paramTypeId, &Param::paramTypeId);
+        Param *param = listedOrPending(params, &Params::getParam, added, paramTypeId);
         if (!param) {
-            param = new Param(params);
+            // Made with its id rather than given it: a param of the list
+            // that changes its id makes the list build its table again.
+            param = new Param(paramTypeId, QVariant(), params);
             added.append(param);
         }
         // As ParamWireForm::unpackParam does it.
-        param->setParamTypeId(paramTypeId);
         param->setValue(W::value(map, QStringLiteral("value")));
     }
-    params->addParams(added);
+    params->addParams(added.entries());
 }
 
 QVariant convertedStateValue(const QString &type, const QVariant &value)
@@ -91,8 +137,7 @@ void mergeStates(Thing *thing, States *states, const typename W::List &maps, boo
 {
     const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
     // As with params: the new states arrive as one insertion of rows.
-    QList<State *> added;
-    added.reserve(maps.count());
+    PendingEntries<State> added(&State::stateTypeId, maps.count());
     for (const typename W::Element &entry : maps) {
         const typename W::Map map = W::map(entry);
         const QUuid stateTypeId = W::uuid(map, QStringLiteral("stateTypeId"));
@@ -100,7 +145,7 @@ void mergeStates(Thing *thing, States *states, const typename W::List &maps, boo
         if (typedValues && !stateType)
             qWarning() << "Can't find a statetype for this state";
         const QVariant value = stateValue(typedValues ? stateType : nullptr, W::value(map, QStringLiteral("value")));
-        State *state = listedOrPending(states, &States::getState, added, stateTypeId, &State::stateTypeId);
+        State *state = listedOrPending(states, &States::getState, added, stateTypeId);
         if (state) {
             state->setValue(value);
         } else {
@@ -124,7 +169,7 @@ void mergeStates(Thing *thing, States *states, const typename W::List &maps, boo
         else if (stateType)
             state->setPossibleValues(stateType->possibleValues());
     }
-    states->addStates(added);
+    states->addStates(added.entries());
 }
 
 

@@ -16,12 +16,12 @@ QList<ActionType *> ActionTypes::actionTypes() const
 
 ActionType *ActionTypes::getActionType(const QUuid &actionTypeId) const
 {
-    return findFirst([&actionTypeId](const ActionType *t) { return t->id() == actionTypeId; });
+    return m_byId.value(actionTypeId);
 }
 
 ActionType *ActionTypes::findByName(const QString &name) const
 {
-    return findFirstByName(name);
+    return m_byName.value(name);
 }
 
 void ActionTypes::addActionType(ActionType *actionType)

@@ -58,10 +58,15 @@ BrowserItem *BrowserItems::get(int index) const
 
 BrowserItem *BrowserItems::getBrowserItem(const QString &itemId) const
 {
-    return findFirst([&itemId](const BrowserItem *i) { return i->id() == itemId; });
+    return m_byId.value(itemId);
 }
 
 void BrowserItems::removeItem(BrowserItem *item)
 {
     removeItemAt(rowOf(item));
+}
+
+void BrowserItems::keepOnly(const QSet<const BrowserItem *> &kept)
+{
+    removeAll([&kept](const BrowserItem *item) { return !kept.contains(item); });
 }

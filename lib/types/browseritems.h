@@ -4,6 +4,7 @@
 #include "types/browseritem.h"
 #include "types/objectlist.h"
 
+#include <QSet>
 #include <QUuid>
 
 // The result of browsing one node of one thing: the entries below it, kept
@@ -47,6 +48,9 @@ public:
     // Removes the item's row and deletes it later; an item that is not in
     // the list changes nothing.
     void removeItem(BrowserItem *item);
+    // Removes every item that is not in kept, in one pass, and deletes them
+    // later.
+    void keepOnly(const QSet<const BrowserItem *> &kept);
 
 signals:
     void busyChanged();
@@ -55,6 +59,8 @@ private:
     QUuid m_thingId;
     QString m_itemId;
     bool m_busy = false;
+    // A browse reply finds each of its entries by id.
+    ObjectIndex<BrowserItem, QString> m_byId{this, [](const BrowserItem *i) { return i->id(); }};
 };
 
 #endif // BROWSERITEMS_H

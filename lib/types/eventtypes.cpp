@@ -16,12 +16,12 @@ QList<EventType *> EventTypes::eventTypes() const
 
 EventType *EventTypes::getEventType(const QUuid &eventTypeId) const
 {
-    return findFirst([&eventTypeId](const EventType *t) { return t->id() == eventTypeId; });
+    return m_byId.value(eventTypeId);
 }
 
 EventType *EventTypes::findByName(const QString &name) const
 {
-    return findFirstByName(name);
+    return m_byName.value(name);
 }
 
 void EventTypes::addEventType(EventType *eventType)

@@ -1,7 +1,9 @@
 #ifndef EVENTTYPES_H
 #define EVENTTYPES_H
 
+#include "core/idhash.h"
 #include "types/eventtype.h"
+#include "types/lazyobjectindex.h"
 #include "types/objectlist.h"
 
 // The event types of a class or interface. Clearing keeps the removed types
@@ -20,6 +22,13 @@ public:
 
     void addEventType(EventType *eventType);
     void clearModel();
+
+private:
+    // A class's types are looked up per state of every thing and per entry
+    // that a page or a log shows. Ids and names are set before a type is
+    // listed and stay as they are.
+    LazyObjectIndex<EventType, HashedUuid> m_byId{this, [](const EventType *t) { return HashedUuid(t->id()); }};
+    LazyObjectIndex<EventType, QString> m_byName{this, [](const EventType *t) { return t->name(); }};
 };
 
 #endif // EVENTTYPES_H

@@ -78,7 +78,7 @@ void Interfaces::setVersionSource(ProtocolVersionSource *versionSource)
 
 Interface *Interfaces::findByName(const QString &name) const
 {
-    return findFirstByName(name);
+    return m_byName.value(name);
 }
 
 QStringList Interfaces::supportedInterfaces() const
@@ -144,7 +144,6 @@ void Interfaces::rebuild()
 {
     // The old interfaces go at once, inside the session's signal: nothing of
     // the catalogue may be held across a rebuild.
-    m_nameIndex.clear();
     rebuildItems(Disposal::DeleteNow, [this]() { addBuiltInInterfaces(); });
     emit interfacesChanged();
 }
@@ -156,7 +155,7 @@ void Interfaces::addInterface(const QString &name, const QString &displayName, c
     // and nothing is de-duplicated: an entry reached through two bases is
     // listed twice.
     for (const QString &baseName : bases) {
-        const Interface *base = m_nameIndex.value(baseName);
+        const Interface *base = findByName(baseName);
         if (!base)
             continue;
         for (StateType *stateType : base->stateTypes()->stateTypes())
@@ -167,7 +166,6 @@ void Interfaces::addInterface(const QString &name, const QString &displayName, c
             interface->eventTypes()->addEventType(eventType);
     }
     appendItem(interface);
-    m_nameIndex.insert(name, interface);
 }
 
 void Interfaces::addStateType(const QString &interfaceName, const QString &name, QMetaType::Type type,

@@ -5,7 +5,6 @@
 #include "types/objectlist.h"
 #include "types/protocolversionsource.h"
 
-#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
@@ -89,7 +88,8 @@ private:
     QPointer<ProtocolVersionSource> m_versionSource;
     QMetaObject::Connection m_connectedConnection;
     QMetaObject::Connection m_handshakeConnection;
-    QHash<QString, Interface *> m_nameIndex;
+    // The catalogue is built by name: each entry of an interface finds it.
+    ObjectIndex<Interface, QString> m_byName{this, [](const Interface *i) { return i->name(); }};
 };
 
 #endif // INTERFACES_H

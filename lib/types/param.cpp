@@ -1,5 +1,7 @@
 #include "types/param.h"
 
+#include "types/params.h"
+
 Param::Param(const QUuid &paramTypeId, const QVariant &value, QObject *parent)
     : QObject(parent)
     , m_paramTypeId(paramTypeId)
@@ -23,6 +25,11 @@ void Param::setParamTypeId(const QUuid &paramTypeId)
         return;
     m_paramTypeId = paramTypeId;
     emit paramTypeIdChanged();
+    // A list adopts the params it holds; it finds them by this id. Told
+    // directly: a thing has a list of params, a home thousands of things,
+    // and a connection per param would cost more than the param itself.
+    if (auto *list = qobject_cast<Params *>(parent()))
+        list->announceParamTypeIdChange();
 }
 
 QVariant Param::value() const

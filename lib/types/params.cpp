@@ -25,7 +25,7 @@ int Params::paramCount() const
 
 Param *Params::getParam(const QUuid &paramTypeId) const
 {
-    return findFirst([&paramTypeId](const Param *p) { return p->paramTypeId() == paramTypeId; });
+    return m_byParamTypeId.value(paramTypeId);
 }
 
 void Params::addParam(Param *param)
@@ -41,4 +41,9 @@ void Params::addParams(const QList<Param *> &params)
 void Params::clearModel()
 {
     clearItems(Disposal::Keep);
+}
+
+void Params::announceParamTypeIdChange()
+{
+    m_byParamTypeId.keyChanged();
 }

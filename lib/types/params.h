@@ -1,6 +1,8 @@
 #ifndef PARAMS_H
 #define PARAMS_H
 
+#include "core/idhash.h"
+#include "types/lazyobjectindex.h"
 #include "types/objectlist.h"
 #include "types/param.h"
 
@@ -25,6 +27,14 @@ public:
     // Adds them as one insertion of rows.
     void addParams(const QList<Param *> &params);
     void clearModel();
+
+    // Called by a param whose parent is this list when its type id changed.
+    void announceParamTypeIdChange();
+
+private:
+    // A thing's params are looked up per entry of every reply and
+    // notification that brings them.
+    LazyObjectIndex<Param, HashedUuid> m_byParamTypeId{this, [](const Param *p) { return HashedUuid(p->paramTypeId()); }};
 };
 
 #endif // PARAMS_H

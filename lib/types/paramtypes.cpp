@@ -22,12 +22,12 @@ QList<ParamType *> ParamTypes::paramTypes() const
 
 ParamType *ParamTypes::getParamType(const QUuid &id) const
 {
-    return findFirst([&id](const ParamType *t) { return t->id() == id; });
+    return m_byId.value(id);
 }
 
 ParamType *ParamTypes::findByName(const QString &name) const
 {
-    return findFirstByName(name);
+    return m_byName.value(name);
 }
 
 void ParamTypes::addParamType(ParamType *paramType)

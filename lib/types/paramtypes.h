@@ -1,6 +1,8 @@
 #ifndef PARAMTYPES_H
 #define PARAMTYPES_H
 
+#include "core/idhash.h"
+#include "types/lazyobjectindex.h"
 #include "types/objectlist.h"
 #include "types/paramtype.h"
 
@@ -20,6 +22,13 @@ public:
 
     void addParamType(ParamType *paramType);
     void clearModel();
+
+private:
+    // A class's types are looked up per state of every thing and per entry
+    // that a page or a log shows. Ids and names are set before a type is
+    // listed and stay as they are.
+    LazyObjectIndex<ParamType, HashedUuid> m_byId{this, [](const ParamType *t) { return HashedUuid(t->id()); }};
+    LazyObjectIndex<ParamType, QString> m_byName{this, [](const ParamType *t) { return t->name(); }};
 };
 
 #endif // PARAMTYPES_H

@@ -20,7 +20,7 @@ int Plugins::count() const
 
 Plugin *Plugins::getPlugin(const QUuid &pluginId) const
 {
-    return findFirst([&pluginId](const Plugin *p) { return p->pluginId() == pluginId; });
+    return m_byId.value(pluginId);
 }
 
 void Plugins::addPlugin(Plugin *plugin)

@@ -1,6 +1,7 @@
 #ifndef PLUGINS_H
 #define PLUGINS_H
 
+#include "core/idhash.h"
 #include "types/objectlist.h"
 #include "types/plugin.h"
 
@@ -28,6 +29,9 @@ public:
 
     void addPlugin(Plugin *plugin);
     void clearModel();
+
+private:
+    ObjectIndex<Plugin, HashedUuid> m_byId{this, [](const Plugin *p) { return HashedUuid(p->pluginId()); }};
 };
 
 #endif // PLUGINS_H

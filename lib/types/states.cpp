@@ -26,7 +26,7 @@ QList<State *> States::states() const
 
 State *States::getState(const QUuid &stateTypeId) const
 {
-    return findFirst([&stateTypeId](const State *s) { return s->stateTypeId() == stateTypeId; });
+    return m_byStateTypeId.value(stateTypeId);
 }
 
 void States::addState(State *state)

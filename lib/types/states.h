@@ -1,6 +1,8 @@
 #ifndef STATES_H
 #define STATES_H
 
+#include "core/idhash.h"
+#include "types/lazyobjectindex.h"
 #include "types/objectlist.h"
 #include "types/state.h"
 
@@ -27,6 +29,10 @@ public:
     // and a connection per state would cost more than the state itself.
     // States of other parents are followed through their signal.
     void announceValueChange(State *state);
+
+private:
+    // Looked up per state of every thing reply and per state notification.
+    LazyObjectIndex<State, HashedUuid> m_byStateTypeId{this, [](const State *s) { return HashedUuid(s->stateTypeId()); }};
 };
 
 #endif // STATES_H

@@ -20,12 +20,12 @@ QList<StateType *> StateTypes::stateTypes() const
 
 StateType *StateTypes::getStateType(const QUuid &stateTypeId) const
 {
-    return findFirst([&stateTypeId](const StateType *t) { return t->id() == stateTypeId; });
+    return m_byId.value(stateTypeId);
 }
 
 StateType *StateTypes::findByName(const QString &name) const
 {
-    return findFirstByName(name);
+    return m_byName.value(name);
 }
 
 QList<StateType *> StateTypes::ioStateTypes(Types::IOType ioType) const

@@ -1,6 +1,8 @@
 #ifndef STATETYPES_H
 #define STATETYPES_H
 
+#include "core/idhash.h"
+#include "types/lazyobjectindex.h"
 #include "types/objectlist.h"
 #include "types/statetype.h"
 
@@ -23,6 +25,13 @@ public:
 
     void addStateType(StateType *stateType);
     void clearModel();
+
+private:
+    // A class's types are looked up per state of every thing and per entry
+    // that a page or a log shows. Ids and names are set before a type is
+    // listed and stay as they are.
+    LazyObjectIndex<StateType, HashedUuid> m_byId{this, [](const StateType *t) { return HashedUuid(t->id()); }};
+    LazyObjectIndex<StateType, QString> m_byName{this, [](const StateType *t) { return t->name(); }};
 };
 
 #endif // STATETYPES_H

@@ -11,7 +11,7 @@ Vendors::Vendors(QObject *parent)
 
 Vendor *Vendors::getVendor(const QUuid &vendorId) const
 {
-    return findFirst([&vendorId](const Vendor *v) { return v->id() == vendorId; });
+    return m_byId.value(vendorId);
 }
 
 void Vendors::addVendor(Vendor *vendor)

@@ -1,6 +1,7 @@
 #ifndef VENDORS_H
 #define VENDORS_H
 
+#include "core/idhash.h"
 #include "types/objectlist.h"
 #include "types/vendor.h"
 
@@ -23,6 +24,10 @@ public:
 
     void addVendor(Vendor *vendor);
     void clearModel();
+
+private:
+    // Looked up per thing class that a set-up page lists.
+    ObjectIndex<Vendor, HashedUuid> m_byId{this, [](const Vendor *v) { return HashedUuid(v->id()); }};
 };
 
 #endif // VENDORS_H

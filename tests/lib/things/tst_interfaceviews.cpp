@@ -170,6 +170,53 @@ private slots:
         QCOMPARE(rowsOf(views->model.get()), (QStringList{"light", "connectable", "sensor"}));
     }
 
+    // While the classes come in one by one, the model adds the names of each
+    // new one: its rows are those of a model made once they are in, also
+    // after the classes went with the connection and came again.
+    void withoutThingsTheRowsFollowTheClassesAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("showUncategorized");
+        QTest::addColumn<bool>("baseInterfaces");
+        QTest::addColumn<QStringList>("shownInterfaces");
+
+        QTest::newRow("every interface") << false << false << QStringList();
+        QTest::newRow("uncategorized too") << true << false << QStringList();
+        QTest::newRow("base kinds") << true << true << QStringList();
+        QTest::newRow("shown ones only") << true << false << QStringList{"light", "evcharger"};
+    }
+
+    void withoutThingsTheRowsFollowTheClassesAsTheyCome()
+    {
+        QFETCH(bool, showUncategorized);
+        QFETCH(bool, baseInterfaces);
+        QFETCH(QStringList, shownInterfaces);
+        useClasses(fixture->server.home(), {{"light", "connectable"}, {}, {"sensor", "light"}, {"evcharger"},
+                                            {"connectable"}, {}, {"thermostat", "sensor"}});
+        const auto configure = [&](InterfacesModel *model) {
+            model->setShowUncategorized(showUncategorized);
+            model->setBaseInterfaces(baseInterfaces);
+            model->setShownInterfaces(shownInterfaces);
+        };
+        auto views = makeViews(false);
+        configure(views->model.get());
+        views->model->setEngine(fixture->engine);
+        QVERIFY(fixture->connectAndFetch());
+
+        InterfacesModel afterwards;
+        QAbstractItemModelTester tester(&afterwards, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        configure(&afterwards);
+        afterwards.setEngine(fixture->engine);
+        const QStringList rows = rowsOf(&afterwards);
+        QVERIFY(rows.count() > 1);
+        QCOMPARE(rowsOf(views->model.get()), rows);
+
+        fixture->server.closeConnections();
+        QVERIFY(QTest::qWaitFor([this]() { return fixture->thingManager()->vendors()->rowCount() == 0; }, 10000));
+        QVERIFY(QTest::qWaitFor([this]() { return fixture->thingManager()->vendors()->rowCount() > 0; }, 10000));
+        QCOMPARE(rowsOf(views->model.get()), rows);
+        QCOMPARE(rowsOf(&afterwards), rows);
+    }
+
     void aResyncWithoutChangeMovesNoRowsAndStillAnnouncesTheCount()
     {
         auto views = makeViews(true);

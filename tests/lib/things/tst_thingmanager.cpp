@@ -509,6 +509,16 @@ private slots:
                 << QStringList{"a", "b"} << items({"b", "c"}) << QStringList{"b", "c"} << QStringList{"b"};
         QTest::newRow("an id listed twice is one row")
                 << QStringList() << items({"a", "a"}) << QStringList{"a"} << QStringList();
+        QStringList many;
+        QStringList everyOther;
+        for (int i = 0; i < 40; ++i) {
+            many << QStringLiteral("i%1").arg(i);
+            if (i % 2 == 0)
+                everyOther << many.last();
+        }
+        QTest::newRow("many rows: kept rows stay in their order, every other goes, new rows come last once")
+                << many << items(QStringList{"n0"} + everyOther + QStringList{"n1", "n0", "i2"})
+                << everyOther + QStringList{"n0", "n1"} << everyOther;
         QTest::newRow("an error keeps the rows")
                 << QStringList{"a", "b"} << QVariantMap{{"thingError", "ThingErrorHardwareNotAvailable"}}
                 << QStringList{"a", "b"} << QStringList{"a", "b"};
@@ -534,6 +544,7 @@ private slots:
         m_fixture->server.setReply("Integrations.BrowseThing", 2, TestServerReply::success(reply));
 
         std::unique_ptr<BrowserItems> items(m_manager->browseThing(thingId));
+        QAbstractItemModelTester tester(items.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(items->busy());
         QCOMPARE(items->rowCount(), 0);
         QTRY_VERIFY(!items->busy());

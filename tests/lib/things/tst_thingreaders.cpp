@@ -301,11 +301,27 @@ private slots:
         QCOMPARE(loggedChanged.count(), 1);
     }
 
+    // With many, the reader and the lists find them through tables.
+    void newStatesAndParamsArriveAsOneInsertionAndAnIdListedTwiceIsOneRow_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::newRow("few") << 0;
+        QTest::newRow("many listed and many new") << 40;
+    }
+
     void newStatesAndParamsArriveAsOneInsertionAndAnIdListedTwiceIsOneRow()
     {
+        QFETCH(int, others);
+        const auto extra = [others](const QString &key, int from) {
+            QVariantList entries;
+            for (int i = from; i < from + others; ++i)
+                entries.append(QVariantMap{{key, QUuid(uint(i), 0, 0, 0, 0, 0, 0, 0, 0, 0, 1).toString()}, {"value", i}});
+            return entries;
+        };
         QVariantMap map = thingMap();
-        map["states"] = QVariantList{QVariantMap{{"stateTypeId", powerId.toString()}, {"value", true}}};
-        map["params"] = QVariantList{param(addressId, "10.0.0.5")};
+        map["states"] = QVariantList{QVariantMap{{"stateTypeId", powerId.toString()}, {"value", true}}}
+                + extra("stateTypeId", 1000);
+        map["params"] = QVariantList{param(addressId, "10.0.0.5")} + extra("paramTypeId", 1000);
         std::unique_ptr<Thing> thing(ThingReader::unpackThing(nullptr, map, m_classes, nullptr));
         States *states = thing->states();
         Params *params = thing->params();
@@ -318,26 +334,38 @@ private slots:
         map["states"] = QVariantList{QVariantMap{{"stateTypeId", powerId.toString()}, {"value", false}},
                                      QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 20}},
                                      QVariantMap{{"stateTypeId", strayId.toString()}, {"value", 1}},
-                                     QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 30}}};
-        map["params"] = QVariantList{param(portId, 80), param(modeId, "auto"), param(portId, 81)};
+                                     QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 30}}}
+                + extra("stateTypeId", 2000) + extra("stateTypeId", 1000) + extra("stateTypeId", 2000);
+        map["params"] = QVariantList{param(portId, 80), param(modeId, "auto"), param(portId, 81)}
+                + extra("paramTypeId", 2000) + extra("paramTypeId", 1000);
         QCOMPARE(ThingReader::unpackThing(nullptr, map, m_classes, thing.get()), thing.get());
 
         QCOMPARE(statesInserted.count(), 1);
-        QCOMPARE(statesInserted.first().at(1).toInt(), 1);
-        QCOMPARE(statesInserted.first().at(2).toInt(), 2);
-        QCOMPARE(states->rowCount(), 3);
+        QCOMPARE(statesInserted.first().at(1).toInt(), 1 + others);
+        QCOMPARE(statesInserted.first().at(2).toInt(), 2 + 2 * others);
+        QCOMPARE(states->rowCount(), 3 + 2 * others);
         QCOMPARE(thing->state(powerId)->value(), QVariant(false));
         QCOMPARE(thing->state(levelId)->value(), QVariant(30));
         QCOMPARE(thing->state(levelId)->maxValue().toInt(), 100);
         QCOMPARE(paramsInserted.count(), 1);
-        QCOMPARE(params->rowCount(), 3);
+        QCOMPARE(params->rowCount(), 3 + 2 * others);
         QCOMPARE(thing->param(portId)->value(), QVariant(81));
+        for (int i : {1000, 2000}) {
+            if (!others)
+                break;
+            const QUuid first(uint(i), 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+            const QUuid last(uint(i + others - 1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+            QCOMPARE(thing->state(first)->value().toInt(), i);
+            QCOMPARE(thing->state(last)->value().toInt(), i + others - 1);
+            QCOMPARE(thing->param(last)->value().toInt(), i + others - 1);
+            QCOMPARE(states->getState(first), states->get(i == 1000 ? 1 : 3 + others));
+        }
 
         // A value change of a state added in the batch is announced by its row.
         QSignalSpy statesChanged(states, &QAbstractItemModel::dataChanged);
         thing->state(strayId)->setValue(2);
         QCOMPARE(statesChanged.count(), 1);
-        QCOMPARE(statesChanged.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(statesChanged.first().at(0).toModelIndex().row(), 2 + others);
     }
 
     void stateLimitsComeFromTheMapElseFromTheStateType()

@@ -39,6 +39,15 @@ QUuid idFor(int n)
     return QUuid(QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')));
 }
 
+// The rows of a lookup test: "others" entries beside those it looks up,
+// fewer and more than a list looks through before it keeps a table.
+void addFewAndManyRows()
+{
+    QTest::addColumn<int>("others");
+    QTest::newRow("few rows") << 2;
+    QTest::newRow("many rows") << 40;
+}
+
 // How one list is made, filled and searched, so that one table checks the
 // common contract of every list.
 struct ListFixture
@@ -340,27 +349,36 @@ private slots:
         QCOMPARE(model->property("count").toInt(), 2);
     }
 
+    // With more than a few rows, through the tables the lists keep.
     void findByNameTakesTheFirstExactName_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("others");
 
-        QTest::newRow("first of two equal names") << "twice" << 1;
-        QTest::newRow("empty name is a name") << "" << 0;
-        QTest::newRow("case matters") << "Twice" << -1;
-        QTest::newRow("unknown") << "never" << -1;
+        for (int others : {0, 40}) {
+            const QByteArray rows = others ? " among many" : "";
+            QTest::newRow("first of two equal names" + rows) << "twice" << 1 << others;
+            QTest::newRow("empty name is a name" + rows) << "" << 0 << others;
+            QTest::newRow("case matters" + rows) << "Twice" << -1 << others;
+            QTest::newRow("unknown" + rows) << "never" << -1 << others;
+        }
     }
 
     void findByNameTakesTheFirstExactName()
     {
         QFETCH(QString, name);
         QFETCH(int, row);
+        QFETCH(int, others);
 
         ParamTypes paramTypes;
         StateTypes stateTypes;
         EventTypes eventTypes;
         ActionTypes actionTypes;
-        for (const QString &itemName : {QString(), QStringLiteral("twice"), QStringLiteral("twice")}) {
+        QStringList names{QString(), QStringLiteral("twice"), QStringLiteral("twice")};
+        for (int i = 0; i < others; ++i)
+            names << QStringLiteral("other%1").arg(i);
+        for (const QString &itemName : std::as_const(names)) {
             paramTypes.addParamType(new ParamType(itemName, QMetaType::Int, QVariant()));
             auto *stateType = new StateType();
             stateType->setName(itemName);
@@ -376,6 +394,88 @@ private slots:
         QCOMPARE(stateTypes.findByName(name), stateTypes.get(row));
         QCOMPARE(eventTypes.findByName(name), eventTypes.get(row));
         QCOMPARE(actionTypes.findByName(name), actionTypes.get(row));
+    }
+
+    // A type id listed twice, among few or many rows: the first row with it
+    // is the one found, in every list of types and in the list of plugins
+    // and of vendors.
+    void anIdListedTwiceFindsItsFirstRow_data()
+    {
+        addFewAndManyRows();
+    }
+
+    void anIdListedTwiceFindsItsFirstRow()
+    {
+        QFETCH(int, others);
+
+        ParamTypes paramTypes;
+        StateTypes stateTypes;
+        EventTypes eventTypes;
+        ActionTypes actionTypes;
+        Plugins plugins;
+        Vendors vendors;
+        QList<int> ids;
+        for (int i = 0; i < others; ++i)
+            ids << 100 + i;
+        ids << 1 << 2 << 1;
+        for (int id : std::as_const(ids)) {
+            auto *paramType = new ParamType();
+            paramType->setId(idFor(id));
+            paramTypes.addParamType(paramType);
+            auto *stateType = new StateType();
+            stateType->setId(idFor(id));
+            stateTypes.addStateType(stateType);
+            auto *eventType = new EventType();
+            eventType->setId(idFor(id));
+            eventTypes.addEventType(eventType);
+            auto *actionType = new ActionType();
+            actionType->setId(idFor(id));
+            actionTypes.addActionType(actionType);
+            auto *plugin = new Plugin(&plugins);
+            plugin->setPluginId(idFor(id));
+            plugins.addPlugin(plugin);
+            vendors.addVendor(new Vendor(idFor(id), QString(), nullptr));
+        }
+        const int first = others;
+        QCOMPARE(paramTypes.getParamType(idFor(1)), paramTypes.get(first));
+        QCOMPARE(stateTypes.getStateType(idFor(1)), stateTypes.get(first));
+        QCOMPARE(eventTypes.getEventType(idFor(1)), eventTypes.get(first));
+        QCOMPARE(actionTypes.getActionType(idFor(1)), actionTypes.get(first));
+        QCOMPARE(plugins.getPlugin(idFor(1)), plugins.get(first));
+        QCOMPARE(vendors.getVendor(idFor(1)), vendors.get(first));
+        QCOMPARE(stateTypes.getStateType(idFor(2)), stateTypes.get(first + 1));
+        QVERIFY(!stateTypes.getStateType(idFor(3)));
+        QVERIFY(!vendors.getVendor(idFor(3)));
+    }
+
+    // A param that takes another type id while listed is found by the new
+    // one only; one that shared the old id with it is found by that now.
+    void aParamIsFoundByTheTypeIdItTakes_data()
+    {
+        addFewAndManyRows();
+    }
+
+    void aParamIsFoundByTheTypeIdItTakes()
+    {
+        QFETCH(int, others);
+
+        Params params;
+        QAbstractItemModelTester tester(&params, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int i = 0; i < others; ++i)
+            params.addParam(new Param(idFor(100 + i), i));
+        auto *changing = new Param(idFor(1), QStringLiteral("first"));
+        auto *staying = new Param(idFor(1), QStringLiteral("second"));
+        params.addParams({changing, staying});
+        QCOMPARE(params.getParam(idFor(1)), changing);
+
+        changing->setParamTypeId(idFor(2));
+        QCOMPARE(params.getParam(idFor(2)), changing);
+        QCOMPARE(params.getParam(idFor(1)), staying);
+
+        staying->setParamTypeId(idFor(3));
+        QVERIFY(!params.getParam(idFor(1)));
+        QCOMPARE(params.getParam(idFor(3)), staying);
+        QCOMPARE(params.getParam(idFor(100)), others ? params.get(0) : nullptr);
     }
 
     void clearingKeepsOrDeletesItemsAsEachListSays_data()
@@ -553,11 +653,15 @@ private slots:
         QTest::addColumn<int>("thing");
         QTest::addColumn<int>("stateType");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("others");
 
-        QTest::newRow("input, lower row wins") << true << 10 << 20 << 1;
-        QTest::newRow("input thing matches, state type does not") << true << 10 << 21 << -1;
-        QTest::newRow("output") << false << 31 << 40 << 3;
-        QTest::newRow("output ids as input") << true << 30 << 40 << -1;
+        for (int others : {0, 40}) {
+            const QByteArray rows = others ? " among many" : "";
+            QTest::newRow("input, lower row wins" + rows) << true << 10 << 20 << 1 << others;
+            QTest::newRow("input thing matches, state type does not" + rows) << true << 10 << 21 << -1 << others;
+            QTest::newRow("output" + rows) << false << 31 << 40 << 3 << others;
+            QTest::newRow("output ids as input" + rows) << true << 30 << 40 << -1 << others;
+        }
     }
 
     void ioConnectionsAreFoundByTheirFirstFullEnd()
@@ -566,8 +670,12 @@ private slots:
         QFETCH(int, thing);
         QFETCH(int, stateType);
         QFETCH(int, expected);
+        QFETCH(int, others);
 
         IOConnections connections;
+        for (int i = 0; i < others; ++i)
+            connections.addIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20), idFor(300 + i),
+                                                         idFor(40), false));
         connections.addIOConnection(new IOConnection(idFor(1), idFor(10), idFor(20), idFor(30), idFor(40), false));
         connections.addIOConnection(new IOConnection(idFor(2), idFor(10), idFor(20), idFor(30), idFor(41), false));
         connections.addIOConnection(new IOConnection(idFor(3), idFor(11), idFor(20), idFor(31), idFor(40), true));
@@ -575,6 +683,48 @@ private slots:
                 ? connections.findIOConnectionByInput(idFor(thing), idFor(stateType))
                 : connections.findIOConnectionByOutput(idFor(thing), idFor(stateType));
         QCOMPARE(found ? found->id() : QUuid(), expected < 0 ? QUuid() : idFor(expected));
+    }
+
+    // A connection that goes and comes back, or comes again with other
+    // ends, is found as it is now, by its id and by its ends.
+    void anIOConnectionIsFoundAsItIsNow_data()
+    {
+        addFewAndManyRows();
+    }
+
+    void anIOConnectionIsFoundAsItIsNow()
+    {
+        QFETCH(int, others);
+
+        IOConnections connections;
+        QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int i = 0; i < others; ++i)
+            connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20),
+                                                            idFor(300 + i), idFor(40), false));
+        const auto found = [&connections](int id, int input, int output) {
+            const IOConnection *byId = connections.getIOConnection(idFor(id));
+            return byId && connections.findIOConnectionByInput(idFor(input), idFor(20)) == byId
+                    && connections.findIOConnectionByOutput(idFor(output), idFor(40)) == byId;
+        };
+
+        connections.upsertIOConnection(new IOConnection(idFor(1), idFor(10), idFor(20), idFor(30), idFor(40), false));
+        QVERIFY(found(1, 10, 30));
+
+        connections.removeIOConnection(idFor(1));
+        QVERIFY(!connections.getIOConnection(idFor(1)));
+        QVERIFY(!connections.findIOConnectionByInput(idFor(10), idFor(20)));
+        QVERIFY(!connections.findIOConnectionByOutput(idFor(30), idFor(40)));
+
+        connections.upsertIOConnection(new IOConnection(idFor(1), idFor(10), idFor(20), idFor(30), idFor(40), true));
+        QVERIFY(found(1, 10, 30));
+        QCOMPARE(connections.getIOConnection(idFor(1)), connections.get(others));
+
+        connections.upsertIOConnection(new IOConnection(idFor(1), idFor(11), idFor(20), idFor(31), idFor(40), false));
+        QVERIFY(found(1, 11, 31));
+        QVERIFY(!connections.findIOConnectionByInput(idFor(10), idFor(20)));
+        QVERIFY(!connections.findIOConnectionByOutput(idFor(30), idFor(40)));
+        QCOMPARE(connections.rowCount(), others + 1);
+        QVERIFY(found(100, 200, 300));
     }
 
     void browserItemsRemoveOnlyTheirOwnItems()

@@ -1,0 +1,630 @@
+#include "enginefixture.h"
+
+#include "things/interfacesmodel.h"
+#include "things/thingclasses.h"
+#include "things/thingclassreader.h"
+#include "things/thingdiscovery.h"
+#include "things/thingmodel.h"
+#include "types/actiontypes.h"
+#include "types/browseritems.h"
+#include "types/eventtypes.h"
+#include "types/ioconnections.h"
+#include "types/params.h"
+#include "types/paramtypes.h"
+#include "types/plugins.h"
+#include "types/states.h"
+#include "types/statetypes.h"
+
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Ids numbered by kind and position: cheap to make by the ten thousand, and
+// distinct in all their bytes that a hash reads.
+QUuid numbered(int kind, int position)
+{
+    return QUuid(uint(position), ushort(kind), 0x4000, 0x80, 0, 0, 0, uchar(kind), uchar(position >> 16),
+                 uchar(position >> 8), uchar(position));
+}
+
+enum Kind { ClassKind = 1, StateTypeKind, EventTypeKind, ActionTypeKind, ParamTypeKind, ThingKind, PluginKind,
+            VendorKind, ConnectionKind, InputKind, OutputKind, DescriptorKind };
+
+QString name(int position)
+{
+    return QStringLiteral("entry%1").arg(position);
+}
+
+QString wireId(int kind, int position)
+{
+    return numbered(kind, position).toString();
+}
+
+const QUuid classId = numbered(ClassKind, 0);
+const QUuid thingId = numbered(ThingKind, 0);
+
+QVariantList typeMaps(int kind, int count)
+{
+    QVariantList types;
+    types.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QVariantMap type{{"id", wireId(kind, i)}, {"name", name(i)}, {"displayName", name(i)}, {"index", i}};
+        if (kind == StateTypeKind || kind == ParamTypeKind) {
+            type.insert("type", "Int");
+            type.insert("defaultValue", 0);
+        }
+        types.append(type);
+    }
+    return types;
+}
+
+// A class whose list under key holds count types of that kind; the others
+// are empty.
+QVariantMap classMap(const QString &key, int kind, int count)
+{
+    QVariantMap map{{"id", classId.toString()}, {"name", "large"}, {"displayName", "Large"},
+                    {"vendorId", numbered(VendorKind, 0).toString()}, {"interfaces", QStringList{"connectable"}},
+                    {"createMethods", QStringList{"CreateMethodUser", "CreateMethodDiscovery"}},
+                    {"setupMethod", "SetupMethodJustAdd"}};
+    for (const char *list : {"paramTypes", "settingsTypes", "stateTypes", "eventTypes", "actionTypes"})
+        map.insert(list, QVariantList());
+    map.insert(key, typeMaps(kind, count));
+    return map;
+}
+
+// The thing of that class with one entry under key ("states" or "params")
+// for each of count types, the value of each its position.
+QVariantMap thingMap(const QString &key, int kind, int count)
+{
+    QVariantList entries;
+    entries.reserve(count);
+    const QString idKey = kind == StateTypeKind ? QStringLiteral("stateTypeId") : QStringLiteral("paramTypeId");
+    for (int i = 0; i < count; ++i)
+        entries.append(QVariantMap{{idKey, wireId(kind, i)}, {"value", i}});
+    return {{"id", thingId.toString()}, {"thingClassId", classId.toString()}, {"name", "Large thing"},
+            {"setupStatus", "ThingSetupStatusComplete"}, {"params", QVariantList()}, {"states", QVariantList()},
+            {key, entries}};
+}
+
+// A reply whose params are written out beforehand: the intake times what
+// the program does with it, not how the test server writes it.
+TestServerReply written(const QVariantMap &params)
+{
+    return TestServerReply::successWithParamsText(QJsonDocument::fromVariant(params).toJson(QJsonDocument::Compact));
+}
+
+// One run of a row: its own server and engine, and whatever the row builds.
+struct Run
+{
+    std::unique_ptr<EngineFixture> fixture = std::make_unique<EngineFixture>();
+    // The models the row builds or reads, each under a tester once the
+    // intake is over; the testers and the models go before the engine.
+    QList<QPointer<QAbstractItemModel>> watched;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    std::vector<std::unique_ptr<QObject>> models;
+    // What the row prepares for its intake.
+    TestServerRequest held;
+    TestServerReply reply;
+    QByteArray messages;
+    QList<QUuid> ids;
+    QList<QVariantMap> entries;
+    int seen = 0;
+    BrowserItems *browserItems = nullptr;
+    QObject *model = nullptr;
+
+    ~Run()
+    {
+        testers.clear();
+        models.clear();
+        fixture.reset();
+    }
+
+    ThingManager *manager() const { return fixture->thingManager(); }
+    TestServer &server() const { return fixture->server; }
+
+    template<typename Model>
+    Model *own(Model *model)
+    {
+        models.emplace_back(model);
+        watched.append(model);
+        return model;
+    }
+
+    // A tester goes through every row at each change of rows: under one
+    // while the rows come in one by one, any intake would take square time.
+    void attachTesters()
+    {
+        for (QAbstractItemModel *model : std::as_const(watched)) {
+            if (model)
+                testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                        model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        }
+    }
+
+    // Connects with the method held back; false when its request did not come.
+    bool connectHolding(const QString &method)
+    {
+        server().holdBack(method);
+        fixture->connectTo();
+        if (!server().waitForRequest(method, 10000))
+            return false;
+        held = server().heldRequests().constLast();
+        return true;
+    }
+
+    // Runs the events until condition() holds, asking it again at every
+    // signal of sender; false when it does not hold within two minutes.
+    template<typename Sender, typename Signal>
+    static bool waitFor(const Sender *sender, Signal signal, const std::function<bool()> &condition)
+    {
+        if (condition())
+            return true;
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(sender, signal, &loop, [&loop, &condition]() {
+            if (condition())
+                loop.quit();
+        });
+        limit.start(120000);
+        loop.exec();
+        return condition();
+    }
+
+    bool fetchEnded()
+    {
+        return waitFor(manager(), &ThingManager::fetchingDataChanged, [this]() { return !manager()->fetchingData(); });
+    }
+};
+
+// A list filled from a reply of n entries: how the run gets ready for it,
+// the intake itself (timed, from before the reply goes out until the
+// program says it has it), and the checks of what came in.
+struct Intake
+{
+    std::function<bool(Run &run, int n)> prepare;
+    std::function<bool(Run &run, int n)> takeIn;
+    std::function<void(Run &run, int n)> check;
+};
+
+// The type lists of a class: the class comes in the thing classes reply,
+// then each type is looked up by its id and by its name, as the pages and
+// the log texts do per entry they show.
+template<typename List, typename Type>
+Intake classTypes(const QString &key, int kind, List *(ThingClass::*list)() const,
+                  Type *(List::*byId)(const QUuid &) const)
+{
+    const auto listOf = [list](Run &run) {
+        const ThingClass *thingClass = run.manager()->thingClasses()->getThingClass(classId);
+        return thingClass ? (thingClass->*list)() : nullptr;
+    };
+    return {
+        [key, kind](Run &run, int n) {
+            run.server().home().things.clear();
+            for (int i = 0; i < n; ++i)
+                run.ids.append(numbered(kind, i));
+            run.reply = written({{"thingClasses", QVariantList{classMap(key, kind, n)}}});
+            return run.connectHolding("Integrations.GetThingClasses");
+        },
+        [kind, listOf, byId](Run &run, int n) {
+            run.server().reply(run.held, run.reply);
+            if (!run.fetchEnded())
+                return false;
+            List *types = listOf(run);
+            if (!types)
+                return false;
+            run.watched.append(types);
+            for (int i = 0; i < n; ++i)
+                run.seen += ((types->*byId)(run.ids.at(i)) ? 1 : 0) + (types->findByName(name(i)) ? 1 : 0);
+            return true;
+        },
+        [kind, listOf, byId](Run &run, int n) {
+            const List *types = listOf(run);
+            QVERIFY(types);
+            QCOMPARE(types->rowCount(), n);
+            QCOMPARE(run.seen, 2 * n);
+            QCOMPARE((types->*byId)(numbered(kind, 0))->name(), name(0));
+            QCOMPARE(types->findByName(name(n - 1))->id(), numbered(kind, n - 1));
+        },
+    };
+}
+
+// A thing of n states or params whose class has a type for each: the
+// thing reader looks up the type of every state, and finds each entry
+// among those listed and those it made before.
+Intake thingValues(const QString &typesKey, const QString &valuesKey, int kind)
+{
+    return {
+        [typesKey, valuesKey, kind](Run &run, int n) {
+            run.server().home().thingClasses = {classMap(typesKey, kind, n)};
+            run.reply = written({{"things", QVariantList{thingMap(valuesKey, kind, n)}}});
+            return run.connectHolding("Integrations.GetThings");
+        },
+        [](Run &run, int) {
+            run.server().reply(run.held, run.reply);
+            if (!run.fetchEnded())
+                return false;
+            if (Thing *thing = run.manager()->things()->getThing(thingId))
+                run.watched << thing->states() << thing->params();
+            return true;
+        },
+        [kind](Run &run, int n) {
+            const Thing *thing = run.manager()->things()->getThing(thingId);
+            QVERIFY(thing);
+            if (kind == StateTypeKind) {
+                QCOMPARE(thing->states()->rowCount(), n);
+                QCOMPARE(thing->state(numbered(kind, 0))->value(), QVariant(0));
+                QCOMPARE(thing->state(numbered(kind, n - 1))->value(), QVariant(n - 1));
+            } else {
+                QCOMPARE(thing->params()->rowCount(), n);
+                QCOMPARE(thing->param(numbered(kind, 0))->value(), QVariant(0));
+                QCOMPARE(thing->param(numbered(kind, n - 1))->value(), QVariant(n - 1));
+            }
+        },
+    };
+}
+
+// A list of the first fetch that the thing manager takes at most 10 000
+// entries of from one reply (its budget): filled as the manager fills it,
+// entry by entry from the wire form, and then every entry looked up by its
+// id, as the set-up pages and proxies do per class or per row.
+template<typename List, typename Item>
+Intake filledList(int kind, Item *(*read)(const QVariantMap &map, List *list), void (List::*add)(Item *),
+                  Item *(List::*byId)(const QUuid &) const, QVariantMap (*entry)(int position))
+{
+    return {
+        [kind, entry](Run &run, int n) {
+            run.model = run.own(new List());
+            for (int i = 0; i < n; ++i) {
+                run.ids.append(numbered(kind, i));
+                run.entries.append(entry(i));
+            }
+            return true;
+        },
+        [read, add, byId](Run &run, int) {
+            auto *items = static_cast<List *>(run.model);
+            for (const QVariantMap &map : std::as_const(run.entries))
+                (items->*add)(read(map, items));
+            for (const QUuid &id : std::as_const(run.ids))
+                run.seen += (items->*byId)(id) ? 1 : 0;
+            return true;
+        },
+        [kind, byId](Run &run, int n) {
+            const auto *items = static_cast<List *>(run.model);
+            QCOMPARE(items->rowCount(), n);
+            QCOMPARE(run.seen, n);
+            QCOMPARE((items->*byId)(numbered(kind, 0)), items->get(0));
+            QCOMPARE((items->*byId)(numbered(kind, n - 1)), items->get(n - 1));
+        },
+    };
+}
+
+QVariantMap ioConnection(int i, bool inverted)
+{
+    return {{"id", wireId(ConnectionKind, i)}, {"inputThingId", wireId(InputKind, i)},
+            {"inputStateTypeId", wireId(StateTypeKind, i)}, {"outputThingId", wireId(OutputKind, i)},
+            {"outputStateTypeId", wireId(StateTypeKind, i)}, {"inverted", inverted}};
+}
+
+// The IO connections of the first fetch, each then found by its id and by
+// either end, as the connection watchers of a thing's page find them. Listed
+// twice, the second time inverted, each takes the place of the first.
+Intake ioConnections(bool twice)
+{
+    return {
+        [twice](Run &run, int n) {
+            if (!run.connectHolding("Integrations.GetIOConnections"))
+                return false;
+            run.watched.append(run.manager()->ioConnections());
+            QVariantList entries;
+            entries.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                entries.append(ioConnection(i, false));
+                run.ids << numbered(ConnectionKind, i) << numbered(InputKind, i) << numbered(OutputKind, i)
+                        << numbered(StateTypeKind, i);
+            }
+            for (int i = 0; twice && i < n; ++i)
+                entries.append(ioConnection(i, true));
+            run.reply = written({{"ioConnections", entries}});
+            return true;
+        },
+        [](Run &run, int n) {
+            run.server().reply(run.held, run.reply);
+            const IOConnections *connections = run.manager()->ioConnections();
+            if (!Run::waitFor(connections, &IOConnections::countChanged,
+                              [connections, n]() { return connections->rowCount() == n; }))
+                return false;
+            for (int i = 0; i < n; ++i) {
+                const QUuid *ids = run.ids.constData() + 4 * i;
+                run.seen += (connections->getIOConnection(ids[0]) ? 1 : 0)
+                        + (connections->findIOConnectionByInput(ids[1], ids[3]) ? 1 : 0)
+                        + (connections->findIOConnectionByOutput(ids[2], ids[3]) ? 1 : 0);
+            }
+            return true;
+        },
+        [twice](Run &run, int n) {
+            const IOConnections *connections = run.manager()->ioConnections();
+            QCOMPARE(connections->rowCount(), n);
+            QCOMPARE(run.seen, 3 * n);
+            QCOMPARE(connections->getIOConnection(numbered(ConnectionKind, n - 1)), connections->get(n - 1));
+            QCOMPARE(connections->findIOConnectionByInput(numbered(InputKind, 0), numbered(StateTypeKind, 0)),
+                     connections->get(0));
+            QCOMPARE(connections->get(0)->inverted(), twice);
+            QCOMPARE(connections->get(n - 1)->inverted(), twice);
+        },
+    };
+}
+
+// State notifications for n states of a thing of 4 n, the last ones: a
+// state is found among all of its thing's for each notification.
+Intake stateNotifications()
+{
+    return {
+        [](Run &run, int n) {
+            run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, 4 * n)};
+            run.server().home().things = {thingMap("states", StateTypeKind, 4 * n)};
+            if (!run.fixture->connectAndFetch())
+                return false;
+            for (int i = 3 * n; i < 4 * n; ++i)
+                run.messages += TestServer::frame(TestServer::notification(
+                        "Integrations.StateChanged",
+                        {{"thingId", thingId.toString()}, {"stateTypeId", wireId(StateTypeKind, i)}, {"value", -i}}));
+            QObject::connect(run.manager(), &ThingManager::thingStateChanged, [&run]() { ++run.seen; });
+            return true;
+        },
+        [](Run &run, int n) {
+            run.server().sendRaw(run.messages);
+            return Run::waitFor(run.manager(), &ThingManager::thingStateChanged, [&run, n]() { return run.seen == n; });
+        },
+        [](Run &run, int n) {
+            const Thing *thing = run.manager()->things()->getThing(thingId);
+            QCOMPARE(thing->state(numbered(StateTypeKind, 3 * n - 1))->value(), QVariant(3 * n - 1));
+            QCOMPARE(thing->state(numbered(StateTypeKind, 3 * n))->value(), QVariant(-3 * n));
+            QCOMPARE(thing->state(numbered(StateTypeKind, 4 * n - 1))->value(), QVariant(-(4 * n - 1)));
+        },
+    };
+}
+
+QVariantList browserItemMaps(const QString &prefix, int n)
+{
+    QVariantList items;
+    items.reserve(n);
+    for (int i = 0; i < n; ++i)
+        items.append(QVariantMap{{"id", prefix + QString::number(i)}, {"displayName", name(i)},
+                                 {"browsable", true}});
+    return items;
+}
+
+// The entries of one node of a thing, browsed and then refreshed when the
+// server lists n other entries instead: the first ones all go.
+Intake browserItems()
+{
+    return {
+        [](Run &run, int n) {
+            run.server().setReply("Integrations.BrowseThing", 1, written({{"items", browserItemMaps("first", n)}}));
+            run.server().setReply("Integrations.BrowseThing", 2, written({{"items", browserItemMaps("second", n)}}));
+            return run.fixture->connectAndFetch();
+        },
+        [](Run &run, int) {
+            run.browserItems = run.own(run.manager()->browseThing(thingId));
+            const auto idle = [&run]() { return !run.browserItems->busy(); };
+            if (!Run::waitFor(run.browserItems, &BrowserItems::busyChanged, idle))
+                return false;
+            run.manager()->refreshBrowserItems(run.browserItems);
+            return Run::waitFor(run.browserItems, &BrowserItems::busyChanged, idle);
+        },
+        [](Run &run, int n) {
+            QCOMPARE(run.browserItems->rowCount(), n);
+            QCOMPARE(run.browserItems->get(0)->id(), QStringLiteral("second0"));
+            QCOMPARE(run.browserItems->getBrowserItem(QStringLiteral("second%1").arg(n - 1)),
+                     run.browserItems->get(n - 1));
+            QVERIFY(!run.browserItems->getBrowserItem(QStringLiteral("first0")));
+        },
+    };
+}
+
+// The things a discovery finds: n descriptors in one reply.
+Intake discoveredThings()
+{
+    return {
+        [](Run &run, int n) {
+            QVariantList descriptors;
+            descriptors.reserve(n);
+            for (int i = 0; i < n; ++i)
+                descriptors.append(QVariantMap{{"id", wireId(DescriptorKind, i)}, {"thingClassId", classId.toString()},
+                                               {"title", name(i)}, {"description", QString()}});
+            run.server().setReply("Integrations.DiscoverThings",
+                                  written({{"thingDescriptors", descriptors}, {"thingError", "ThingErrorNoError"}}));
+            if (!run.fixture->connectAndFetch())
+                return false;
+            auto *discovery = run.own(new ThingDiscovery());
+            discovery->setEngine(run.fixture->engine);
+            QObject::connect(discovery, &ThingDiscovery::discoverThingsReply, [&run]() { ++run.seen; });
+            run.model = discovery;
+            return true;
+        },
+        [](Run &run, int) {
+            if (static_cast<ThingDiscovery *>(run.model)->discoverThings(classId) < 0)
+                return false;
+            return Run::waitFor(static_cast<ThingDiscovery *>(run.model), &ThingDiscovery::discoverThingsReply,
+                                [&run]() { return run.seen == 1; });
+        },
+        [](Run &run, int n) {
+            const auto *discovery = static_cast<ThingDiscovery *>(run.model);
+            QCOMPARE(discovery->rowCount(), n);
+            QCOMPARE(discovery->data(discovery->index(n - 1), ThingDiscovery::RoleName).toString(), name(n - 1));
+        },
+    };
+}
+
+// The interfaces of all classes as one model while the classes come in,
+// each class of an interface of its own: the model follows every class
+// that the list adds.
+Intake interfacesModel()
+{
+    return {
+        [](Run &run, int n) {
+            run.server().home().things.clear();
+            QVariantList classes;
+            classes.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                QVariantMap thingClass = classMap("stateTypes", StateTypeKind, 0);
+                thingClass.insert("id", wireId(ClassKind, i));
+                thingClass.insert("interfaces", QStringList{name(i)});
+                classes.append(thingClass);
+            }
+            run.reply = written({{"thingClasses", classes}});
+            if (!run.connectHolding("Integrations.GetThingClasses"))
+                return false;
+            auto *model = run.own(new InterfacesModel());
+            model->setEngine(run.fixture->engine);
+            run.model = model;
+            return true;
+        },
+        [](Run &run, int) {
+            run.server().reply(run.held, run.reply);
+            return run.fetchEnded();
+        },
+        [](Run &run, int n) {
+            const auto *model = static_cast<InterfacesModel *>(run.model);
+            QCOMPARE(model->rowCount(), n);
+            QCOMPARE(model->get(0), name(0));
+            QCOMPARE(model->get(n - 1), name(n - 1));
+        },
+    };
+}
+
+// The types of a thing's class as one model: one row per distinct id, each
+// row's name read once, as a view of all of them reads it.
+Intake thingModel()
+{
+    return {
+        [](Run &run, int n) {
+            run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, n)};
+            run.server().home().things = {thingMap("states", StateTypeKind, 0)};
+            return run.fixture->connectAndFetch();
+        },
+        [](Run &run, int) {
+            auto *model = run.own(new ThingModel());
+            run.model = model;
+            model->setThing(run.manager()->things()->getThing(thingId));
+            for (int row = 0; row < model->rowCount(); ++row)
+                run.seen += model->data(model->index(row), ThingModel::RoleName).isValid() ? 1 : 0;
+            return true;
+        },
+        [](Run &run, int n) {
+            const auto *model = static_cast<ThingModel *>(run.model);
+            QCOMPARE(model->rowCount(), n);
+            QCOMPARE(run.seen, n);
+            QCOMPARE(model->data(model->index(n - 1), ThingModel::RoleId).toUuid(), numbered(StateTypeKind, n - 1));
+        },
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Intake)
+
+class TestTypesReplySize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Only the figures: what the program logs of each reply and
+        // notification would be most of what is timed.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\ndefault.info=true"));
+    }
+
+    // A reply of n distinct entries is taken in in about ten times the time
+    // of one of n / 10: each entry is found by its key in constant time, not
+    // by going through those listed before it. Best of three runs each, so
+    // that a busy machine does not decide.
+    void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong_data()
+    {
+        QTest::addColumn<Intake>("intake");
+        QTest::addColumn<int>("entries");
+
+        QTest::newRow("state types of a class")
+                << classTypes("stateTypes", StateTypeKind, &ThingClass::stateTypes, &StateTypes::getStateType) << 20000;
+        QTest::newRow("event types of a class")
+                << classTypes("eventTypes", EventTypeKind, &ThingClass::eventTypes, &EventTypes::getEventType) << 20000;
+        QTest::newRow("action types of a class")
+                << classTypes("actionTypes", ActionTypeKind, &ThingClass::actionTypes, &ActionTypes::getActionType)
+                << 20000;
+        QTest::newRow("param types of a class")
+                << classTypes("paramTypes", ParamTypeKind, &ThingClass::paramTypes, &ParamTypes::getParamType) << 20000;
+        QTest::newRow("states of a thing") << thingValues("stateTypes", "states", StateTypeKind) << 20000;
+        QTest::newRow("params of a thing") << thingValues("paramTypes", "params", ParamTypeKind) << 20000;
+        QTest::newRow("state notifications of a thing") << stateNotifications() << 5000;
+        QTest::newRow("plugins")
+                << filledList<Plugins, Plugin>(
+                           PluginKind, [](const QVariantMap &map, Plugins *list) {
+                               return ThingClassReader::unpackPlugin(map, list);
+                           },
+                           &Plugins::addPlugin, &Plugins::getPlugin, [](int i) {
+                               return QVariantMap{{"id", wireId(PluginKind, i)}, {"name", name(i)},
+                                                  {"paramTypes", QVariantList()}};
+                           })
+                << 50000;
+        QTest::newRow("vendors")
+                << filledList<Vendors, Vendor>(
+                           VendorKind, [](const QVariantMap &map, Vendors *) {
+                               return ThingClassReader::unpackVendor(map);
+                           },
+                           &Vendors::addVendor, &Vendors::getVendor, [](int i) {
+                               return QVariantMap{{"id", wireId(VendorKind, i)}, {"name", name(i)},
+                                                  {"displayName", name(i)}};
+                           })
+                << 50000;
+        QTest::newRow("IO connections") << ioConnections(false) << 20000;
+        QTest::newRow("IO connections, each listed twice") << ioConnections(true) << 20000;
+        QTest::newRow("browser items") << browserItems() << 10000;
+        QTest::newRow("discovered things") << discoveredThings() << 30000;
+        QTest::newRow("types of a thing as one model") << thingModel() << 10000;
+        QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
+    }
+
+    void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong()
+    {
+        QFETCH(Intake, intake);
+        QFETCH(int, entries);
+        qint64 best[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+        const int sizes[2] = {entries / 10, entries};
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            for (int size = 0; size < 2; ++size) {
+                Run run;
+                QVERIFY(intake.prepare(run, sizes[size]));
+                QElapsedTimer clock;
+                clock.start();
+                QVERIFY(intake.takeIn(run, sizes[size]));
+                best[size] = qMin(best[size], clock.nsecsElapsed());
+                run.attachTesters();
+                intake.check(run, sizes[size]);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        const double ratio = double(best[1]) / double(qMax<qint64>(best[0], 1));
+        const QString figures = QStringLiteral("%1 entries: %2 ms, %3 entries: %4 ms, %5 times")
+                                        .arg(sizes[1]).arg(best[1] / 1e6, 0, 'f', 1)
+                                        .arg(sizes[0]).arg(best[0] / 1e6, 0, 'f', 1).arg(ratio, 0, 'f', 1);
+        qInfo().noquote() << QTest::currentDataTag() << "-" << figures;
+        QVERIFY2(ratio < 30, qPrintable(figures));
+    }
+};
+
+QTEST_MAIN(TestTypesReplySize)
+#include "tst_typesreplysize.moc"
