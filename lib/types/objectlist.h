@@ -207,6 +207,21 @@ protected:
             m_first.remove(key);
     }
 
+    void replaced(QObject *previous, QObject *item) override
+    {
+        // The same key in the same row: the first with it stays where it is.
+        if (m_built) {
+            const Key key = m_keyOf(static_cast<const T *>(item));
+            if (m_keyOf(static_cast<const T *>(previous)) == key) {
+                const auto first = m_first.find(key);
+                if (first != m_first.end() && first.value() == previous)
+                    first.value() = static_cast<T *>(item);
+                return;
+            }
+        }
+        Index::replaced(previous, item);
+    }
+
     void reset() override
     {
         m_first = {};

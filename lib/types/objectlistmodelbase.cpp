@@ -209,9 +209,8 @@ void ObjectListModelBase::replaceItemAt(int row, QObject *item, Adoption adoptio
         m_rows.remove(previous);
         if (!m_rows.isEmpty())
             m_rows.insert(item, row);
-        // The new item may share a key with rows before or after it.
         for (Index *index : std::as_const(m_indexes))
-            index->reset();
+            index->replaced(previous, item);
         previous->deleteLater();
     }
     emit dataChanged(index(row), index(row));

@@ -58,6 +58,12 @@ public:
         virtual void entered(QObject *item, bool appended) = 0;
         // item is no longer in the list.
         virtual void left(QObject *item) = 0;
+        // item took the row of previous, which is no longer in the list.
+        virtual void replaced(QObject *previous, QObject *item)
+        {
+            left(previous);
+            entered(item, false);
+        }
         // The rows were replaced or reordered as a whole.
         virtual void reset() = 0;
 

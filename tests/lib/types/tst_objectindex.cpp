@@ -1,6 +1,9 @@
 #include "types/objectlist.h"
 
+#include "growthratio.h"
+
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -163,6 +166,56 @@ private slots:
             QCOMPARE(list.row(&stranger), -1);
             QCOMPARE(list.row(nullptr), -1);
         }
+    }
+
+    // Each entry of a reply is looked up, added, replaced or announced as
+    // changed: ten times the entries take about ten times as long.
+    void everyEntryOfAReplyTakesTheSameTime_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("appended one by one, each looked up first") << QStringLiteral("append");
+        QTest::newRow("each replaced by one of its key") << QStringLiteral("replace");
+        QTest::newRow("each replaced by one of a new key") << QStringLiteral("rekey");
+        QTest::newRow("each announced as changed") << QStringLiteral("announce");
+    }
+
+    void everyEntryOfAReplyTakesTheSameTime()
+    {
+        QFETCH(QString, work);
+        verifyAboutTenTimesAsLong(50000, [&work](int entries) -> qint64 {
+            Entries list;
+            const auto keyOf = [](int n) { return QStringLiteral("k%1").arg(n); };
+            QList<Entry *> filled;
+            if (work != QLatin1String("append")) {
+                for (int n = 0; n < entries; ++n)
+                    filled.append(new Entry(keyOf(n)));
+                list.appendMany(filled);
+                list.byKey(keyOf(0));
+            }
+            QElapsedTimer clock;
+            clock.start();
+            for (int n = 0; n < entries; ++n) {
+                if (work == QLatin1String("append")) {
+                    if (!list.byKey(keyOf(n)))
+                        list.append(new Entry(keyOf(n)));
+                } else if (work == QLatin1String("replace")) {
+                    list.replaceAt(list.row(list.byKey(keyOf(n))), new Entry(keyOf(n)));
+                } else if (work == QLatin1String("rekey")) {
+                    list.replaceAt(list.row(list.byKey(keyOf(n))), new Entry(keyOf(n + entries)));
+                } else {
+                    list.announce(list.byKey(keyOf(n)));
+                }
+            }
+            const qint64 nanoseconds = clock.nsecsElapsed();
+            // The replaced entries go now, while the list is still there.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QString last = keyOf(work == QLatin1String("rekey") ? 2 * entries - 1 : entries - 1);
+            if (list.rowCount() != entries || list.row(list.byKey(last)) != entries - 1) {
+                QTest::qFail("The entries are not all found in their rows", __FILE__, __LINE__);
+                return -1;
+            }
+            return nanoseconds;
+        });
     }
 
     // Dropping many scattered entries is one pass; the rows left keep
