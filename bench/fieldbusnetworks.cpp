@@ -36,6 +36,7 @@
 #include "fieldbus/zwave/zwavenodes.h"
 
 #include "fetchbaseline.h"
+#include "framewait.h"
 #include "testzigbee.h"
 #include "testzwave.h"
 
@@ -180,7 +181,7 @@ public:
             return false;
         server().setPieceDelay(0);
         return start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()})
-                && waitUntil([this]() { return engineOfView() && engineOfView()->jsonRpcClient()->connected(); },
+                && runUntil([this]() { return engineOfView() && engineOfView()->jsonRpcClient()->connected(); },
                              60000);
     }
 
@@ -220,10 +221,10 @@ public:
         clock.start();
         manager.setEngine(engineOfView());
         // A reply the program refuses ends the fetch too.
-        const bool listed = waitUntil([&]() { return !manager.fetchingData(); }, 1800000)
+        const bool listed = runUntil([&]() { return !manager.fetchingData(); }, 1800000)
                 && manager.networks()->count() == n;
         result.networksMs = clock.nsecsElapsed() / 1e6;
-        const bool nodes = listed && waitUntil([&]() { return nodeCount(manager.networks(), n - 1) == 1; }, 1800000);
+        const bool nodes = listed && runUntil([&]() { return nodeCount(manager.networks(), n - 1) == 1; }, 1800000);
         result.nodesMs = clock.nsecsElapsed() / 1e6;
         result.unanswered = g_unanswered;
         result.complete = nodes && nodeCount(manager.networks(), 0) == 1;
@@ -245,12 +246,12 @@ public:
         QObject *networks = manager ? manager->property("networks").value<QObject *>() : nullptr;
         QObject *list = settings ? find(kind.listName, settings) : nullptr;
         const bool listed = networks && list
-                && waitUntil([manager]() { return !manager->property("fetchingData").toBool(); }, 1800000)
-                && waitUntil([list, n]() { return list->property("count").toInt() == n; }, 10000);
+                && runUntil([manager]() { return !manager->property("fetchingData").toBool(); }, 1800000)
+                && runUntil([list, n]() { return list->property("count").toInt() == n; }, 10000);
         if (listed)
-            waitForFrame();
+            waitForFrame(window());
         result.networksMs = clock.nsecsElapsed() / 1e6;
-        const bool nodes = listed && waitUntil([&]() { return nodeCount(networks, n - 1) == 1; }, 1800000);
+        const bool nodes = listed && runUntil([&]() { return nodeCount(networks, n - 1) == 1; }, 1800000);
         result.nodesMs = clock.nsecsElapsed() / 1e6;
         result.unanswered = g_unanswered;
         result.complete = nodes && nodeCount(networks, 0) == 1;
@@ -258,36 +259,12 @@ public:
             qWarning("The server did not answer a round trip");
         returnHome();
         // The page and its manager go with the pop.
-        waitUntil([this, &kind]() { return !find(kind.pageName); }, 60000);
+        runUntil([this, &kind]() { return !find(kind.pageName); }, 60000);
         return result;
     }
 
 private:
     Engine *engineOfView() const { return hostView() ? hostView()->property("engine").value<Engine *>() : nullptr; }
-
-    void waitForFrame()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window(), &QQuickWindow::frameSwapped, window(),
-                                                 [&swapped]() { swapped = true; });
-        window()->requestUpdate();
-        waitUntil([&swapped]() { return swapped; }, 60000);
-        QObject::disconnect(connection);
-    }
-
-    // Runs the event loop as the program's own does until the condition
-    // holds; checked after every event, not on a timer.
-    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
-        }
-        return true;
-    }
 
     qsizetype m_replySize = 0;
 };

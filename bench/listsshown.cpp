@@ -17,6 +17,7 @@
 
 #include "ruleserver.h"
 #include "fetchbaseline.h"
+#include "framewait.h"
 #include "generatedhome.h"
 
 #include <QElapsedTimer>
@@ -85,14 +86,14 @@ public:
             return false;
         server().setPieceDelay(0);
         return start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()})
-                && waitUntil([this]() { return listCount("thingsList") == m_thingCount; }, 600000);
+                && runUntil([this]() { return listCount("thingsList") == m_thingCount; }, 600000);
     }
 
     // Until the next frame after act(); the frame must come from the act.
     std::pair<double, double> toTheFrame(const std::function<void()> &act)
     {
         // A frame already due goes first.
-        waitForFrame();
+        waitForFrame(window());
         bool swapped = false;
         const auto connection = QObject::connect(window(), &QQuickWindow::frameSwapped, window(),
                                                  [&swapped]() { swapped = true; });
@@ -101,7 +102,7 @@ public:
         const double cpuStart = FetchBaseline::processCpuMs();
         act();
         window()->requestUpdate();
-        waitUntil([&swapped]() { return swapped; }, 60000);
+        runUntil([&swapped]() { return swapped; }, 60000);
         const std::pair<double, double> result{clock.nsecsElapsed() / 1e6, FetchBaseline::processCpuMs() - cpuStart};
         QObject::disconnect(connection);
         return result;
@@ -141,11 +142,11 @@ public:
         Timing shown;
         for (int run = 0; run < runs; ++run) {
             if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()})
-                || !waitUntil([this]() { return listCount("thingsList") == m_thingCount; }, 600000))
+                || !runUntil([this]() { return listCount("thingsList") == m_thingCount; }, 600000))
                 qFatal("The things did not come back");
             QObject *engine = hostView()->property("engine").value<QObject *>();
             QObject *ruleManager = engine ? engine->property("ruleManager").value<QObject *>() : nullptr;
-            if (!ruleManager || !waitUntil([ruleManager]() { return !ruleManager->property("fetchingData").toBool(); }, 600000))
+            if (!ruleManager || !runUntil([ruleManager]() { return !ruleManager->property("fetchingData").toBool(); }, 600000))
                 qFatal("The rules did not come");
             QObject *tab = find(QStringLiteral("rulesTab"));
             // The section is made while the press is handled; a search
@@ -166,30 +167,6 @@ private:
     {
         QObject *list = find(QString::fromLatin1(name));
         return list ? list->property("count").toInt() : -1;
-    }
-
-    void waitForFrame()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window(), &QQuickWindow::frameSwapped, window(),
-                                                 [&swapped]() { swapped = true; });
-        window()->requestUpdate();
-        waitUntil([&swapped]() { return swapped; }, 60000);
-        QObject::disconnect(connection);
-    }
-
-    // Runs the event loop as the program's own does until the condition
-    // holds; checked after every event, not on a timer.
-    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
-        }
-        return true;
     }
 
     std::unique_ptr<RuleServer> m_rules;
