@@ -45,6 +45,31 @@ private:
         set(QStringLiteral("energyTabs"), "currentIndex", index);
     }
 
+    // The parts of an energy page that a chosen period is read from: the
+    // page, its period, its busy indicator, and what its series are drawn in
+    // (a consumer's card, or the page itself).
+    struct PeriodPage
+    {
+        QObject *page = nullptr;
+        QObject *period = nullptr;
+        QObject *busy = nullptr;
+        QObject *drawn = nullptr;
+    };
+
+    void openPeriodPage(int tab, const QString &pageName, const QString &periodName, const QString &cardName,
+                        PeriodPage *parts)
+    {
+        showEnergyPage(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
+        parts->page = find(pageName);
+        QVERIFY((parts->period = find(periodName, parts->page)));
+        QVERIFY((parts->busy = find(QStringLiteral("energyHistoryBusy"), parts->page)));
+        parts->drawn = parts->page;
+        if (!cardName.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT((parts->drawn = find(cardName, parts->page)), 10000);
+        }
+    }
+
     // Whether a log of that method was asked for the samples of that rate
     // from that moment on: a window paged back asks for what it lacks.
     bool askedFrom(const QString &method, const QDateTime &from, const QString &rate)
@@ -500,17 +525,14 @@ private slots:
         QFETCH(QString, cardName);
         QFETCH(int, toBeforeEnd);
 
-        showEnergyPage(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
-        QObject *page = find(pageName);
-        QObject *period = find(periodName, page);
-        QVERIFY(period);
-        QObject *busy = find(QStringLiteral("energyHistoryBusy"), page);
-        QVERIFY(busy);
-        QObject *drawn = page;
-        if (!cardName.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT((drawn = find(cardName, page)), 10000);
-        }
+        PeriodPage parts;
+        openPeriodPage(tab, pageName, periodName, cardName, &parts);
+        if (QTest::currentTestFailed())
+            return;
+        QObject *page = parts.page;
+        QObject *period = parts.period;
+        QObject *busy = parts.busy;
+        QObject *drawn = parts.drawn;
         const auto lastTo = [&]() {
             return QDateTime::fromSecsSinceEpoch(server().lastRequest(method).params.value(QStringLiteral("to")).toLongLong());
         };
@@ -597,17 +619,14 @@ private slots:
         QFETCH(QString, cardName);
         QFETCH(int, toBeforeEnd);
 
-        showEnergyPage(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
-        QObject *page = find(pageName);
-        QObject *period = find(periodName, page);
-        QVERIFY(period);
-        QObject *busy = find(QStringLiteral("energyHistoryBusy"), page);
-        QVERIFY(busy);
-        QObject *drawn = page;
-        if (!cardName.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT((drawn = find(cardName, page)), 10000);
-        }
+        PeriodPage parts;
+        openPeriodPage(tab, pageName, periodName, cardName, &parts);
+        if (QTest::currentTestFailed())
+            return;
+        QObject *page = parts.page;
+        QObject *period = parts.period;
+        QObject *busy = parts.busy;
+        QObject *drawn = parts.drawn;
         const auto periodStart = [period]() { return period->property("windowStart").toDateTime(); };
         const auto periodEnd = [period]() { return period->property("windowEnd").toDateTime(); };
         const auto lastTo = [&]() {
