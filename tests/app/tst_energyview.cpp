@@ -629,7 +629,9 @@ private slots:
         QVERIFY((dialog = openRangeDialog(page)));
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
         showRange(dialog);
-        QTRY_VERIFY(periodEnd() > oldEnd.addDays(1));
+        // The pickers keep the time of day of the bound they open at: late in
+        // the evening the first end rounded up to the next midnight.
+        QTRY_VERIFY(periodEnd() >= oldEnd.addDays(1));
         QCOMPARE(period->property("windowStart").toDateTime(), start);
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
         QVERIFY2(server().waitForRequests(method, asked + 1),
@@ -722,7 +724,8 @@ private slots:
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeFrom"), today.addDays(-7)));
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
         showRange(dialog);
-        QTRY_VERIFY(periodStart() < oldStart && periodEnd() > oldEnd.addDays(1));
+        // Late in the evening the first end rounded up to the next midnight.
+        QTRY_VERIFY(periodStart() < oldStart && periodEnd() >= oldEnd.addDays(1));
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
         QVERIFY2(server().waitForRequests(method, asked + 2),
                  qPrintable(QStringLiteral("%1 request(s) after both ends moved; the last asked up to %2")
@@ -779,6 +782,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((page = find(QStringLiteral("energyConsumersPage"))), 10000);
         auto *period = qobject_cast<EnergyStatistics *>(find(QStringLiteral("consumersPeriod"), page));
         QVERIFY(period);
+        period->setSpan(EnergyStatistics::SpanDay);
         if (chosen) {
             const QDate today = QDate::currentDate();
             QVERIFY(period->choose(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today.addDays(-3), QTime(0, 0))));
@@ -863,6 +867,10 @@ private slots:
         auto *period = qobject_cast<EnergyStatistics *>(
                 find(history ? QStringLiteral("energyStatistics") : QStringLiteral("consumersPeriod"), page));
         QVERIFY(period);
+        // From a day at quarter hours: the hourly samples of the chosen
+        // periods are asked for from here on.
+        period->setSpan(EnergyStatistics::SpanDay);
+        QVERIFY(settled(page));
         const QDate today = QDate::currentDate();
         QVERIFY(period->choose(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today.addDays(-3), QTime(0, 0))));
         QVERIFY(settled(page));

@@ -408,10 +408,10 @@ private slots:
         QSignalSpy bars(&statistics, &EnergyStatistics::barsChanged);
         statistics.setNow(utc(QStringLiteral("2026-06-10T10:07:30")));
         QCOMPARE(window.count(), 1);
-        // Without logs the periods are there, empty, and say so.
+        // Without logs the periods are there, empty: nothing is loaded.
         QCOMPARE(statistics.labels().size(), 8);
         QCOMPARE(statistics.consumed(), QVariantList(8, 0.0));
-        QCOMPARE(statistics.notes(), QStringList(8, QStringLiteral("no data")));
+        QCOMPARE(statistics.notes(), QStringList(8, QStringLiteral("not loaded")));
         QCOMPARE(statistics.axisMaximum(), 1.0);
 
         // Moments within the same sample leave the window as it is.
