@@ -34,15 +34,10 @@ namespace {
 
 const QStringList cardNames{QStringLiteral("consumerCard_Garage wallbox"), QStringLiteral("consumerCard_Carport wallbox")};
 
-// What a chart's series draws, in the server's unit: a point per moment.
+// What a chart's series draws, in the server's unit.
 DrawnValues pointsOf(const EnergySeries *series, double scale)
 {
-    DrawnValues values;
-    if (!series || !series->series())
-        return values;
-    for (const QPointF &point : series->series()->points())
-        values.insert(qint64(point.x()) / 1000, point.y() / scale);
-    return values;
+    return series && series->series() ? drawnValues(series->series()->points(), scale) : DrawnValues();
 }
 
 } // namespace

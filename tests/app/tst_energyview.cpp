@@ -217,13 +217,8 @@ private:
     // unit.
     DrawnValues drawnBy(const QString &seriesName, QObject *within, double scale)
     {
-        DrawnValues values;
         auto *series = qobject_cast<EnergySeries *>(find(seriesName, within));
-        if (!series || !series->series())
-            return values;
-        for (const QPointF &point : series->series()->points())
-            values.insert(qint64(point.x()) / 1000, point.y() / scale);
-        return values;
+        return series && series->series() ? drawnValues(series->series()->points(), scale) : DrawnValues();
     }
 
     // How many of the server's samples of the window a page draws, as

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QPointF>
 #include <QStringList>
 
 #include <algorithm>
@@ -173,6 +174,16 @@ inline QString moment(qint64 seconds)
 // A history's values at their moments, in whole seconds: its rows, or the
 // points of its chart.
 using DrawnValues = QMap<qint64, double>;
+
+// The points of a chart, x in milliseconds, y drawn at scale times the
+// server's value.
+inline DrawnValues drawnValues(const QList<QPointF> &points, double scale)
+{
+    DrawnValues values;
+    for (const QPointF &point : points)
+        values.insert(qint64(point.x()) / 1000, point.y() / scale);
+    return values;
+}
 
 inline DrawnValues rowsOf(const EnergyLogs &logs, const char *valueName)
 {
