@@ -52,6 +52,9 @@ QString EnergyTexts::spanText(const SampleSpans::Span &span)
     // the second before, its time reads as the stretch's end.
     const QDateTime end = QDateTime::fromSecsSinceEpoch(span.to).toLocalTime();
     const QDate lastDay = end.addSecs(-1).date();
+    // Whole days read as their dates.
+    if (first.time() == QTime(0, 0) && end.time() == QTime(0, 0) && first.date() == lastDay)
+        return dayMonthText(first.date());
     if (first.date() == lastDay)
         return tr("%1, %2–%3").arg(dayMonthText(first.date()), shortTimeText(first.time()), shortTimeText(end.time()));
     return tr("%1–%2").arg(dayMonthText(first.date()), dayMonthText(lastDay));

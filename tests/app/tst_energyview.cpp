@@ -239,6 +239,16 @@ private:
         return text;
     }
 
+    // Saves the window with the page scrolled down to its bars, then back.
+    void shootTheBars(QObject *page, const QString &name)
+    {
+        const qreal top = page->property("contentY").toReal();
+        page->setProperty("contentY", qMax(0.0, page->property("contentHeight").toReal() - page->property("height").toReal()));
+        QVERIFY(sync());
+        shoot(name);
+        page->setProperty("contentY", top);
+    }
+
     bool energyBusy(QObject *page)
     {
         QObject *indicator = find(QStringLiteral("energyHistoryBusy"), page);
@@ -941,6 +951,8 @@ private slots:
             }
             if (refused == 1 || !history)
                 shoot(picture);
+            if (refused == 1 && history)
+                shootTheBars(page, picture + QStringLiteral("-bars"));
             tap(find(QStringLiteral("energyLoadRetryButton"), page));
             QVERIFY(settled(page));
             QTRY_VERIFY(!failure->property("visible").toBool());
