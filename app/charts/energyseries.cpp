@@ -29,6 +29,9 @@ void EnergySeries::setLogs(EnergyLogs *logs)
         connect(logs, &EnergyLogs::entriesRemoved, this, &EnergySeries::scheduleRebuild);
         connect(logs, &EnergyLogs::countChanged, this, &EnergySeries::scheduleRebuild);
         connect(logs, &EnergyLogs::fetchingDataChanged, this, &EnergySeries::scheduleRebuild);
+        // A sample the server sent again for a moment held.
+        connect(logs, &EnergyLogs::dataChanged, this, &EnergySeries::scheduleRebuild);
+        connect(logs, &EnergyLogs::modelReset, this, &EnergySeries::scheduleRebuild);
     }
     emit logsChanged();
     scheduleRebuild();

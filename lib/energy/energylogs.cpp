@@ -4,9 +4,10 @@
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 #include "energy/energyexperiencecategories.h"
+#include "energy/energytexts.h"
 #include "engine/engine.h"
 
-#include <utility>
+#include <algorithm>
 
 EnergyLogs::EnergyLogs(QObject *parent)
     : QAbstractListModel(parent),
@@ -53,6 +54,17 @@ void EnergyLogs::setEngine(Engine *engine)
     // its live entries would join them.
     if (previous)
         engineLeft();
+    QObject::disconnect(m_connectedWatch);
+    if (engine) {
+        // Samples logged while the link was down were never pushed, and a
+        // request lost with it says nothing of the server: after a
+        // reconnection the window is asked for again and merged.
+        m_connectedWatch = connect(engine->jsonRpcClient(), &JsonRpcClient::connectedChanged, this,
+                                   [this](bool connected) {
+                                       if (connected)
+                                           forgetSpans();
+                                   });
+    }
     if (experienceAvailable(engine))
         m_binding.registerNotifications();
 }
@@ -61,6 +73,16 @@ void EnergyLogs::engineLeft()
 {
     dropRequest();
     clear();
+}
+
+void EnergyLogs::forgetSpans()
+{
+    m_answered.clear();
+    if (m_failed.isEmpty())
+        return;
+    m_failed.clear();
+    m_failureReason.clear();
+    emit failuresChanged();
 }
 
 EnergyLogs::SampleRate EnergyLogs::sampleRate() const
@@ -88,6 +110,9 @@ void EnergyLogs::setStartTime(const QDateTime &startTime)
         return;
     m_startTime = startTime;
     emit startTimeChanged();
+    // Which failures lie in the window may change.
+    if (!m_failed.isEmpty())
+        emit failuresChanged();
 }
 
 QDateTime EnergyLogs::endTime() const
@@ -101,6 +126,8 @@ void EnergyLogs::setEndTime(const QDateTime &endTime)
         return;
     m_endTime = endTime;
     emit endTimeChanged();
+    if (!m_failed.isEmpty())
+        emit failuresChanged();
 }
 
 bool EnergyLogs::live() const
@@ -144,6 +171,42 @@ double EnergyLogs::maxValue() const
     return m_maxValue;
 }
 
+QString EnergyLogs::failureText() const
+{
+    const SampleSpans::Span window = windowSpan();
+    return EnergyTexts::notLoadedText(m_failed.within(window.from, window.to), m_failureReason);
+}
+
+const SampleSpans &EnergyLogs::answeredSpans() const
+{
+    return m_answered;
+}
+
+const SampleSpans &EnergyLogs::failedSpans() const
+{
+    return m_failed;
+}
+
+SampleSpans::Span EnergyLogs::windowSpan() const
+{
+    if (!m_startTime.isValid() || !m_endTime.isValid())
+        return {SampleSpans::earliest, SampleSpans::latest};
+    return {m_startTime.toSecsSinceEpoch(), m_endTime.toSecsSinceEpoch() + (windowTakesInItsEnd() ? 1 : 0)};
+}
+
+bool EnergyLogs::windowTakesInItsEnd() const
+{
+    // The request names its end, so the sample there belongs to it.
+    return true;
+}
+
+SampleSpans EnergyLogs::missingSpans(qint64 from, qint64 to) const
+{
+    SampleSpans known = m_answered;
+    known.add(m_failed);
+    return known.missingFrom(from, to);
+}
+
 int EnergyLogs::count() const
 {
     return int(m_entries.count());
@@ -176,6 +239,15 @@ EnergyLogEntry *EnergyLogs::get(int index) const
     if (index < 0 || index >= m_entries.count())
         return nullptr;
     return m_entries.at(index);
+}
+
+int EnergyLogs::rowAtOrAfter(qint64 msecs, int from) const
+{
+    const auto row = std::lower_bound(m_entries.cbegin() + from, m_entries.cend(), msecs,
+                                      [](const EnergyLogEntry *entry, qint64 value) {
+                                          return entry->msecsSinceEpoch() < value;
+                                      });
+    return int(row - m_entries.cbegin());
 }
 
 int EnergyLogs::indexOf(const QDateTime &timestamp) const
@@ -220,6 +292,8 @@ void EnergyLogs::clear()
         entry->deleteLater();
     m_entries.clear();
     endResetModel();
+    // What was answered is no longer held.
+    forgetSpans();
     emit countChanged();
     emit entriesRemoved(0, oldCount);
     m_minValue = 0;
@@ -233,12 +307,41 @@ QVariantMap EnergyLogs::fetchParams() const
     return {};
 }
 
-void EnergyLogs::fetchLogs()
+bool EnergyLogs::fetchesElsewhere()
 {
-    fetch(Gap::Any);
+    return false;
 }
 
-void EnergyLogs::fetch(Gap gap)
+void EnergyLogs::retryElsewhere()
+{
+}
+
+void EnergyLogs::fetchLogs()
+{
+    if (fetchesElsewhere())
+        return;
+    fetch();
+}
+
+void EnergyLogs::forgetFailures(qint64 from, qint64 to)
+{
+    if (!m_failed.intersects(from, to))
+        return;
+    m_failed.remove(from, to);
+    emit failuresChanged();
+}
+
+void EnergyLogs::retry()
+{
+    const SampleSpans::Span window = windowSpan();
+    forgetFailures(window.from, window.to);
+    if (fetchesElsewhere())
+        retryElsewhere();
+    else
+        fetch();
+}
+
+void EnergyLogs::fetch()
 {
     if (m_loadingInhibited || !m_componentCompleted || !engine())
         return;
@@ -252,37 +355,29 @@ void EnergyLogs::fetch(Gap gap)
 
     QVariantMap params = fetchParams();
     params.insert(QStringLiteral("sampleRate"), sampleRateKey(m_sampleRate));
+    const SampleSpans::Span window = windowSpan();
+    // The earliest stretch of the window that is neither answered nor
+    // failed; without a window, all of time.
+    const SampleSpans missing = missingSpans(window.from, window.to);
+    if (missing.isEmpty())
+        return;
+    const SampleSpans::Span asked = missing.spans().first();
     if (m_startTime.isValid() && m_endTime.isValid()) {
-        const qint64 sample = sampleSeconds(m_sampleRate);
-        QDateTime from = m_startTime;
-        QDateTime to = m_endTime;
         qCDebug(dcEnergyLogs()) << "request timeframe: " << m_startTime.toString(Qt::ISODate) << " - "
                                 << m_endTime.toString(Qt::ISODate);
-        if (!m_entries.isEmpty()) {
-            const QDateTime first = m_entries.first()->timestamp();
-            const QDateTime last = m_entries.last()->timestamp();
-            qCDebug(dcEnergyLogs()) << "existing timeframe:" << first.toString(Qt::ISODate) << " - "
-                                    << last.toString(Qt::ISODate);
-            if (gap == Gap::Any && m_startTime < first) {
-                to = qMin(m_endTime, first.addSecs(-sample));
-                // The later gap is asked for once this reply is in: one
-                // request for the whole window would ask again for all
-                // that is held in between.
-                m_laterGapPending = last < m_endTime;
-            } else if (last < m_endTime) {
-                from = qMax(m_startTime, last.addSecs(sample));
-            } else {
-                return;
-            }
-        }
-        params.insert(QStringLiteral("from"), from.toSecsSinceEpoch());
-        params.insert(QStringLiteral("to"), to.toSecsSinceEpoch());
-        qCDebug(dcEnergyLogs()) << "Fetching from" << from.toString(Qt::ISODate) << "to" << to.toString(Qt::ISODate)
+        if (!m_entries.isEmpty())
+            qCDebug(dcEnergyLogs()) << "existing timeframe:" << m_entries.first()->timestamp().toString(Qt::ISODate)
+                                    << " - " << m_entries.last()->timestamp().toString(Qt::ISODate);
+        params.insert(QStringLiteral("from"), asked.from);
+        params.insert(QStringLiteral("to"), asked.to - 1);
+        qCDebug(dcEnergyLogs()) << "Fetching from" << QDateTime::fromSecsSinceEpoch(asked.from).toString(Qt::ISODate)
+                                << "to" << QDateTime::fromSecsSinceEpoch(asked.to - 1).toString(Qt::ISODate)
                                 << "with sample rate" << sampleRateKey(m_sampleRate);
     }
 
     qCDebug(dcEnergyLogs()).noquote() << "Fetching energy logs:" << loggableJson(params);
     m_requestRate = m_sampleRate;
+    m_requestSpan = asked;
     m_fetchingData = true;
     emit fetchingDataChanged();
     m_binding.send(QStringLiteral("Energy.Get") + logsName(), params, &EnergyLogs::ownLogsReply);
@@ -290,27 +385,48 @@ void EnergyLogs::fetch(Gap gap)
 
 void EnergyLogs::ownLogsReply(int commandId, const QVariantMap &params)
 {
-    if (m_binding.replyFailed()) {
-        qCDebug(dcEnergyLogs()) << "Energy logs request" << commandId << "failed";
-        // The next fetch of the page asks for both gaps again.
-        m_laterGapPending = false;
-        finishFetch();
-        return;
-    }
     if (m_requestRate != m_sampleRate) {
-        // Its entries would count as covering the window at the new rate.
+        // Its stretch says nothing of the rows at the new rate.
         qCDebug(dcEnergyLogs()) << "Dropping energy logs of the former sample rate" << sampleRateKey(m_requestRate);
-        m_laterGapPending = false;
-        finishFetch();
-        return;
+    } else if (m_binding.replyFailed()) {
+        qCDebug(dcEnergyLogs()) << "Energy logs request" << commandId << "failed";
+        takeFailure(m_requestSpan.from, m_requestSpan.to, EnergyTexts::failureReason(m_binding.reply()));
+    } else {
+        qCDebug(dcEnergyLogs()).noquote() << "Logs response:" << loggableJson(params);
+        mergeReply(params);
+        m_answered.add(m_requestSpan.from, m_requestSpan.to);
     }
-    getLogsResponse(commandId, params);
+    finishFetch();
 }
 
 void EnergyLogs::getLogsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
     qCDebug(dcEnergyLogs()).noquote() << "Logs response:" << loggableJson(params);
+    mergeReply(params);
+    finishFetch();
+}
+
+void EnergyLogs::takeAnswer(int commandId, const QVariantMap &params, qint64 from, qint64 to)
+{
+    Q_UNUSED(commandId)
+    mergeReply(params);
+    m_answered.add(from, to);
+    // Pages redraw a chart when a fetch ends, also one made for them.
+    emit fetchingDataChanged();
+}
+
+void EnergyLogs::takeFailure(qint64 from, qint64 to, const QString &reason)
+{
+    m_failed.add(from, to);
+    m_failureReason = reason;
+    emit failuresChanged();
+    if (!m_fetchingData)
+        emit fetchingDataChanged();
+}
+
+void EnergyLogs::mergeReply(const QVariantMap &params)
+{
     double min = 0;
     double max = 0;
     const QList<EnergyLogEntry *> entries = unpackEntries(params, &min, &max);
@@ -319,47 +435,61 @@ void EnergyLogs::getLogsResponse(int commandId, const QVariantMap &params)
         qCDebug(dcEnergyLogs()) << "Received empty log entries set.";
     else
         mergeEntries(entries, min, max);
-    finishFetch();
 }
 
-void EnergyLogs::mergeEntries(QList<EnergyLogEntry *> entries, double min, double max)
+void EnergyLogs::mergeEntries(const QList<EnergyLogEntry *> &entries, double min, double max)
 {
     if (m_entries.isEmpty()) {
-        setEntries(entries, min, max);
+        insertEntries(0, entries);
+        m_minValue = min;
+        emit minValueChanged();
+        m_maxValue = max;
+        emit maxValueChanged();
         return;
     }
-    const qint64 sample = sampleSeconds(m_sampleRate);
-    const QDateTime firstNew = entries.first()->timestamp();
-    const QDateTime lastNew = entries.last()->timestamp();
-    const QDateTime firstHeld = m_entries.first()->timestamp();
-    const QDateTime lastHeld = m_entries.last()->timestamp();
-
-    if (firstNew < firstHeld) {
-        if (lastNew.addSecs(sample) == firstHeld) {
-            insertEntries(0, entries);
-            widen(min, max);
-            return;
+    // The new entries, oldest first, either take the place of a row of
+    // their moment or go in runs between the rows.
+    struct Run
+    {
+        int before;
+        QList<EnergyLogEntry *> entries;
+    };
+    QList<Run> runs;
+    QList<QPair<int, EnergyLogEntry *>> replacements;
+    int row = 0;
+    for (EnergyLogEntry *entry : entries) {
+        row = rowAtOrAfter(entry->msecsSinceEpoch(), row);
+        if (row < m_entries.count() && m_entries.at(row)->msecsSinceEpoch() == entry->msecsSinceEpoch())
+            replacements.append({row, entry});
+        else if (!runs.isEmpty() && runs.last().before == row)
+            runs.last().entries.append(entry);
+        else
+            runs.append({row, {entry}});
+    }
+    for (const auto &replacement : qAsConst(replacements))
+        replaceEntry(replacement.first, replacement.second);
+    // A reply that threads through many rows is taken in at once: each
+    // insertion moves every row after it.
+    constexpr int mostRuns = 8;
+    if (runs.count() > mostRuns) {
+        QList<EnergyLogEntry *> merged;
+        merged.reserve(m_entries.count() + entries.count() - replacements.count());
+        int held = 0;
+        for (const Run &run : qAsConst(runs)) {
+            merged.append(m_entries.mid(held, run.before - held));
+            merged.append(run.entries);
+            held = run.before;
         }
-        qCDebug(dcEnergyLogs()) << "End of fetched entrie does not line up with start of existing entries. Discarding existing entries"
-                                << lastNew.addSecs(sample).toString(Qt::ISODate) << " - " << firstHeld.toString(Qt::ISODate);
-        clear();
-        if (firstNew <= m_startTime && lastNew >= m_endTime) {
-            setEntries(entries, min, max);
-        } else {
-            qDeleteAll(entries);
-            // Still fetching, so this only marks the whole window for after
-            // this reply.
-            fetchLogs();
+        merged.append(m_entries.mid(held));
+        resetEntries(merged);
+    } else {
+        int inserted = 0;
+        for (const Run &run : qAsConst(runs)) {
+            insertEntries(run.before + inserted, run.entries);
+            inserted += int(run.entries.count());
         }
-        return;
     }
-    if (firstNew.addSecs(-sample) == lastHeld) {
-        insertEntries(int(m_entries.count()), entries);
-        widen(min, max);
-        return;
-    }
-    clear();
-    setEntries(entries, min, max);
+    widen(min, max);
 }
 
 void EnergyLogs::insertEntries(int index, const QList<EnergyLogEntry *> &entries)
@@ -372,13 +502,23 @@ void EnergyLogs::insertEntries(int index, const QList<EnergyLogEntry *> &entries
     announceAdded(index, entries);
 }
 
-void EnergyLogs::setEntries(const QList<EnergyLogEntry *> &entries, double min, double max)
+void EnergyLogs::replaceEntry(int row, EnergyLogEntry *entry)
 {
-    insertEntries(0, entries);
-    m_minValue = min;
-    emit minValueChanged();
-    m_maxValue = max;
-    emit maxValueChanged();
+    m_entries.at(row)->deleteLater();
+    m_entries[row] = entry;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+}
+
+void EnergyLogs::resetEntries(const QList<EnergyLogEntry *> &entries)
+{
+    const int oldCount = int(m_entries.count());
+    beginResetModel();
+    m_entries = entries;
+    endResetModel();
+    emit countChanged();
+    emit entriesRemoved(0, oldCount);
+    announceAdded(0, m_entries);
 }
 
 void EnergyLogs::widen(double min, double max)
@@ -396,30 +536,19 @@ void EnergyLogs::widen(double min, double max)
 void EnergyLogs::finishFetch()
 {
     m_fetchingData = false;
-    // A fetch asked for meanwhile chooses its gaps anew; otherwise the later
-    // gap of a window that lacked both follows, once: whatever its reply
-    // holds, nothing more is asked until the page fetches again, so a
-    // window reaching past the server's newest sample ends here.
-    const bool laterGap = std::exchange(m_laterGapPending, false);
-    if (m_fetchPending || laterGap) {
-        if (m_fetchPending) {
-            qCDebug(dcEnergyLogs()) << "Fetching again...";
-            m_fetchPending = false;
-            fetch(Gap::Any);
-        } else {
-            fetch(Gap::Later);
-        }
-        if (!m_fetchingData)
-            emit fetchingDataChanged();
-        return;
-    }
-    emit fetchingDataChanged();
+    if (m_fetchPending)
+        qCDebug(dcEnergyLogs()) << "Fetching again...";
+    m_fetchPending = false;
+    // The rest of the window follows, a stretch at a time: each one ends
+    // answered or failed, so this ends once the window is.
+    fetch();
+    if (!m_fetchingData)
+        emit fetchingDataChanged();
 }
 
 void EnergyLogs::dropRequest()
 {
     m_fetchPending = false;
-    m_laterGapPending = false;
     if (!m_fetchingData)
         return;
     m_fetchingData = false;
@@ -428,37 +557,26 @@ void EnergyLogs::dropRequest()
 
 void EnergyLogs::appendEntry(EnergyLogEntry *entry, double min, double max)
 {
-    if (!m_entries.isEmpty() && entry->timestamp() <= m_entries.last()->timestamp()) {
-        qCDebug(dcEnergyLogs()) << "Dropping live entry of" << entry->timestamp().toString(Qt::ISODate)
-                                << "not after the last row";
-        delete entry;
-        return;
-    }
     entry->setParent(this);
-    const int index = int(m_entries.count());
-    beginInsertRows(QModelIndex(), index, index);
-    m_entries.append(entry);
-    endInsertRows();
-    emit countChanged();
-    emit entryAdded(index, entry);
-    announceAdded(index, {entry});
+    const int row = rowAtOrAfter(entry->msecsSinceEpoch());
+    if (row < m_entries.count() && m_entries.at(row)->msecsSinceEpoch() == entry->msecsSinceEpoch()) {
+        // The server's latest word on that moment.
+        replaceEntry(row, entry);
+    } else {
+        beginInsertRows(QModelIndex(), row, row);
+        m_entries.insert(row, entry);
+        endInsertRows();
+        emit countChanged();
+        emit entryAdded(row, entry);
+        announceAdded(row, {entry});
+    }
     widen(min, max);
 }
 
 void EnergyLogs::appendEntries(const QList<EnergyLogEntry *> &entries)
 {
-    if (entries.isEmpty())
-        return;
-    const int first = int(m_entries.count());
-    beginInsertRows(QModelIndex(), first, first + int(entries.count()) - 1);
-    for (EnergyLogEntry *entry : entries) {
-        entry->setParent(this);
-        m_entries.append(entry);
-        emit entryAdded(int(m_entries.count()) - 1, entry);
-    }
-    endInsertRows();
-    announceAdded(first, entries);
-    emit countChanged();
+    for (EnergyLogEntry *entry : entries)
+        appendEntry(entry, m_minValue, m_maxValue);
 }
 
 void EnergyLogs::announceAdded(int index, const QList<EnergyLogEntry *> &entries)

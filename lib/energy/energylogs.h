@@ -2,6 +2,7 @@
 #define ENERGYLOGS_H
 
 #include "energy/energylogentry.h"
+#include "energy/samplespans.h"
 #include "engine/enginebinding.h"
 
 #include <QAbstractListModel>
@@ -12,20 +13,30 @@
 
 class Engine;
 
-// The samples of one energy history at one resolution, oldest first. The
-// interface binds a window (startTime, endTime) and calls fetchLogs(); the
-// model asks the server's "Energy" experience only for the part of the
-// window it does not hold yet and merges the reply before or after its rows,
-// or replaces them when the two do not meet. Samples are one sample width
-// apart in plain seconds (a month 30 days, a year 365). While live, samples
-// that the server pushes at the model's rate are appended.
+// The samples of one energy history at one resolution, oldest first, and
+// the stretches of time the server has answered for. The interface binds a
+// window (startTime, endTime) and calls fetchLogs(); the model asks the
+// server's "Energy" experience for each stretch of the window that is
+// neither answered nor failed, earliest first and one at a time, until none
+// is left. A reply is merged into the rows by time (a sample of a moment
+// held replaces it) and its whole stretch counts as answered, samples or
+// not: a hole in the server's log is the server's, and is not asked for
+// again. While live, samples that the server pushes at the model's rate
+// join the rows by time as well.
+//
+// A refused request, one lost with the link and one whose reply cannot be
+// read leave their stretch failed: it is not asked for again until retry(),
+// and failureText names it with the reason. When the link comes back, what
+// was answered and what failed is forgotten, the rows kept: samples logged
+// meanwhile were never pushed, so the next fetch asks for the window again.
+// The rows are only ever emptied as a whole: by clear(), another sample
+// rate or another engine.
 //
 // A concrete history names its request, adds its parameters and reads its
 // entries (the virtual operations below).
 //
 // Another engine, or none, empties the model and ends its request; replies
-// to requests of another sample rate, failed requests and requests lost with
-// the link end the fetch without touching the rows. The model asks nothing
+// to requests of another sample rate are dropped. The model asks nothing
 // before its document has completed it, and only of servers whose "Energy"
 // experience is "1.0" or above, compared as text.
 class EnergyLogs : public QAbstractListModel, public QQmlParserStatus
@@ -43,6 +54,9 @@ class EnergyLogs : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(bool loadingInhibited READ loadingInhibited WRITE setLoadingInhibited NOTIFY loadingInhibitedChanged)
     Q_PROPERTY(double minValue READ minValue NOTIFY minValueChanged)
     Q_PROPERTY(double maxValue READ maxValue NOTIFY maxValueChanged)
+    // Which stretches of the window could not be loaded, and why, in words;
+    // empty while there are none.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failuresChanged)
 
 public:
     // The width of one sample in minutes; the key names travel on the wire.
@@ -86,6 +100,27 @@ public:
     void setLoadingInhibited(bool loadingInhibited);
     double minValue() const;
     double maxValue() const;
+    QString failureText() const;
+
+    // What the server has answered for, and what it could not be asked or
+    // answer, in whole seconds.
+    const SampleSpans &answeredSpans() const;
+    const SampleSpans &failedSpans() const;
+    // The window in whole seconds, its end included; empty without one.
+    SampleSpans::Span windowSpan() const;
+    // What a fetch still has to ask for of [from, to): neither answered nor
+    // failed.
+    SampleSpans missingSpans(qint64 from, qint64 to) const;
+    // A reply for [from, to), asked for this model by another (a loader):
+    // merged like one of its own, and the stretch answered.
+    void takeAnswer(int commandId, const QVariantMap &params, qint64 from, qint64 to);
+    // A request for [from, to) of another failed for that reason.
+    void takeFailure(qint64 from, qint64 to, const QString &reason);
+    // The failures within [from, to) are let go, to be asked for again.
+    void forgetFailures(qint64 from, qint64 to);
+    // Forgets what was answered and what failed, keeping the rows: the next
+    // fetch asks for the whole window again and merges it.
+    void forgetSpans();
 
     int count() const;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -107,6 +142,8 @@ public:
 public slots:
     void clear();
     void fetchLogs();
+    // Asks again for the stretches of the window that failed.
+    void retry();
 
 signals:
     void engineChanged();
@@ -123,6 +160,7 @@ signals:
     void entriesRemoved(int index, int count);
     void minValueChanged();
     void maxValueChanged();
+    void failuresChanged();
 
 protected:
     // The request is "Energy.Get" followed by this name.
@@ -133,34 +171,46 @@ protected:
     virtual QList<EnergyLogEntry *> unpackEntries(const QVariantMap &params, double *min, double *max) = 0;
     // A live notification of the "Energy" namespace whose name holds "Log".
     virtual void notificationReceived(const QVariantMap &data) = 0;
+    // Whether another object fetches for this model (then fetchLogs() and
+    // retry() go to it); the base fetches for itself.
+    virtual bool fetchesElsewhere();
+    virtual void retryElsewhere();
+    // Whether the window takes in the sample at its end, as a request of
+    // the model names its end; one that fetches elsewhere may not.
+    virtual bool windowTakesInItsEnd() const;
 
-    // Appends a live entry, taking it over; one not after the last row is
-    // dropped, so that the rows stay in time order.
+    // Takes a live entry over and puts it in its place by time: after the
+    // last row as a rule, in place of a row of the same moment.
     void appendEntry(EnergyLogEntry *entry, double min, double max);
     void appendEntries(const QList<EnergyLogEntry *> &entries);
 
 protected slots:
-    // Merges a reply and ends the fetch.
+    // Merges a reply into the rows, without marking what it answered: for
+    // replies whose stretch is not known.
     void getLogsResponse(int commandId, const QVariantMap &params);
     void notificationReceivedInternal(const QVariantMap &data);
 
 private:
-    // Which part of the window a fetch may ask for: the earlier gap before
-    // the later one, or the later one alone.
-    enum class Gap { Any, Later };
-    void fetch(Gap gap);
+    void fetch();
     void ownLogsReply(int commandId, const QVariantMap &params);
-    void mergeEntries(QList<EnergyLogEntry *> entries, double min, double max);
+    // Builds the entries of a reply and merges them.
+    void mergeReply(const QVariantMap &params);
+    void mergeEntries(const QList<EnergyLogEntry *> &entries, double min, double max);
     void insertEntries(int index, const QList<EnergyLogEntry *> &entries);
-    void setEntries(const QList<EnergyLogEntry *> &entries, double min, double max);
+    // Puts the entry in the place of the row, which it replaces.
+    void replaceEntry(int row, EnergyLogEntry *entry);
+    void resetEntries(const QList<EnergyLogEntry *> &entries);
     void widen(double min, double max);
     void announceAdded(int index, const QList<EnergyLogEntry *> &entries);
+    // The first row not before that moment.
+    int rowAtOrAfter(qint64 msecs, int from = 0) const;
     void finishFetch();
     // Forgets the request under way, as when the server moves on.
     void dropRequest();
     void engineLeft();
 
     EngineBinding m_binding;
+    QMetaObject::Connection m_connectedWatch;
     SampleRate m_sampleRate = SampleRate15Mins;
     QDateTime m_startTime;
     QDateTime m_endTime;
@@ -169,13 +219,16 @@ private:
     bool m_loadingInhibited = false;
     bool m_componentCompleted = false;
     bool m_fetchPending = false;
-    // The window lacked both gaps and only the earlier one is asked for.
-    bool m_laterGapPending = false;
     double m_minValue = 0;
     double m_maxValue = 0;
     QList<EnergyLogEntry *> m_entries;
-    // The rate the request under way asked for.
+    SampleSpans m_answered;
+    SampleSpans m_failed;
+    // Why the latest failure failed.
+    QString m_failureReason;
+    // The request under way: its rate and the stretch it asks for.
     SampleRate m_requestRate = SampleRate15Mins;
+    SampleSpans::Span m_requestSpan;
 };
 
 #endif // ENERGYLOGS_H

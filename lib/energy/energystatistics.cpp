@@ -114,7 +114,7 @@ QDateTime EnergyStatistics::windowEndFor(Span span, int offset, const QDateTime 
 
 QList<EnergyStatistics::Period> EnergyStatistics::periods(const QList<EnergyLogEntry *> &entries,
                                                           const QDateTime &start, const QDateTime &end,
-                                                          qint64 periodSeconds)
+                                                          qint64 periodSeconds, const SampleSpans *answered)
 {
     QList<Period> result;
     if (!start.isValid() || !end.isValid() || periodSeconds <= 0)
@@ -132,7 +132,11 @@ QList<EnergyStatistics::Period> EnergyStatistics::periods(const QList<EnergyLogE
         // so that the periods add up to the whole window.
         const auto first = std::lower_bound(entries.cbegin(), entries.cend(), from, before);
         const auto pastLast = std::upper_bound(entries.cbegin(), entries.cend(), to, after);
-        if (first != entries.cend() && pastLast - first >= 2) {
+        if (answered && !answered->covers(from / 1000, to / 1000 + 1)) {
+            period.state = Period::NotLoaded;
+        } else if (first == entries.cend() || pastLast - first < 2) {
+            period.state = Period::NoData;
+        } else {
             const auto *oldest = qobject_cast<const PowerBalanceLogEntry *>(*first);
             const auto *newest = qobject_cast<const PowerBalanceLogEntry *>(*(pastLast - 1));
             if (oldest && newest) {
@@ -266,6 +270,7 @@ void EnergyStatistics::setLogs(EnergyLogs *logs)
     if (m_logs) {
         connect(m_logs, &EnergyLogs::countChanged, this, &EnergyStatistics::logsChangedRows);
         connect(m_logs, &EnergyLogs::fetchingDataChanged, this, &EnergyStatistics::logsChangedRows);
+        connect(m_logs, &EnergyLogs::failuresChanged, this, &EnergyStatistics::logsChangedRows);
     }
     emit logsChanged();
     update();
@@ -364,6 +369,26 @@ QVariantList EnergyStatistics::returned() const
     return column(m_periods, &Period::returned);
 }
 
+QStringList EnergyStatistics::notes() const
+{
+    QStringList notes;
+    notes.reserve(m_periods.size());
+    for (const Period &period : m_periods) {
+        switch (period.state) {
+        case Period::Measured:
+            notes.append(QString());
+            break;
+        case Period::NoData:
+            notes.append(tr("no data"));
+            break;
+        case Period::NotLoaded:
+            notes.append(tr("not loaded"));
+            break;
+        }
+    }
+    return notes;
+}
+
 QStringList EnergyStatistics::labels() const
 {
     QStringList labels;
@@ -392,8 +417,9 @@ void EnergyStatistics::update()
     // Samples of another rate than the window's (the logs follow the span a
     // moment later) would give wrong bars: none until they match.
     const bool matches = m_logs && m_logs->sampleRate() == sampleRate();
+    const SampleSpans none;
     m_periods = periods(matches ? m_logs->entries() : QList<EnergyLogEntry *>(), windowStart(), windowEnd(),
-                        qint64(periodHours()) * 3600);
+                        qint64(periodHours()) * 3600, matches ? &m_logs->answeredSpans() : &none);
     emit barsChanged();
 }
 

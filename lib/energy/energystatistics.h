@@ -20,9 +20,11 @@
 // spaced), so a change of the clocks moves neither.
 //
 // The energy of a period is the difference of the running totals of its
-// first and its last sample within it; a period with fewer than two samples
-// in it has none. Each period's label is the local time (hh:mm) or date
-// (dd.MM.) of its start.
+// first and its last sample within it. A period the server has answered for
+// with fewer than two samples in it has no value ("no data"), and one that
+// is not answered for whole, because it failed or has not come yet, has
+// none either ("not loaded"): neither is a measured zero. Each period's
+// label is the local time (hh:mm) or date (dd.MM.) of its start.
 class EnergyStatistics : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ class EnergyStatistics : public QObject
     Q_PROPERTY(QVariantList acquired READ acquired NOTIFY barsChanged)
     Q_PROPERTY(QVariantList returned READ returned NOTIFY barsChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY barsChanged)
+    // For each period, why it has no value, in words; empty for one that
+    // has. Its bars are drawn empty.
+    Q_PROPERTY(QStringList notes READ notes NOTIFY barsChanged)
     Q_PROPERTY(double axisMaximum READ axisMaximum NOTIFY barsChanged)
 
 public:
@@ -62,7 +67,15 @@ public:
     // The energy of one period, in the unit of the totals.
     struct Period
     {
+        enum State {
+            Measured,
+            // Answered, with fewer than two samples in it.
+            NoData,
+            // Not answered for whole.
+            NotLoaded,
+        };
         QDateTime start;
+        State state = Measured;
         double consumed = 0;
         double produced = 0;
         double acquired = 0;
@@ -82,8 +95,10 @@ public:
     static QDateTime windowEndFor(Span span, int offset, const QDateTime &now);
     // The periods from start on, each periodLength seconds and the last cut
     // at end, with the energy of the entries (oldest first) within each.
+    // Without answered spans, every period counts as answered.
     static QList<Period> periods(const QList<EnergyLogEntry *> &entries, const QDateTime &start,
-                                 const QDateTime &end, qint64 periodSeconds);
+                                 const QDateTime &end, qint64 periodSeconds,
+                                 const SampleSpans *answered = nullptr);
     // Bars shorter than a day within a window of more than one day are
     // told apart by their date too.
     static QString periodLabel(const QDateTime &start, int periodHours, bool severalDays = false);
@@ -122,6 +137,7 @@ public:
     QVariantList acquired() const;
     QVariantList returned() const;
     QStringList labels() const;
+    QStringList notes() const;
     // A little above the highest bar, so that it does not touch the top; 1
     // without any energy.
     double axisMaximum() const;

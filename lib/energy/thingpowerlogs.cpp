@@ -15,6 +15,12 @@ ThingPowerLogs::ThingPowerLogs(QObject *parent)
 {
 }
 
+ThingPowerLogs::~ThingPowerLogs()
+{
+    if (m_loader)
+        m_loader->detach(this);
+}
+
 QUuid ThingPowerLogs::thingId() const
 {
     return m_thingId;
@@ -32,8 +38,9 @@ void ThingPowerLogs::setThingId(const QUuid &thingId)
         clear();
         setLiveEntry(nullptr);
     }
+    // The chart of the new thing is served too.
     if (m_loader)
-        m_loader->addThingId(thingId);
+        m_loader->attach(this);
 }
 
 ThingPowerLogsLoader *ThingPowerLogs::loader() const
@@ -45,16 +52,31 @@ void ThingPowerLogs::setLoader(ThingPowerLogsLoader *loader)
 {
     if (m_loader == loader)
         return;
-    disconnect(m_loaderConnection);
+    if (m_loader)
+        m_loader->detach(this);
     m_loader = loader;
     emit loaderChanged();
-    if (!loader)
-        return;
-    loader->addThingId(m_thingId);
-    m_loaderConnection = connect(loader, &ThingPowerLogsLoader::fetched, this, [this](int commandId, const QVariantMap &params) {
-        qCDebug(dcEnergyLogs()) << "Loader fetched data.";
-        getLogsResponse(commandId, params);
-    });
+    if (loader)
+        loader->attach(this);
+}
+
+bool ThingPowerLogs::fetchesElsewhere()
+{
+    if (!m_loader)
+        return false;
+    m_loader->fetchLogs();
+    return true;
+}
+
+void ThingPowerLogs::retryElsewhere()
+{
+    m_loader->fetchLogs();
+}
+
+bool ThingPowerLogs::windowTakesInItsEnd() const
+{
+    // The loader asks up to the second before the end.
+    return !m_loader;
 }
 
 ThingPowerLogEntry *ThingPowerLogs::liveEntry() const

@@ -10,12 +10,12 @@
 class ThingPowerLogsLoader;
 
 // The power history of one thing, with its newest current values as the
-// live entry. Beside a loader it takes its samples from the loader's
-// replies; on its own it asks for its thing alone. minValue and maxValue
-// follow the power, not the totals.
+// live entry. Beside a loader it joins the loader, which fetches for it (its
+// own fetchLogs() and retry() go to the loader); on its own it asks for its
+// thing alone. minValue and maxValue follow the power, not the totals.
 //
 // Another thing empties the rows and drops the live entry; another loader
-// no longer hands on the previous one's replies.
+// no longer serves it.
 class ThingPowerLogs : public EnergyLogs
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ class ThingPowerLogs : public EnergyLogs
 
 public:
     explicit ThingPowerLogs(QObject *parent = nullptr);
+    ~ThingPowerLogs() override;
 
     QUuid thingId() const;
     void setThingId(const QUuid &thingId);
@@ -46,6 +47,9 @@ protected:
     QVariantMap fetchParams() const override;
     QList<EnergyLogEntry *> unpackEntries(const QVariantMap &params, double *min, double *max) override;
     void notificationReceived(const QVariantMap &data) override;
+    bool fetchesElsewhere() override;
+    void retryElsewhere() override;
+    bool windowTakesInItsEnd() const override;
 
 private:
     void setLiveEntry(ThingPowerLogEntry *entry);
@@ -53,7 +57,6 @@ private:
     QUuid m_thingId;
     ThingPowerLogEntry *m_liveEntry = nullptr;
     QPointer<ThingPowerLogsLoader> m_loader;
-    QMetaObject::Connection m_loaderConnection;
 };
 
 #endif // THINGPOWERLOGS_H

@@ -2,10 +2,13 @@
 
 #include "core/loggablejson.h"
 #include "energy/energyexperiencecategories.h"
+#include "energy/energytexts.h"
+#include "energy/thingpowerlogs.h"
 #include "engine/engine.h"
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 ThingPowerLogsLoader::ThingPowerLogsLoader(QObject *parent)
@@ -30,8 +33,7 @@ void ThingPowerLogsLoader::setEngine(Engine *engine)
         })) {
         return;
     }
-    // What was asked of the previous server is not held by the models of
-    // the next one.
+    // What the previous server answered is no answer of the next one.
     resetCachedRange();
     dropRequest();
     emit engineChanged();
@@ -48,7 +50,6 @@ void ThingPowerLogsLoader::setSampleRate(EnergyLogs::SampleRate sampleRate)
         return;
     m_sampleRate = sampleRate;
     emit sampleRateChanged();
-    resetCachedRange();
 }
 
 QDateTime ThingPowerLogsLoader::startTime() const
@@ -62,6 +63,7 @@ void ThingPowerLogsLoader::setStartTime(const QDateTime &startTime)
         return;
     m_startTime = startTime;
     emit startTimeChanged();
+    emit failuresChanged();
 }
 
 QDateTime ThingPowerLogsLoader::endTime() const
@@ -75,6 +77,7 @@ void ThingPowerLogsLoader::setEndTime(const QDateTime &endTime)
         return;
     m_endTime = endTime;
     emit endTimeChanged();
+    emit failuresChanged();
 }
 
 bool ThingPowerLogsLoader::fetchingData() const
@@ -82,22 +85,84 @@ bool ThingPowerLogsLoader::fetchingData() const
     return m_fetchingData;
 }
 
+QString ThingPowerLogsLoader::failureText() const
+{
+    const SampleSpans::Span window = windowSpan();
+    SampleSpans failed;
+    for (const ThingPowerLogs *model : servedModels())
+        failed.add(model->failedSpans().within(window.from, window.to));
+    return EnergyTexts::notLoadedText(failed, m_failureReason);
+}
+
+SampleSpans::Span ThingPowerLogsLoader::windowSpan() const
+{
+    if (!m_startTime.isValid() || !m_endTime.isValid())
+        return {SampleSpans::earliest, SampleSpans::latest};
+    return {m_startTime.toSecsSinceEpoch(), m_endTime.toSecsSinceEpoch()};
+}
+
+QList<ThingPowerLogs *> ThingPowerLogsLoader::servedModels() const
+{
+    QList<ThingPowerLogs *> models;
+    for (const QPointer<ThingPowerLogs> &model : m_models) {
+        // A model whose rate has not followed the page's yet holds samples
+        // of another width; it is served once it has.
+        if (model && !model->thingId().isNull() && model->sampleRate() == m_sampleRate)
+            models.append(model);
+    }
+    return models;
+}
+
 void ThingPowerLogsLoader::addThingId(const QUuid &thingId)
 {
     if (thingId.isNull() || m_thingIds.contains(thingId))
         return;
     m_thingIds.append(thingId);
-    resetCachedRange();
     if (m_fetchingData)
         m_fetchPending = true;
     else if (m_fetchPending && !m_fetchQueued)
         queueFetch();
 }
 
+void ThingPowerLogsLoader::attach(ThingPowerLogs *model)
+{
+    if (!model)
+        return;
+    const bool known = std::any_of(m_models.cbegin(), m_models.cend(),
+                                   [model](const QPointer<ThingPowerLogs> &held) { return held == model; });
+    if (!known) {
+        m_models.removeAll(nullptr);
+        m_models.append(model);
+        connect(model, &EnergyLogs::failuresChanged, this, &ThingPowerLogsLoader::failuresChanged);
+        connect(model, &QObject::destroyed, this, &ThingPowerLogsLoader::failuresChanged);
+    }
+    addThingId(model->thingId());
+    serveLater();
+}
+
+void ThingPowerLogsLoader::detach(ThingPowerLogs *model)
+{
+    m_models.removeAll(model);
+    disconnect(model, nullptr, this, nullptr);
+    emit failuresChanged();
+}
+
+void ThingPowerLogsLoader::serveLater()
+{
+    if (m_fetchingData) {
+        m_fetchPending = true;
+        return;
+    }
+    if (!m_fetchPending && !m_asked)
+        return;
+    m_fetchPending = true;
+    queueFetch();
+}
+
 void ThingPowerLogsLoader::resetCachedRange()
 {
-    m_cachedStart = QDateTime();
-    m_cachedEnd = QDateTime();
+    for (ThingPowerLogs *model : servedModels())
+        model->forgetSpans();
 }
 
 void ThingPowerLogsLoader::queueFetch()
@@ -119,7 +184,16 @@ QList<QUuid> ThingPowerLogsLoader::thingIds() const
 
 void ThingPowerLogsLoader::fetchLogs()
 {
+    m_asked = true;
     fetch();
+}
+
+void ThingPowerLogsLoader::retry()
+{
+    const SampleSpans::Span window = windowSpan();
+    for (ThingPowerLogs *model : servedModels())
+        model->forgetFailures(window.from, window.to);
+    fetchLogs();
 }
 
 bool ThingPowerLogsLoader::fetch()
@@ -128,7 +202,8 @@ bool ThingPowerLogsLoader::fetch()
         qCDebug(dcEnergyLogs()) << "Not fetching logs" << engine();
         return false;
     }
-    if (m_thingIds.isEmpty()) {
+    const QList<ThingPowerLogs *> models = servedModels();
+    if (models.isEmpty()) {
         qCDebug(dcEnergyLogs()) << "No thing ids registered yet, delaying fetch";
         m_fetchPending = true;
         return false;
@@ -140,38 +215,58 @@ bool ThingPowerLogsLoader::fetch()
     }
     m_fetchPending = false;
 
+    // The earliest moment that some model lacks, and up to where exactly
+    // the same models lack it: one request for all of them.
+    const SampleSpans::Span window = windowSpan();
+    QList<QList<SampleSpans::Span>> missing;
+    qint64 from = SampleSpans::latest;
+    for (const ThingPowerLogs *model : models) {
+        missing.append(model->missingSpans(window.from, window.to).spans());
+        if (!missing.last().isEmpty())
+            from = std::min(from, missing.last().first().from);
+    }
+    if (from == SampleSpans::latest) {
+        // Everything is held or failed.
+        m_fetchingData = false;
+        emit fetchingDataChanged();
+        return true;
+    }
+    qint64 to = window.to;
+    QList<Asked> asked;
+    for (int i = 0; i < models.count(); ++i) {
+        const QList<SampleSpans::Span> &spans = missing.at(i);
+        const auto span = std::find_if(spans.cbegin(), spans.cend(),
+                                       [from](const SampleSpans::Span &span) { return span.to > from; });
+        if (span == spans.cend())
+            continue;
+        if (span->from <= from) {
+            asked.append({models.at(i), models.at(i)->thingId()});
+            to = std::min(to, span->to);
+        } else {
+            // Where this model would join, the set changes.
+            to = std::min(to, span->from);
+        }
+    }
     QVariantList ids;
-    for (const QUuid &id : qAsConst(m_thingIds))
-        ids.append(id);
+    for (const QUuid &id : qAsConst(m_thingIds)) {
+        const bool wanted = std::any_of(asked.cbegin(), asked.cend(),
+                                        [&id](const Asked &entry) { return entry.thingId == id; });
+        if (wanted)
+            ids.append(id);
+    }
     QVariantMap params{{QStringLiteral("thingIds"), ids},
                        {QStringLiteral("includeCurrent"), true},
                        {QStringLiteral("sampleRate"), EnergyLogs::sampleRateKey(m_sampleRate)}};
     if (m_startTime.isValid() && m_endTime.isValid()) {
-        QDateTime from = m_startTime;
-        QDateTime to = m_endTime;
-        if (!m_cachedStart.isValid() || !m_cachedEnd.isValid()) {
-            m_cachedStart = m_startTime;
-            m_cachedEnd = m_endTime;
-        } else if (m_startTime < m_cachedStart) {
-            to = m_cachedStart;
-            m_cachedStart = m_startTime;
-            // The later gap is asked for once this reply is in, so that
-            // each model can meet its rows at both ends in turn.
-            m_laterGapPending = m_cachedEnd < m_endTime;
-        } else if (m_cachedEnd < m_endTime) {
-            from = m_cachedEnd;
-            m_cachedEnd = m_endTime;
-        } else {
-            m_fetchingData = false;
-            emit fetchingDataChanged();
-            return true;
-        }
-        params.insert(QStringLiteral("from"), from.toSecsSinceEpoch());
-        params.insert(QStringLiteral("to"), to.toSecsSinceEpoch() - 1);
-        qCDebug(dcEnergyLogs()) << "Fetching from" << from.toString(Qt::ISODate) << "to" << to.toString(Qt::ISODate)
-                                << "with sample rate" << EnergyLogs::sampleRateKey(m_sampleRate);
+        params.insert(QStringLiteral("from"), from);
+        params.insert(QStringLiteral("to"), to - 1);
+        qCDebug(dcEnergyLogs()) << "Fetching from" << QDateTime::fromSecsSinceEpoch(from).toString(Qt::ISODate) << "to"
+                                << QDateTime::fromSecsSinceEpoch(to).toString(Qt::ISODate) << "with sample rate"
+                                << EnergyLogs::sampleRateKey(m_sampleRate);
     }
     m_requestRate = m_sampleRate;
+    m_requestSpan = {from, to};
+    m_requestModels = asked;
     m_fetchingData = true;
     emit fetchingDataChanged();
     qCDebug(dcEnergyLogs()).noquote() << "Fetching logs" << loggableJson(params);
@@ -182,16 +277,26 @@ bool ThingPowerLogsLoader::fetch()
 void ThingPowerLogsLoader::getLogsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcEnergyLogs()) << "Logs loader response!";
-    if (m_binding.replyFailed()) {
-        // Nothing of the span arrived: the next fetch asks for all of it.
-        qCDebug(dcEnergyLogs()) << "Thing power logs request" << commandId << "failed";
-        resetCachedRange();
-        m_laterGapPending = false;
-    } else if (m_requestRate != m_sampleRate) {
+    const QList<Asked> asked = std::exchange(m_requestModels, {});
+    // Only the models still showing the thing they were asked for, at the
+    // rate asked for.
+    QList<ThingPowerLogs *> models;
+    for (const Asked &entry : asked) {
+        if (entry.model && entry.model->thingId() == entry.thingId && entry.model->sampleRate() == m_requestRate)
+            models.append(entry.model);
+    }
+    if (m_requestRate != m_sampleRate) {
         qCDebug(dcEnergyLogs()) << "Dropping thing power logs of the former sample rate"
                                 << EnergyLogs::sampleRateKey(m_requestRate);
+    } else if (m_binding.replyFailed()) {
+        qCDebug(dcEnergyLogs()) << "Thing power logs request" << commandId << "failed";
+        m_failureReason = EnergyTexts::failureReason(m_binding.reply());
+        for (ThingPowerLogs *model : qAsConst(models))
+            model->takeFailure(m_requestSpan.from, m_requestSpan.to, m_failureReason);
     } else {
         emit fetched(commandId, params);
+        for (ThingPowerLogs *model : qAsConst(models))
+            model->takeAnswer(commandId, params, m_requestSpan.from, m_requestSpan.to);
     }
     finishFetch();
 }
@@ -199,22 +304,16 @@ void ThingPowerLogsLoader::getLogsResponse(int commandId, const QVariantMap &par
 void ThingPowerLogsLoader::finishFetch()
 {
     m_fetchingData = false;
-    // The cached span grew with the request, so the next one asks only for
-    // what is still missing: the later gap, once, or what was asked for
-    // meanwhile.
-    const bool laterGap = std::exchange(m_laterGapPending, false);
-    if (m_fetchPending || laterGap) {
-        m_fetchPending = false;
-        if (fetch())
-            return;
-    }
+    // The next stretch still missing follows, or what joined meanwhile.
+    if (fetch())
+        return;
     emit fetchingDataChanged();
 }
 
 void ThingPowerLogsLoader::dropRequest()
 {
     m_fetchPending = false;
-    m_laterGapPending = false;
+    m_requestModels.clear();
     if (!m_fetchingData)
         return;
     m_fetchingData = false;

@@ -2,26 +2,33 @@
 #define THINGPOWERLOGSLOADER_H
 
 #include "energy/energylogs.h"
+#include "energy/samplespans.h"
 #include "engine/enginebinding.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 class Engine;
+class ThingPowerLogs;
 
-// Fetches the power history of many things in one request, for the
-// ThingPowerLogs models that register their thing with it, and hands each
-// reply to all of them (fetched). It asks only for the part of the window
-// it has not asked for yet; things registered before the event loop turns
-// join one request, and those registered while a request is out are served
-// by one more right after its reply.
+// Fetches the power history of many things for the ThingPowerLogs models
+// that join it, one request at a time for all the things that lack the same
+// stretch of the window, and hands each reply to the models it was asked
+// for. What a model lacks is what it has neither been answered nor failed
+// (see EnergyLogs): a model that joins later (a new thing, or the charts
+// made again after a reconnect) is asked for alone, the others only for
+// what none of them holds yet. Models that join before the event loop turns
+// share one request; those that join while a request is out are served
+// right after its reply, and every reply is followed by the next stretch
+// still missing until none is.
 //
-// A failed request (an error, or lost with the link) is not handed on and
-// makes the next fetch ask for the whole window; so does another engine,
-// which also ends the request under way. A reply to a request of another
-// sample rate is not handed on.
+// A failed request (refused, lost with the link, unreadable) leaves its
+// stretch failed in its models, which failureText names, until retry(). A
+// reply to a request of another sample rate is dropped; another engine ends
+// the request under way.
 class ThingPowerLogsLoader : public QObject
 {
     Q_OBJECT
@@ -31,6 +38,9 @@ class ThingPowerLogsLoader : public QObject
     Q_PROPERTY(QDateTime startTime READ startTime WRITE setStartTime NOTIFY startTimeChanged)
     Q_PROPERTY(QDateTime endTime READ endTime WRITE setEndTime NOTIFY endTimeChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // Which stretches of the window could not be loaded for the things, and
+    // why, in words; empty while there are none.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failuresChanged)
 
 public:
     explicit ThingPowerLogsLoader(QObject *parent = nullptr);
@@ -45,14 +55,24 @@ public:
     QDateTime endTime() const;
     void setEndTime(const QDateTime &endTime);
     bool fetchingData() const;
+    QString failureText() const;
 
+    // The ids of the things of every model that joined, in that order.
     void addThingId(const QUuid &thingId);
+    // Every model served forgets what it was answered: the next fetch asks
+    // for the whole window again.
     void resetCachedRange();
     void queueFetch();
     QList<QUuid> thingIds() const;
 
+    // A model joins, or leaves (ThingPowerLogs::setLoader).
+    void attach(ThingPowerLogs *model);
+    void detach(ThingPowerLogs *model);
+
 public slots:
     void fetchLogs();
+    // Asks again for the stretches of the window that failed.
+    void retry();
 
 signals:
     void engineChanged();
@@ -60,6 +80,7 @@ signals:
     void startTimeChanged();
     void endTimeChanged();
     void fetchingDataChanged();
+    void failuresChanged();
     void fetched(int commandId, const QVariantMap &params);
 
 private:
@@ -68,20 +89,38 @@ private:
     bool fetch();
     void finishFetch();
     void dropRequest();
+    // A model joined or has a new thing: it is served soon, if the page has
+    // asked for its window.
+    void serveLater();
+    // The window in whole seconds, up to its end; all of time without one.
+    SampleSpans::Span windowSpan() const;
+    // The models a fetch serves now: alive, with a thing, at this rate.
+    QList<ThingPowerLogs *> servedModels() const;
 
     EngineBinding m_binding;
     EnergyLogs::SampleRate m_sampleRate = EnergyLogs::SampleRate15Mins;
     QDateTime m_startTime;
     QDateTime m_endTime;
     QList<QUuid> m_thingIds;
+    QList<QPointer<ThingPowerLogs>> m_models;
     bool m_fetchingData = false;
     bool m_fetchPending = false;
     bool m_fetchQueued = false;
-    // The window lacked both gaps and only the earlier one is asked for.
-    bool m_laterGapPending = false;
-    QDateTime m_cachedStart;
-    QDateTime m_cachedEnd;
+    // The page has asked for its window at least once.
+    bool m_asked = false;
+    QString m_failureReason;
+
+    // The request under way.
     EnergyLogs::SampleRate m_requestRate = EnergyLogs::SampleRate15Mins;
+    SampleSpans::Span m_requestSpan;
+    // The models asked for, each with the thing it was asked for: a model
+    // that moved on to another thing meanwhile takes nothing of it.
+    struct Asked
+    {
+        QPointer<ThingPowerLogs> model;
+        QUuid thingId;
+    };
+    QList<Asked> m_requestModels;
 };
 
 #endif // THINGPOWERLOGSLOADER_H

@@ -1706,6 +1706,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1837,6 +1844,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: dům %2, fotovoltaika %3, síť %4, baterie %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>žádná data</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>nenačteno</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1847,6 +1862,46 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>a value is not valid.</source>
         <translation>hodnota není platná.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>server požadavek odmítl bez udání důvodu.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>server požadavek odmítl (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>před ukončením spojení nepřišla žádná odpověď.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>odpověď serveru nebylo možné přečíst.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>celou historii</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n další období</numerusform>
+            <numerusform>%n další období</numerusform>
+            <numerusform>%n dalších období</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>Energii za %1 se nepodařilo načíst: %2</translation>
     </message>
 </context>
 <context>

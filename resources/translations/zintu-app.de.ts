@@ -1702,6 +1702,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1833,6 +1840,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: Haus %2, Solar %3, Netz %4, Batterie %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>nicht geladen</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1843,6 +1858,45 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>a value is not valid.</source>
         <translation>ein Wert ist ungültig.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>der Server hat die Anfrage ohne Angabe eines Grundes abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>der Server hat die Anfrage abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>vor dem Ende der Verbindung kam keine Antwort.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>die Antwort des Servers war nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>den gesamten Verlauf</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weiterer Zeitraum</numerusform>
+            <numerusform>%n weitere Zeiträume</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>Die Energie für %1 konnte nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>

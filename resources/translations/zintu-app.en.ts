@@ -42,6 +42,16 @@
     </message>
 </context>
 <context>
+    <name>EnergyTexts</name>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderTile</name>
     <message numerus="yes">
         <source>%n tile(s)</source>

@@ -1702,6 +1702,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1833,6 +1840,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: casa %2, fotovoltaico %3, rete %4, batteria %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>nessun dato</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>non caricato</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1843,6 +1858,45 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>a value is not valid.</source>
         <translation>un valore non è valido.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>il server ha rifiutato la richiesta senza motivo.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>il server ha rifiutato la richiesta (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>nessuna risposta è arrivata prima della fine della connessione.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>la risposta del server non è leggibile.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>l&apos;intero storico</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n altro periodo</numerusform>
+            <numerusform>%n altri periodi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>Impossibile caricare l&apos;energia di %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1698,6 +1698,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1829,6 +1836,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: 집 %2, 태양광 %3, 전력망 %4, 배터리 %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>불러오지 못함</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1839,6 +1854,44 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>a value is not valid.</source>
         <translation>값이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>서버가 이유 없이 요청을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>서버가 요청을 거부했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>연결이 끊기기 전에 응답이 오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>전체 기록</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n개 더</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>%1의 에너지를 불러올 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

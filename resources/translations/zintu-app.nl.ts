@@ -1702,6 +1702,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1833,6 +1840,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: huis %2, zon %3, net %4, batterij %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>geen gegevens</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>niet geladen</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1843,6 +1858,45 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>a value is not valid.</source>
         <translation>een waarde is niet geldig.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>de server weigerde het verzoek zonder reden.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>de server weigerde het verzoek (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>er kwam geen antwoord voordat de verbinding eindigde.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>het antwoord van de server was onleesbaar.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>de hele geschiedenis</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n andere periode</numerusform>
+            <numerusform>%n andere perioden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>De energie van %1 kon niet worden geladen: %2</translation>
     </message>
 </context>
 <context>

@@ -1698,6 +1698,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1829,6 +1836,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: ev %2, güneş %3, şebeke %4, batarya %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>veri yok</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>yüklenmedi</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1839,6 +1854,44 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>a value is not valid.</source>
         <translation>bir değer geçerli değil.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>sunucu isteği gerekçe belirtmeden reddetti.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>sunucu isteği reddetti (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>bağlantı sona ermeden yanıt gelmedi.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>sunucunun yanıtı okunamadı.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>tüm geçmiş</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n dönem daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>%1 için enerji yüklenemedi: %2</translation>
     </message>
 </context>
 <context>

@@ -1698,6 +1698,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>EnergyLoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
@@ -1829,6 +1836,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
         <translation>%1: nhà %2, điện mặt trời %3, lưới điện %4, pin %5</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>không có dữ liệu</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>chưa tải được</translation>
+    </message>
 </context>
 <context>
     <name>EnergyTexts</name>
@@ -1839,6 +1854,44 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>a value is not valid.</source>
         <translation>một giá trị không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>the server refused it without a reason.</source>
+        <translation>máy chủ đã từ chối yêu cầu mà không nêu lý do.</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1).</source>
+        <translation>máy chủ đã từ chối yêu cầu (%1).</translation>
+    </message>
+    <message>
+        <source>no answer came before the connection ended.</source>
+        <translation>không có phản hồi trước khi kết nối kết thúc.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read.</source>
+        <translation>không đọc được phản hồi của máy chủ.</translation>
+    </message>
+    <message>
+        <source>the whole history</source>
+        <translation>toàn bộ lịch sử</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>thêm %n khoảng</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy of %1 could not be loaded: %2</source>
+        <translation>Không thể tải năng lượng của %1: %2</translation>
     </message>
 </context>
 <context>

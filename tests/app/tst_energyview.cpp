@@ -7,10 +7,15 @@
 
 #include "interfacetest.h"
 
+#include "energyhistoryoracle.h"
+
 #include "charts/energyseries.h"
+#include "connection/session/jsonrpcclient.h"
 #include "energy/energylogs.h"
 #include "energy/energymanager.h"
 #include "energy/energystatistics.h"
+#include "energy/thingpowerlogs.h"
+#include "energy/thingpowerlogsloader.h"
 #include "engine/engine.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
@@ -189,6 +194,75 @@ private:
         QTRY_VERIFY(accept->property("enabled").toBool());
         tap(accept);
         QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+
+    // The server's answers go through the oracle's holes and faults while
+    // it lives; the demo's own store answers again afterwards.
+    struct OracleScope
+    {
+        OracleScope(TestServer *server, TestEnergyLogStore *store)
+            : oracle(server, store),
+              server(server),
+              store(store)
+        {
+        }
+        ~OracleScope() { store->install(server); }
+        EnergyOracleServer oracle;
+        TestServer *server;
+        TestEnergyLogStore *store;
+    };
+
+    // What the series of that name within the item draws, in the server's
+    // unit.
+    DrawnValues drawnBy(const QString &seriesName, QObject *within, double scale)
+    {
+        auto *series = qobject_cast<EnergySeries *>(find(seriesName, within));
+        return series && series->series() ? drawnValues(series->series()->points(), scale) : DrawnValues();
+    }
+
+    // How many of the server's samples of the window a page draws, as
+    // "drawn of the server's"; the first one missing, if any.
+    static QString drawnOfServers(const DrawnValues &drawn, const QMap<qint64, QVariantMap> &samples)
+    {
+        int count = 0;
+        qint64 firstMissing = -1;
+        for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
+            if (drawn.contains(it.key()))
+                ++count;
+            else if (firstMissing < 0)
+                firstMissing = it.key();
+        }
+        QString text = QStringLiteral("%1 of %2").arg(count).arg(samples.count());
+        if (firstMissing >= 0)
+            text += QStringLiteral(", missing from %1").arg(moment(firstMissing));
+        return text;
+    }
+
+    // Saves the window with the page scrolled down to its bars, then back.
+    void shootTheBars(QObject *page, const QString &name)
+    {
+        const qreal top = page->property("contentY").toReal();
+        page->setProperty("contentY", qMax(0.0, page->property("contentHeight").toReal() - page->property("height").toReal()));
+        QVERIFY(sync());
+        shoot(name);
+        page->setProperty("contentY", top);
+    }
+
+    bool energyBusy(QObject *page)
+    {
+        QObject *indicator = find(QStringLiteral("energyHistoryBusy"), page);
+        return !indicator || indicator->property("running").toBool();
+    }
+
+    // Waits until the page has asked for all it lacks and drawn it.
+    bool settled(QObject *page)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (!QTest::qWaitFor([&]() { return !energyBusy(page); }, 20000) || !sync() || !sync())
+                return false;
+        }
+        return !energyBusy(page);
     }
 
 private slots:
@@ -560,7 +634,9 @@ private slots:
         QVERIFY((dialog = openRangeDialog(page)));
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
         showRange(dialog);
-        QTRY_VERIFY(periodEnd() > oldEnd.addDays(1));
+        // The pickers keep the time of day of the bound they open at: late in
+        // the evening the first end rounded up to the next midnight.
+        QTRY_VERIFY(periodEnd() >= oldEnd.addDays(1));
         QCOMPARE(period->property("windowStart").toDateTime(), start);
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
         QVERIFY2(server().waitForRequests(method, asked + 1),
@@ -653,7 +729,8 @@ private slots:
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeFrom"), today.addDays(-7)));
         QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
         showRange(dialog);
-        QTRY_VERIFY(periodStart() < oldStart && periodEnd() > oldEnd.addDays(1));
+        // Late in the evening the first end rounded up to the next midnight.
+        QTRY_VERIFY(periodStart() < oldStart && periodEnd() >= oldEnd.addDays(1));
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
         QVERIFY2(server().waitForRequests(method, asked + 2),
                  qPrintable(QStringLiteral("%1 request(s) after both ends moved; the last asked up to %2")
@@ -690,6 +767,204 @@ private slots:
 
         pickSpan(pageName, 0);
         QTRY_COMPARE(period->property("span").toInt(), 0);
+    }
+    // Energy, consumers: the wallboxes' charts and current powers are drawn
+    // again after the link drops and the program reconnects by itself, over
+    // a day and over a chosen period, and then over a week.
+    void theConsumersAreDrawnAgainAfterTheLinkDrops_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("day") << false;
+        QTest::newRow("a chosen period, then a week") << true;
+    }
+
+    void theConsumersAreDrawnAgainAfterTheLinkDrops()
+    {
+        QFETCH(bool, chosen);
+        OracleScope scope(&server(), &home().energyLogs());
+        showEnergyPage(2);
+        QObject *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = find(QStringLiteral("energyConsumersPage"))), 10000);
+        auto *period = qobject_cast<EnergyStatistics *>(find(QStringLiteral("consumersPeriod"), page));
+        QVERIFY(period);
+        period->setSpan(EnergyStatistics::SpanDay);
+        if (chosen) {
+            const QDate today = QDate::currentDate();
+            QVERIFY(period->choose(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today.addDays(-3), QTime(0, 0))));
+        }
+        auto *client = hostView()->property("engine").value<Engine *>()->jsonRpcClient();
+        const auto everyCardDrawsItAll = [&](const QString &when) {
+            QVERIFY(settled(page));
+            const qint64 from = period->windowStart().toSecsSinceEpoch();
+            const qint64 to = period->windowEnd().toSecsSinceEpoch();
+            for (const QString &name : {QStringLiteral("Garage wallbox"), QStringLiteral("Carport wallbox")}) {
+                QObject *card = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("consumerCard_") + name, page)), 10000);
+                auto *chart = qobject_cast<ThingPowerLogs *>(find(QStringLiteral("thingPowerLogs"), card));
+                QVERIFY(chart);
+                const QMap<qint64, QVariantMap> samples = scope.oracle.samplesIn(
+                        chart->thingId().toString(), EnergyLogs::sampleRateKey(period->sampleRate()), from, to);
+                QVERIFY(samples.count() > 20);
+                const QString drawn = drawnOfServers(drawnBy(QStringLiteral("consumerSeries"), card, 1), samples);
+                QVERIFY2(drawn == QStringLiteral("%1 of %1").arg(samples.count()),
+                         qPrintable(QStringLiteral("%1, %2: %3 drawn").arg(when, name, drawn)));
+                QVERIFY2(find(QStringLiteral("consumerCurrentPower"), card)->property("text").toString().endsWith(QStringLiteral(" now")),
+                         qPrintable(QStringLiteral("%1, %2: no current power").arg(when, name)));
+            }
+        };
+        everyCardDrawsItAll(QStringLiteral("before the drop"));
+        if (QTest::currentTestFailed())
+            return;
+        for (int cut = 1; cut <= 3; ++cut) {
+            server().closeConnections();
+            QTRY_VERIFY_WITH_TIMEOUT(!client->connected(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(client->connected(), 20000);
+            everyCardDrawsItAll(QStringLiteral("after cut %1").arg(cut));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        shoot(chosen ? QStringLiteral("energy-consumers-chosen-after-drops") : QStringLiteral("energy-consumers-after-drops"));
+        if (chosen) {
+            pickSpan(QStringLiteral("energyConsumersPage"), 1);
+            QTRY_COMPARE(period->span(), EnergyStatistics::SpanWeek);
+            everyCardDrawsItAll(QStringLiteral("a week after the chosen period"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        pickSpan(QStringLiteral("energyConsumersPage"), 0);
+        QTRY_COMPARE(period->span(), EnergyStatistics::SpanDay);
+    }
+
+    // A chosen period d-6..d-3 widened to d-7..d-1, where the server lacks
+    // six hours (it was off) right after the old end or right before the
+    // old start, or refuses one of the two gaps: each page draws every
+    // sample the server has in the window, the bars give the server's
+    // energy, and a refused gap is named beside the charts, drawn as no
+    // value, and loaded with "Try again".
+    void aWidenedPeriodDrawsWhatTheServerHolds_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<int>("holeAtDay");
+        QTest::addColumn<int>("refused");
+        for (int tab : {1, 2}) {
+            const QString page = tab == 1 ? QStringLiteral("energyHistoryPage") : QStringLiteral("energyConsumersPage");
+            const QString prefix = tab == 1 ? QStringLiteral("history: ") : QStringLiteral("consumers: ");
+            QTest::newRow(qPrintable(prefix + QStringLiteral("a hole after the old end"))) << tab << page << -3 << 0;
+            QTest::newRow(qPrintable(prefix + QStringLiteral("a hole before the old start"))) << tab << page << -7 << 0;
+            QTest::newRow(qPrintable(prefix + QStringLiteral("the earlier gap refused"))) << tab << page << 0 << 1;
+            QTest::newRow(qPrintable(prefix + QStringLiteral("the later gap refused"))) << tab << page << 0 << 2;
+        }
+    }
+
+    void aWidenedPeriodDrawsWhatTheServerHolds()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, pageName);
+        QFETCH(int, holeAtDay);
+        QFETCH(int, refused);
+
+        OracleScope scope(&server(), &home().energyLogs());
+        const bool history = tab == 1;
+        showEnergyPage(tab);
+        QObject *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = find(pageName)), 10000);
+        auto *period = qobject_cast<EnergyStatistics *>(
+                find(history ? QStringLiteral("energyStatistics") : QStringLiteral("consumersPeriod"), page));
+        QVERIFY(period);
+        // From a day at quarter hours: the hourly samples of the chosen
+        // periods are asked for from here on.
+        period->setSpan(EnergyStatistics::SpanDay);
+        QVERIFY(settled(page));
+        const QDate today = QDate::currentDate();
+        QVERIFY(period->choose(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today.addDays(-3), QTime(0, 0))));
+        QVERIFY(settled(page));
+        const QDateTime oldStart = period->windowStart();
+        const QDateTime oldEnd = period->windowEnd();
+        // The history holds the sample at its end already, the consumers'
+        // loader not.
+        if (holeAtDay == -3)
+            scope.oracle.holes.append({oldEnd.toSecsSinceEpoch() + (history ? 1 : 0), oldEnd.toSecsSinceEpoch() + 6 * 3600});
+        else if (holeAtDay == -7)
+            scope.oracle.holes.append({oldStart.toSecsSinceEpoch() - 6 * 3600, oldStart.toSecsSinceEpoch()});
+        // The gaps go out earlier first: the first or the second request.
+        for (int i = 1; i < refused; ++i)
+            scope.oracle.faults.append(OracleFault::Answer);
+        if (refused > 0)
+            scope.oracle.faults.append(OracleFault::Refuse);
+
+        QVERIFY(period->choose(QDateTime(today.addDays(-7), QTime(0, 0)), QDateTime(today.addDays(-1), QTime(0, 0))));
+        QVERIFY(settled(page));
+        const qint64 from = period->windowStart().toSecsSinceEpoch();
+        const qint64 to = period->windowEnd().toSecsSinceEpoch() + (history ? 1 : 0);
+        const QString failureName = history ? QStringLiteral("energyHistoryFailure") : QStringLiteral("energyConsumersFailure");
+        QObject *failure = find(failureName, page);
+        QVERIFY(failure);
+        const QString said = failure->property("visible").toBool() ? failure->property("text").toString() : QString();
+        QCOMPARE(said.isEmpty(), refused == 0);
+
+        const auto compareAll = [&]() -> QString {
+            QList<QObject *> charts;
+            if (history) {
+                charts.append(page);
+            } else {
+                for (const QString &name : {QStringLiteral("Garage wallbox"), QStringLiteral("Carport wallbox")})
+                    charts.append(find(QStringLiteral("consumerCard_") + name, page));
+            }
+            for (QObject *chart : qAsConst(charts)) {
+                auto *logs = qobject_cast<EnergyLogs *>(
+                        find(history ? QStringLiteral("powerBalanceLogs") : QStringLiteral("thingPowerLogs"), chart));
+                if (!logs)
+                    return QStringLiteral("no logs");
+                const QString key = history ? QStringLiteral("balance") : logs->property("thingId").toUuid().toString();
+                const DrawnValues drawn = history ? drawnBy(QStringLiteral("consumptionSeries"), chart, 0.001)
+                                                  : drawnBy(QStringLiteral("consumerSeries"), chart, 1);
+                const QMap<qint64, QVariantMap> samples =
+                        scope.oracle.samplesIn(key, EnergyLogs::sampleRateKey(period->sampleRate()), from, to);
+                const QString count = drawnOfServers(drawn, samples);
+                const QString failedText = failure->property("visible").toBool() ? failure->property("text").toString() : QString();
+                QString difference = compareHistory(scope.oracle, key, *logs, {from, to},
+                                                    logs->failedSpans().isEmpty() ? QString() : failedText, drawn,
+                                                    history ? "consumption" : "currentPower");
+                if (!difference.isEmpty())
+                    return QStringLiteral("%1 drawn; %2").arg(count, difference);
+            }
+            if (history) {
+                const QString bars = compareBars(scope.oracle, *period,
+                                                 *qobject_cast<EnergyLogs *>(find(QStringLiteral("powerBalanceLogs"), page)));
+                if (!bars.isEmpty())
+                    return bars + QStringLiteral("; the bars read ")
+                            + period->property("consumed").toStringList().join(QLatin1Char(' '));
+            }
+            return QString();
+        };
+        QString difference = compareAll();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const QString picture = QStringLiteral("%1-%2").arg(history ? QStringLiteral("energy-history")
+                                                                    : QStringLiteral("energy-consumers"),
+                                                            refused > 0 ? QStringLiteral("gap-refused")
+                                                                        : QStringLiteral("around-a-hole"));
+        if (refused > 0) {
+            if (history) {
+                const QStringList notes = period->notes();
+                QVERIFY2(notes.contains(QStringLiteral("not loaded")), qPrintable(notes.join(QLatin1Char(','))));
+            }
+            if (refused == 1 || !history)
+                shoot(picture);
+            if (refused == 1 && history)
+                shootTheBars(page, picture + QStringLiteral("-bars"));
+            tap(find(QStringLiteral("energyLoadRetryButton"), page));
+            QVERIFY(settled(page));
+            QTRY_VERIFY(!failure->property("visible").toBool());
+            difference = compareAll();
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after trying again: ") + difference));
+            if (history)
+                QVERIFY(!period->notes().contains(QStringLiteral("not loaded")));
+        } else if (holeAtDay == -3) {
+            shoot(picture);
+        }
+        pickSpan(pageName, 0);
+        QTRY_COMPARE(period->span(), EnergyStatistics::SpanDay);
     }
 };
 

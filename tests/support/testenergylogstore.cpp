@@ -118,6 +118,19 @@ void TestEnergyLogStore::clearSamples()
     m_thingPower.clear();
 }
 
+void TestEnergyLogStore::removeSamples(qint64 from, qint64 to)
+{
+    const auto cut = [from, to](auto &byRate) {
+        for (auto &samples : byRate) {
+            auto it = samples.lowerBound(from);
+            while (it != samples.end() && it.key() <= to)
+                it = samples.erase(it);
+        }
+    };
+    cut(m_powerBalance);
+    cut(m_thingPower);
+}
+
 void TestEnergyLogStore::logPowerBalance(const QString &sampleRate, const QVariantMap &sample)
 {
     addPowerBalance(sampleRate, sample);

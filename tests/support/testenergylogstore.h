@@ -55,6 +55,9 @@ public:
     void fillPowerBalance(const QString &sampleRate, qint64 from, qint64 to);
     void fillThingPower(const QString &sampleRate, const QUuid &thingId, double basePower, qint64 from, qint64 to);
     void clearSamples();
+    // Drops the samples of every rate within [from, to]: the server was off
+    // then, and logged nothing.
+    void removeSamples(qint64 from, qint64 to);
 
     // Adds a sample and pushes it live.
     void logPowerBalance(const QString &sampleRate, const QVariantMap &sample);

@@ -8,8 +8,9 @@ import "../components"
 import "../logs"
 
 // The power of each consumer over a day, week, month, year or a chosen
-// period, all fetched in one request through one loader, with each
-// consumer's current power. Below the charts,
+// period, fetched through one loader that asks once for all the consumers
+// lacking the same part of the window, with each consumer's current power
+// and, beside the charts, what could not be loaded. Below the charts,
 // a switch per consumer shows it in the energy view or hides it there; a
 // hidden consumer carries the tag "hiddenInEnergyView" on the server.
 Flickable {
@@ -86,6 +87,13 @@ Flickable {
             width: cards.width
             statistics: period
             busy: powerLoader.fetchingData
+        }
+
+        EnergyLoadFailure {
+            objectName: "energyConsumersFailure"
+            width: cards.width
+            text: powerLoader.failureText
+            onRetry: powerLoader.retry()
         }
 
         Label {

@@ -92,6 +92,13 @@ Flickable {
             busy: balanceLogs.fetchingData
         }
 
+        EnergyLoadFailure {
+            objectName: "energyHistoryFailure"
+            Layout.fillWidth: true
+            text: balanceLogs.failureText
+            onRetry: balanceLogs.retry()
+        }
+
         ChartView {
             id: chart
             objectName: "powerBalanceChart"
@@ -219,6 +226,26 @@ Flickable {
                     text: modelData
                     color: Style.secondaryColor
                     font.pixelSize: Style.fontSizeCaption
+                }
+            }
+
+            // A period without a value is drawn empty and says why, standing
+            // on the axis: upright where its group is too narrow for the
+            // words.
+            Repeater {
+                model: statistics.notes
+                delegate: Label {
+                    objectName: "energyBarNote"
+                    readonly property bool upright: implicitWidth + Style.spacingSmall > statisticsChart.groupWidth
+                    visible: modelData.length > 0
+                    text: modelData
+                    rotation: upright ? -90 : 0
+                    x: statisticsChart.plotArea.x + (index + 0.5) * statisticsChart.groupWidth - width / 2
+                    y: statisticsChart.plotArea.y + statisticsChart.plotArea.height - Style.spacingSmall
+                       - (upright ? (width + height) / 2 : height)
+                    color: Style.secondaryColor
+                    font.pixelSize: Style.fontSizeCaption
+                    font.italic: true
                 }
             }
 

@@ -79,7 +79,8 @@ private slots:
 
         QTest::newRow("nothing held") << QDateTime() << QDateTime() << at(9) << at(12) << Span{secs(at(9)), secs(at(12))}
                                       << Span();
-        QTest::newRow("later gap") << at(9) << at(11) << at(10) << at(12) << Span{secs(at(11, 15)), secs(at(12))}
+        // What is asked starts right after what was answered.
+        QTest::newRow("later gap") << at(9) << at(11) << at(10) << at(12) << Span{secs(at(11)) + 1, secs(at(12))}
                                    << Span();
         QTest::newRow("window before the rows") << at(10) << at(11) << at(7) << at(8)
                                                 << Span{secs(at(7)), secs(at(8))} << Span();
@@ -127,15 +128,15 @@ private slots:
 
         // Held: 10:00 to 11:00; the store has samples from two days before
         // to three days after.
-        const QList<Span> bothGaps{{secs(at(9)), secs(at(9, 45))}, {secs(at(11, 15)), secs(at(12))}};
+        const QList<Span> bothGaps{{secs(at(9)), secs(at(10)) - 1}, {secs(at(11)) + 1, secs(at(12))}};
         QTest::newRow("both gaps") << at(9) << at(12) << bothGaps << at(9) << at(12) << false;
         QTest::newRow("nothing earlier on the server") << at(9) << at(12) << bothGaps << at(10) << at(12) << true;
         const QDateTime future = at(12).addDays(5);
         QTest::newRow("nothing later on the server")
-                << at(9) << future << QList<Span>{{secs(at(9)), secs(at(9, 45))}, {secs(at(11, 15)), secs(future)}}
+                << at(9) << future << QList<Span>{{secs(at(9)), secs(at(10)) - 1}, {secs(at(11)) + 1, secs(future)}}
                 << at(9) << at(0).addDays(3) << false;
         QTest::newRow("the earlier gap alone")
-                << at(9) << at(10, 30) << QList<Span>{{secs(at(9)), secs(at(9, 45))}} << at(9) << at(11) << false;
+                << at(9) << at(10, 30) << QList<Span>{{secs(at(9)), secs(at(10)) - 1}} << at(9) << at(11) << false;
     }
 
     void aWindowWidenedAtBothEndsIsFetchedWhole()
@@ -219,27 +220,24 @@ private slots:
         QCOMPARE(fetching.count(), 0);
     }
 
+    // Whatever a reply holds is merged into the rows by time: a sample of a
+    // moment held replaces it, the rest goes in between, and nothing held is
+    // dropped. The window widens from 10:00-11:00 to 08:00-12:00; the
+    // server answers the earlier gap with the samples of the row (scaled,
+    // to tell them from the held ones), and the later gap as it is.
     void merge_data()
     {
         QTest::addColumn<QDateTime>("replyFrom");
         QTest::addColumn<QDateTime>("replyTo");
         QTest::addColumn<QList<QDateTime>>("rows");
         QTest::addColumn<int>("addedAt");
-        QTest::addColumn<Span>("refetch");
 
-        // Held: 10:00 to 11:00; the window then widens to 08:00 to 12:00,
-        // and the earlier gap is asked for first. Where the rows then still
-        // end before the window does, the later gap follows.
-        QTest::newRow("prepend") << at(9) << at(9, 45) << quarters(at(9), at(12)) << 0
-                                 << Span{secs(at(11, 15)), secs(at(12))};
-        QTest::newRow("append") << at(11, 15) << at(12) << quarters(at(10), at(12)) << 5 << Span();
-        QTest::newRow("replace after a gap") << at(11, 30) << at(12) << quarters(at(11, 30), at(12)) << 0 << Span();
-        QTest::newRow("replace from inside") << at(10, 30) << at(11, 30) << quarters(at(10, 30), at(12)) << 0
-                                             << Span{secs(at(11, 45)), secs(at(12))};
-        QTest::newRow("discard, covering the window")
-                << at(8) << at(12) << quarters(at(8), at(12)) << 0 << Span();
-        QTest::newRow("discard and ask for the whole window")
-                << at(8) << at(9) << quarters(at(8), at(12)) << 0 << Span{secs(at(8)), secs(at(12))};
+        QTest::newRow("meeting the rows") << at(9) << at(9, 45) << quarters(at(9), at(12)) << 0;
+        QTest::newRow("a hole before them") << at(8) << at(8, 30) << quarters(at(8), at(8, 30)) + quarters(at(10), at(12))
+                                            << 0;
+        QTest::newRow("overlapping them") << at(9, 30) << at(10, 30) << quarters(at(9, 30), at(12)) << 0;
+        QTest::newRow("past them") << at(11, 30) << at(12) << quarters(at(10), at(12)) << 5;
+        QTest::newRow("the whole window") << at(8) << at(12) << quarters(at(8), at(12)) << 0;
     }
 
     void merge()
@@ -248,7 +246,6 @@ private slots:
         QFETCH(QDateTime, replyTo);
         QFETCH(QList<QDateTime>, rows);
         QFETCH(int, addedAt);
-        QFETCH(Span, refetch);
 
         EnergyLogsFixture fixture;
         QVERIFY(fixture.connect());
@@ -256,22 +253,97 @@ private slots:
         QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
         QCOMPARE(timestampsOf(*logs), quarters(at(10), at(11)));
 
+        constexpr double scale = 2;
         fixture.server.setReply(method, 2,
                                 TestServerReply::success({{QStringLiteral("powerBalanceLogEntries"),
-                                                           samplesOf(replyFrom, replyTo)}}));
+                                                           samplesOf(replyFrom, replyTo, scale)}}));
         QSignalSpy added(logs.get(), &EnergyLogs::entriesAdded);
+        QSignalSpy removed(logs.get(), &EnergyLogs::entriesRemoved);
         QVERIFY(fixture.fetch(logs.get(), at(8), at(12)));
-        if (!refetch.isEmpty()) {
-            QCOMPARE(fixture.server.requestCount(method), 3);
-            QCOMPARE(fixture.lastSpan(method), refetch);
-        } else {
-            QCOMPARE(fixture.server.requestCount(method), 2);
-        }
+        QCOMPARE(fixture.server.requestCount(method), 3);
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(11)) + 1, secs(at(12))}));
         QCOMPARE(timestampsOf(*logs), rows);
         QVERIFY(!added.isEmpty());
         QCOMPARE(added.first().at(0).toInt(), addedAt);
+        QCOMPARE(removed.count(), 0);
+        // Each row holds the server's latest word on its moment: the later
+        // gap's answer comes last.
+        for (const EnergyLogEntry *entry : logs->entries()) {
+            const auto *sample = qobject_cast<const PowerBalanceLogEntry *>(entry);
+            const bool replied = entry->timestamp() >= replyFrom && entry->timestamp() <= replyTo
+                    && entry->timestamp() <= at(11);
+            const double expected = TestEnergyLogStore::powerBalanceSample(secs(entry->timestamp()))
+                                            .value(QStringLiteral("consumption")).toDouble() * (replied ? scale : 1);
+            QCOMPARE(sample->consumption(), expected);
+        }
         QVERIFY(logs->minValue() <= 0);
         QVERIFY(logs->maxValue() >= 0);
+        QVERIFY(logs->failureText().isEmpty());
+    }
+
+    // The server lacks samples where the window widens (it was off): what
+    // is held stays, the gaps are each asked once, and the hole stays a
+    // hole. A gap the server refuses is named with the reason and asked
+    // again only when asked to retry, while the other gap is still asked.
+    void aWidenedWindowKeepsWhatItHolds_data()
+    {
+        // Pairs of the first and the last moment of each hole.
+        QTest::addColumn<QList<QDateTime>>("holes");
+        // The request, counted from 1, that the server refuses; 0 for none.
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QList<QDateTime>>("rows");
+        QTest::addColumn<QString>("failure");
+
+        const QList<QDateTime> held = quarters(at(10), at(11));
+        QTest::newRow("a hole after the old end")
+                << QList<QDateTime>{at(11, 15), at(11, 45)} << 0 << quarters(at(8), at(11)) + quarters(at(12), at(14))
+                << QString();
+        QTest::newRow("a hole before the old start")
+                << QList<QDateTime>{at(8), at(9, 45)} << 0 << held + quarters(at(11, 15), at(14)) << QString();
+        QTest::newRow("nothing on either side")
+                << QList<QDateTime>{at(0), at(9, 59), at(11, 1), at(23)} << 0 << held << QString();
+        QTest::newRow("the earlier gap refused")
+                << QList<QDateTime>() << 2 << held + quarters(at(11, 15), at(14))
+                << QStringLiteral("Energy of 10 Mar, 08:00–10:00 could not be loaded: the server refused it (No logs).");
+        QTest::newRow("the later gap refused")
+                << QList<QDateTime>() << 3 << quarters(at(8), at(11))
+                << QStringLiteral("Energy of 10 Mar, 11:00–14:00 could not be loaded: the server refused it (No logs).");
+    }
+
+    void aWidenedWindowKeepsWhatItHolds()
+    {
+        QFETCH(QList<QDateTime>, holes);
+        QFETCH(int, refused);
+        QFETCH(QList<QDateTime>, rows);
+        QFETCH(QString, failure);
+
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        for (int i = 0; i + 1 < holes.size(); i += 2)
+            fixture.store.removeSamples(secs(holes.at(i)), secs(holes.at(i + 1)));
+        if (refused > 0)
+            fixture.server.setReply(method, refused, TestServerReply::error(QStringLiteral("No logs")));
+        QSignalSpy removed(logs.get(), &EnergyLogs::entriesRemoved);
+
+        QVERIFY(fixture.fetch(logs.get(), at(8), at(14)));
+        QCOMPARE(fixture.server.requestCount(method), 3);
+        QCOMPARE(timestampsOf(*logs), rows);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(logs->failureText(), failure);
+
+        // Nothing answered or failed is asked again.
+        QVERIFY(fixture.fetch(logs.get(), at(8), at(14)));
+        QCOMPARE(fixture.server.requestCount(method), 3);
+        if (refused == 0)
+            return;
+        logs->retry();
+        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 4);
+        QCOMPARE(timestampsOf(*logs), quarters(at(8), at(14)));
+        QCOMPARE(logs->failureText(), QString());
     }
 
     void fetchesWhileBusyCollapseIntoOne()
@@ -293,7 +365,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
         QVERIFY(fixture.sync());
         QCOMPARE(fixture.server.requestCount(method), 2);
-        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(11, 15)), secs(at(12))}));
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(11)) + 1, secs(at(12))}));
         QCOMPARE(timestampsOf(*logs), quarters(at(10), at(12)));
     }
 
@@ -322,6 +394,11 @@ private slots:
         QVERIFY(!logs->fetchingData());
         QCOMPARE(timestampsOf(*logs), quarters(at(10), at(11)));
         QCOMPARE(logs->maxValue(), max);
+        // An empty answer is the server's; a refusal is said.
+        QCOMPARE(logs->failureText().isEmpty(), !failing);
+        if (failing)
+            QVERIFY2(logs->failureText().contains(QStringLiteral("Energy logs are not available")),
+                     qPrintable(logs->failureText()));
     }
 
     void aRequestLostWithTheLinkEnds()
@@ -331,18 +408,18 @@ private slots:
         auto logs = fixture.makeLogs<PowerBalanceLogs>();
         QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
         logs->fetchLogs();
-        QSignalSpy fetching(logs.get(), &EnergyLogs::fetchingDataChanged);
         fixture.server.closeConnections();
         QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
-        // The pending fetch went out, and was lost too: up, then down.
-        QTRY_VERIFY_WITH_TIMEOUT(fetching.count() >= 2, 10000);
-        QVERIFY(!logs->fetchingData());
+        // Lost, and said; not asked again over a dead link.
+        QVERIFY2(logs->failureText().contains(QStringLiteral("no answer came")), qPrintable(logs->failureText()));
+        QCOMPARE(fixture.server.requestCount(method), 1);
 
+        // Back on the link, the window is asked for again.
         fixture.store.holdReplies(false);
         QVERIFY(fixture.connect());
-        const int before = fixture.server.requestCount(method);
+        QCOMPARE(logs->failureText(), QString());
         logs->fetchLogs();
-        QVERIFY(fixture.server.waitForRequests(method, before + 1, 10000));
+        QVERIFY(fixture.server.waitForRequests(method, 2, 10000));
         QTRY_COMPARE_WITH_TIMEOUT(logs->count(), 5, 10000);
     }
 
@@ -471,14 +548,17 @@ private slots:
         QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
         logs->setSampleRate(EnergyLogs::SampleRate1Hour);
         fixture.store.releaseHeldReplies();
-        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
-        QCOMPARE(logs->count(), 0);
-        // The next fetch asks for the whole window at the new rate.
-        fixture.store.holdReplies(false);
-        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        // The whole window follows at the new rate, and the quarter hours
+        // stay out.
+        QVERIFY(fixture.server.waitForRequests(method, 2));
         QCOMPARE(fixture.server.lastRequest(method).params.value(QStringLiteral("sampleRate")).toString(),
                  QStringLiteral("SampleRate1Hour"));
         QCOMPARE(fixture.lastSpan(method), (Span{secs(at(10)), secs(at(11))}));
+        QCOMPARE(logs->count(), 0);
+        fixture.store.holdReplies(false);
+        fixture.store.releaseHeldReplies();
+        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
+        QCOMPARE(logs->count(), 0);
     }
 
     void liveEntries_data()
@@ -562,7 +642,7 @@ private slots:
         QCOMPARE(logs->count(), 21);
         QSignalSpy removed(logs.get(), &EnergyLogs::entriesRemoved);
         QVERIFY(fixture.fetch(logs.get(), at(0, 0, 0, change), at(8, 0, 0, change)));
-        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(6, 15, 0, change)), secs(at(8, 0, 0, change))}));
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(6, 0, 0, change)) + 1, secs(at(8, 0, 0, change))}));
         QCOMPARE(logs->count(), 29);
         QCOMPARE(removed.count(), 0);
     }

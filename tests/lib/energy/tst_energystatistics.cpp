@@ -152,7 +152,8 @@ private slots:
         QTest::addColumn<int>("windowHours");
         QTest::addColumn<QList<double>>("consumed");
 
-        // Ten units a sample, from the window's start on.
+        // Ten units a sample, from the window's start on; -1: no value, as
+        // the period holds fewer than two samples.
         QTest::newRow("a whole day at 15 minutes")
                 << 15 << 97 << QList<int>{} << 3 << 24 << QList<double>{120, 120, 120, 120, 120, 120, 120, 120};
         QTest::newRow("samples missing within a period")
@@ -163,10 +164,11 @@ private slots:
                 << QList<double>{100, 100, 120, 120, 120, 120, 120, 120};
         QTest::newRow("one sample in a period has no energy")
                 << 60 << 25 << QList<int>{0, 1, 2} << 3 << 24
-                << QList<double>{0, 30, 30, 30, 30, 30, 30, 30};
+                << QList<double>{-1, 30, 30, 30, 30, 30, 30, 30};
         QTest::newRow("the running period ends with the newest sample")
-                << 15 << 50 << QList<int>{} << 3 << 24 << QList<double>{120, 120, 120, 120, 10, 0, 0, 0};
-        QTest::newRow("no samples") << 15 << 0 << QList<int>{} << 3 << 24 << QList<double>{0, 0, 0, 0, 0, 0, 0, 0};
+                << 15 << 50 << QList<int>{} << 3 << 24 << QList<double>{120, 120, 120, 120, 10, -1, -1, -1};
+        QTest::newRow("no samples") << 15 << 0 << QList<int>{} << 3 << 24
+                                    << QList<double>{-1, -1, -1, -1, -1, -1, -1, -1};
         QTest::newRow("a week of hours") << 60 << 169 << QList<int>{} << 24 << 24 * 7
                                          << QList<double>{240, 240, 240, 240, 240, 240, 240};
         QTest::newRow("a month every three hours")
@@ -193,6 +195,13 @@ private slots:
         QCOMPARE(periods.size(), consumed.size());
         for (int i = 0; i < periods.size(); ++i) {
             const EnergyStatistics::Period &period = periods.at(i);
+            if (consumed.at(i) < 0) {
+                // Drawn empty and said, never a measured zero.
+                QCOMPARE(period.state, EnergyStatistics::Period::NoData);
+                QCOMPARE(period.consumed, 0.0);
+                continue;
+            }
+            QCOMPARE(period.state, EnergyStatistics::Period::Measured);
             QVERIFY2(qFuzzyCompare(1 + period.consumed, 1 + consumed.at(i)),
                      qPrintable(QStringLiteral("period %1 consumed %2, not %3").arg(i).arg(period.consumed).arg(consumed.at(i))));
             // Production counts down on the wire and up in the bars.
@@ -213,6 +222,58 @@ private slots:
         QCOMPARE(periods.size(), 8);
         for (const EnergyStatistics::Period &period : periods)
             QCOMPARE(period.consumed, 120.0);
+    }
+
+    // A period that the server has not answered for whole (its request
+    // failed, or has not come back) has no value, whatever samples of it are
+    // held; one answered with too few samples has none either, for another
+    // reason.
+    void aPeriodNotAnsweredForWholeHasNoValue_data()
+    {
+        QTest::addColumn<QList<int>>("answeredHours");
+        QTest::addColumn<QList<int>>("missing");
+        QTest::addColumn<QStringList>("states");
+
+        const QString m = QStringLiteral("measured");
+        const QString n = QStringLiteral("no data");
+        const QString l = QStringLiteral("not loaded");
+        QTest::newRow("all answered") << QList<int>{0, 25} << QList<int>{} << QStringList{m, m, m, m, m, m, m, m};
+        // Answered from the start up to 09:00, then from 12:00: the periods
+        // ending at 09:00 and 12:00 lack a sample at their end, not held.
+        QTest::newRow("a failed stretch")
+                << QList<int>{0, 9, 12, 25} << QList<int>{} << QStringList{m, m, l, l, m, m, m, m};
+        QTest::newRow("a hole the server answered")
+                << QList<int>{0, 25} << []() { QList<int> hole; for (int i = 13; i <= 35; ++i) hole.append(i); return hole; }()
+                << QStringList{m, n, n, m, m, m, m, m};
+        QTest::newRow("nothing answered") << QList<int>{} << QList<int>{} << QStringList{l, l, l, l, l, l, l, l};
+    }
+
+    void aPeriodNotAnsweredForWholeHasNoValue()
+    {
+        QFETCH(QList<int>, answeredHours);
+        QFETCH(QList<int>, missing);
+        QFETCH(QStringList, states);
+
+        const QDateTime start = utc(QStringLiteral("2026-06-09T00:00:00"));
+        const Samples samples(start, 97, 15, 10, missing);
+        SampleSpans answered;
+        for (int i = 0; i + 1 < answeredHours.size(); i += 2) {
+            // The last stretch reaches past the window's end, as a request
+            // that names its end does.
+            const qint64 to = start.toSecsSinceEpoch() + answeredHours.at(i + 1) * 3600;
+            answered.add(start.toSecsSinceEpoch() + answeredHours.at(i) * 3600, to);
+        }
+        const QList<EnergyStatistics::Period> periods =
+                EnergyStatistics::periods(samples.entries, start, start.addDays(1), 3 * 3600, &answered);
+        QStringList read;
+        for (const EnergyStatistics::Period &period : periods) {
+            read.append(period.state == EnergyStatistics::Period::Measured ? QStringLiteral("measured")
+                        : period.state == EnergyStatistics::Period::NoData ? QStringLiteral("no data")
+                                                                            : QStringLiteral("not loaded"));
+            if (period.state != EnergyStatistics::Period::Measured)
+                QCOMPARE(period.consumed, 0.0);
+        }
+        QCOMPARE(read, states);
     }
 
     void theLabelsAreLocalTimes_data()
@@ -347,9 +408,10 @@ private slots:
         QSignalSpy bars(&statistics, &EnergyStatistics::barsChanged);
         statistics.setNow(utc(QStringLiteral("2026-06-10T10:07:30")));
         QCOMPARE(window.count(), 1);
-        // Without logs the periods are there, empty.
+        // Without logs the periods are there, empty: nothing is loaded.
         QCOMPARE(statistics.labels().size(), 8);
         QCOMPARE(statistics.consumed(), QVariantList(8, 0.0));
+        QCOMPARE(statistics.notes(), QStringList(8, QStringLiteral("not loaded")));
         QCOMPARE(statistics.axisMaximum(), 1.0);
 
         // Moments within the same sample leave the window as it is.

@@ -120,9 +120,10 @@ private slots:
         QTest::addColumn<int>("things");
 
         QTest::newRow("same window") << 0 << Span() << 1;
-        QTest::newRow("one day later") << 1 << Span{secs(at(12)), secs(at(12).addDays(1)) - 1} << 1;
+        QTest::newRow("one day later") << 1 << Span{secs(at(9).addDays(1)), secs(at(12).addDays(1)) - 1} << 1;
         QTest::newRow("earlier at both ends") << 2 << Span{secs(at(8)), secs(at(9)) - 1} << 1;
-        QTest::newRow("a new thing") << 3 << Span{secs(at(9)), secs(at(12)) - 1} << 2;
+        // The new thing's chart alone: the first one holds the window.
+        QTest::newRow("a new thing") << 3 << Span{secs(at(9)), secs(at(12)) - 1} << 1;
         QTest::newRow("a new rate") << 4 << Span{secs(at(9)), secs(at(12)) - 1} << 1;
     }
 
@@ -136,6 +137,7 @@ private slots:
         QVERIFY(fixture.connect());
         fixture.loader.setEngine(fixture.engine);
         auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        std::unique_ptr<ThingPowerLogs> second;
         QVERIFY(fixture.load());
         QCOMPARE(fixture.server.requestCount(method), 1);
 
@@ -149,10 +151,11 @@ private slots:
             fixture.loader.setEndTime(at(11));
             break;
         case 3:
-            fixture.loader.addThingId(fixture.things.at(1));
+            second = fixture.makeThingLogs(fixture.things.at(1));
             break;
         case 4:
             fixture.loader.setSampleRate(EnergyLogs::SampleRate1Hour);
+            logs->setSampleRate(EnergyLogs::SampleRate1Hour);
             break;
         }
         QSignalSpy fetching(&fixture.loader, &ThingPowerLogsLoader::fetchingDataChanged);
@@ -164,10 +167,11 @@ private slots:
             QCOMPARE(fetched.count(), 0);
             return;
         }
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.server.requestCount(method), 2, 10000);
+        QVERIFY(fixture.load());
         QCOMPARE(fixture.server.requestCount(method), 2);
         QCOMPARE(fixture.lastSpan(method), span);
         QCOMPARE(fixture.requestedThings().count(), things);
-        QCOMPARE(fetched.count(), 1);
         // Moving the window back asks nothing more.
         QVERIFY(fixture.load());
         QCOMPARE(fixture.server.requestCount(method), 2);
@@ -243,7 +247,9 @@ private slots:
         QCOMPARE(fixture.server.requestCount(method), 1);
     }
 
-    void aFailedRequestIsNotHandedOnAndForgetsTheSpan()
+    // A refused request is not handed on: its span is named as not loaded
+    // and asked again only on retry().
+    void aFailedRequestIsSaidAndAskedAgainOnRetry()
     {
         ThingsFixture fixture;
         QVERIFY(fixture.connect());
@@ -255,15 +261,24 @@ private slots:
         fixture.store.setFailing(true);
         fixture.loader.setEndTime(at(13));
         QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
+        QSignalSpy failures(&fixture.loader, &ThingPowerLogsLoader::failuresChanged);
         QVERIFY(fixture.load());
         QCOMPARE(fixture.lastSpan(method), (Span{secs(at(12)), secs(at(13)) - 1}));
         QCOMPARE(fetched.count(), 0);
         QCOMPARE(logs->count(), 12);
+        QVERIFY(!failures.isEmpty());
+        QVERIFY2(fixture.loader.failureText().startsWith(QStringLiteral("Energy of ")), qPrintable(fixture.loader.failureText()));
+        QVERIFY(fixture.loader.failureText().contains(QStringLiteral("Energy logs are not available")));
 
         fixture.store.setFailing(false);
         QVERIFY(fixture.load());
-        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
-        QCOMPARE(fetched.count(), 1);
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        fixture.loader.retry();
+        QTRY_COMPARE_WITH_TIMEOUT(fetched.count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(12)), secs(at(13)) - 1}));
+        QCOMPARE(logs->count(), 16);
+        QCOMPARE(fixture.loader.failureText(), QString());
     }
 
     void aRequestLostWithTheLinkEnds()
@@ -280,11 +295,93 @@ private slots:
         QCOMPARE(fetched.count(), 0);
         QCOMPARE(logs->count(), 12);
 
+        QVERIFY(!fixture.loader.failureText().isEmpty());
+
+        // Back on the link, the window is asked for again.
         fixture.store.holdReplies(false);
         QVERIFY(fixture.connect());
         QVERIFY(fixture.load());
         QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
         QCOMPARE(fetched.count(), 1);
+        QCOMPARE(logs->count(), 16);
+        QCOMPARE(fixture.loader.failureText(), QString());
+    }
+
+    // After a reconnection the page makes its charts again once the things
+    // are in: the loader, asked before they were, serves the new charts as
+    // they join, in one request, with their rows and current values.
+    void chartsThatJoinAfterTheLoaderWasAskedGetTheirRows()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        for (int i = 0; i < 2; ++i)
+            fixture.store.currentEntries.insert(fixture.things.at(i), sampleOf(fixture.things.at(i), at(11), 3500 - 1800 * i));
+        fixture.loader.setEngine(fixture.engine);
+        std::vector<std::unique_ptr<ThingPowerLogs>> charts;
+        for (int i = 0; i < 2; ++i)
+            charts.push_back(fixture.makeThingLogs(fixture.things.at(i)));
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+
+        // The link drops: the page lets go of its engine and its charts.
+        fixture.loader.setEngine(nullptr);
+        charts.clear();
+        fixture.server.closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.engine->jsonRpcClient()->connected(), 10000);
+        QVERIFY(fixture.connect());
+        // The engine comes back before the things do.
+        fixture.loader.setEngine(fixture.engine);
+        fixture.loader.fetchLogs();
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+        for (int i = 0; i < 2; ++i)
+            charts.push_back(fixture.makeThingLogs(fixture.things.at(i)));
+        QVERIFY(fixture.server.waitForRequests(method, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(fixture.requestedThings(), fixture.things.mid(0, 2));
+        for (const auto &chart : charts) {
+            QCOMPARE(chart->count(), 12);
+            QVERIFY(chart->liveEntry());
+        }
+        // A chart of a thing added later is asked for alone.
+        charts.push_back(fixture.makeThingLogs(fixture.things.at(2)));
+        QVERIFY(fixture.server.waitForRequests(method, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(charts.back()->count(), 12, 10000);
+        QCOMPARE(fixture.requestedThings(), QList<QUuid>{fixture.things.at(2)});
+    }
+
+    // Charts with different holdings are asked for together where they lack
+    // the same stretch, and apart where not; no chart asks by itself.
+    void chartsLackingTheSameStretchShareARequest()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto first = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        fixture.loader.setStartTime(at(8));
+        fixture.loader.setEndTime(at(13));
+        auto second = fixture.makeThingLogs(fixture.things.at(1));
+        fixture.server.clearRequests();
+        QVERIFY(fixture.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
+        QVERIFY(fixture.sync());
+        QList<Span> spans;
+        QList<int> things;
+        for (const TestServerRequest &request : fixture.server.requests(method)) {
+            spans.append({request.params.value(QStringLiteral("from")).toLongLong(),
+                          request.params.value(QStringLiteral("to")).toLongLong()});
+            things.append(int(request.params.value(QStringLiteral("thingIds")).toList().count()));
+        }
+        // 08-09 for both, 09-12 for the second alone, 12-13 for both.
+        QCOMPARE(spans, (QList<Span>{{secs(at(8)), secs(at(9)) - 1},
+                                     {secs(at(9)), secs(at(12)) - 1},
+                                     {secs(at(12)), secs(at(13)) - 1}}));
+        QCOMPARE(things, (QList<int>{2, 1, 2}));
+        QCOMPARE(first->count(), 20);
+        QCOMPARE(second->count(), 20);
     }
 
     void currentEntriesOfTheThing()

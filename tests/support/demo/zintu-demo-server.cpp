@@ -122,6 +122,10 @@ int main(int argc, char *argv[])
         for (int i = 0; i < wallboxes.count(); ++i)
             home.energyLogs().fillThingPower(extension.rate, wallboxes.at(i), 3700 + 3700 * i, now - extension.more, to);
     }
+    // The server was off for a day four days ago and logged nothing then:
+    // the history's week shows that day without a value.
+    const qint64 offDay = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
+    home.energyLogs().removeSamples(offDay, offDay + day - 1);
     // The debug interface is linked from the developer tools.
     home.configuration().debugServerEnabled = true;
     // A plug with two sockets, so that a binding has an endpoint to choose.
