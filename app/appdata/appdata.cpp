@@ -4,12 +4,24 @@
 #include "core/loggablejson.h"
 #include "engine/engine.h"
 
+#include <QJsonDocument>
 #include <QMetaProperty>
 #include <QScopeGuard>
 
 namespace {
 const QString appId = QStringLiteral("QJ-energy");
+
+// A value that another client kept as a JSON object or list has no text of
+// its own; as an empty text it would read as nothing kept, and the next
+// store would overwrite it. Its JSON text shows the document what is there.
+QString valueText(const QVariant &value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantList)
+        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+    return value.toString();
 }
+} // namespace
 
 AppData::AppData(QObject *parent)
     : QObject(parent),
@@ -181,7 +193,7 @@ void AppData::appDataReceived(int commandId, const QVariantMap &params)
     if (!params.contains(QStringLiteral("value")))
         return;
     m_applying = true;
-    property->write(this, params.value(QStringLiteral("value")).toString());
+    property->write(this, valueText(params.value(QStringLiteral("value"))));
     m_applying = false;
 }
 

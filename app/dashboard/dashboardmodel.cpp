@@ -39,6 +39,8 @@ DashboardModel::DashboardModel(QObject *parent)
 {
     connect(this, &DashboardModel::countChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::loadStateChanged, this, &DashboardModel::statusTextChanged);
+    connect(this, &DashboardModel::storedUnreadableChanged, this, &DashboardModel::statusTextChanged);
+    connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
 }
 
 int DashboardModel::rowCount(const QModelIndex &parent) const
@@ -121,7 +123,62 @@ QString DashboardModel::statusText() const
     default:
         break;
     }
+    if (m_storedUnreadable)
+        return tr("The dashboard stored on the server could not be read. It stays there unchanged, and changes made "
+                  "here stay on this device.");
     return m_items.isEmpty() ? tr("No tiles yet.") : QString();
+}
+
+bool DashboardModel::storedUnreadable() const
+{
+    return m_storedUnreadable;
+}
+
+void DashboardModel::loadStored(const QByteArray &json)
+{
+    if (json.trimmed().isEmpty()) {
+        loadFromJson(json);
+        setStoredUnreadable(false);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
+                               << (error.error != QJsonParseError::NoError ? error.errorString()
+                                                                           : QStringLiteral("not an array"));
+        setStoredUnreadable(true);
+        return;
+    }
+    loadFromJson(json);
+    setStoredUnreadable(false);
+}
+
+void DashboardModel::replaceStored()
+{
+    // Until the server's answer is in, the app data stores nothing, and the
+    // answer would bring the unreadable text back.
+    if (!m_storedUnreadable || !loaded())
+        return;
+    setStoredUnreadable(false);
+    emit storeRequested(toJson());
+}
+
+void DashboardModel::setStoredUnreadable(bool unreadable)
+{
+    if (m_storedUnreadable == unreadable)
+        return;
+    m_storedUnreadable = unreadable;
+    emit storedUnreadableChanged();
+}
+
+void DashboardModel::requestStore()
+{
+    if (m_storedUnreadable) {
+        qCDebug(dcDashboard) << "Keeping the dashboard on this device: the stored one could not be read";
+        return;
+    }
+    emit storeRequested(toJson());
 }
 
 void DashboardModel::addThingItem(const QUuid &thingId, int index)

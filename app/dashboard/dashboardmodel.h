@@ -25,6 +25,11 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // says nothing about the tiles there are: the model follows that load
 // through the app data that keeps the dashboard, and says in its status
 // what the page may claim.
+//
+// A stored text that is no dashboard is not taken for an empty one: the
+// model keeps the tiles it shows, and a save no longer asks to store them
+// until the person replaces the stored text or a readable one arrives, so
+// that the server keeps what it has until someone chose otherwise.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -36,9 +41,12 @@ class DashboardModel : public QAbstractListModel
     Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     // The server answered with the stored dashboard, or keeps none yet.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
-    // In words, for the page's bar outside edit mode: loading, the failed
-    // load, or no tiles at all; empty when the loaded tiles show.
+    // In words, for the page's bar: loading, the failed load, a stored
+    // dashboard that could not be read, or no tiles at all; empty when the
+    // loaded tiles show.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // The server's stored text could not be read as a dashboard.
+    Q_PROPERTY(bool storedUnreadable READ storedUnreadable NOTIFY storedUnreadableChanged)
 
 public:
     enum Roles {
@@ -61,6 +69,7 @@ public:
     bool loading() const;
     bool loaded() const;
     QString statusText() const;
+    bool storedUnreadable() const;
 
     Q_INVOKABLE void addThingItem(const QUuid &thingId, int index = -1);
     Q_INVOKABLE void addFolderItem(const QString &name, const QString &icon, int index = -1);
@@ -78,10 +87,22 @@ public:
     Q_INVOKABLE void loadFromJson(const QByteArray &json);
     Q_INVOKABLE QByteArray toJson() const;
 
+    // The text the server keeps for this dashboard, each time it arrives:
+    // an empty text is no dashboard stored yet, a JSON array is loaded, and
+    // anything else could not be read.
+    Q_INVOKABLE void loadStored(const QByteArray &json);
+    // The person chose to store this device's tiles over a stored text that
+    // could not be read; only once that text is loaded.
+    Q_INVOKABLE void replaceStored();
+
 signals:
     void changed();
     void countChanged();
     void save();
+    // The text to keep on the server: on a save while the stored one can be
+    // replaced, and on replaceStored().
+    void storeRequested(const QByteArray &json);
+    void storedUnreadableChanged();
     void storeChanged();
     void loadStateChanged();
     void statusTextChanged();
@@ -97,9 +118,12 @@ private:
     void addItem(DashboardItem *item, int index);
     void watchItem(DashboardItem *item);
     void announceSpan(DashboardItem *item, int role);
+    void setStoredUnreadable(bool unreadable);
+    void requestStore();
 
     QList<DashboardItem *> m_items;
     QPointer<AppData> m_store;
+    bool m_storedUnreadable = false;
 };
 
 #endif // DASHBOARDMODEL_H

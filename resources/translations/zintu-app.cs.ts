@@ -1446,6 +1446,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>No tiles yet.</source>
         <translation>Zatím žádné dlaždice.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Nástěnku uloženou na serveru nelze přečíst. Zůstává tam beze změny a změny provedené zde zůstanou v tomto zařízení.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1464,6 +1468,18 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Edit</source>
         <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Nahradit uloženou nástěnku</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Nástěnku uloženou na serveru nelze přečíst. Nahradí ji ta, která je zobrazena zde, a každý klient tohoto serveru pak zobrazí tuto.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Nahradit</translation>
     </message>
 </context>
 <context>

@@ -1442,6 +1442,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>No tiles yet.</source>
         <translation>Noch keine Kacheln.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Das auf dem Server gespeicherte Dashboard konnte nicht gelesen werden. Es bleibt dort unverändert, und Änderungen hier bleiben auf diesem Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1460,6 +1464,18 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Gespeichertes Dashboard ersetzen</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Das auf dem Server gespeicherte Dashboard konnte nicht gelesen werden. Es wird durch das hier gezeigte ersetzt, und jeder Client dieses Servers zeigt danach dieses.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>

@@ -1442,6 +1442,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>No tiles yet.</source>
         <translation>Ancora nessun riquadro.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Impossibile leggere la dashboard salvata sul server. Resta lì invariata, e le modifiche fatte qui restano su questo dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1460,6 +1464,18 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Edit</source>
         <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Sostituisci la dashboard salvata</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Impossibile leggere la dashboard salvata sul server. Viene sostituita con quella mostrata qui, e ogni client di questo server mostrerà poi questa.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>No tiles yet.</source>
         <translation>아직 타일이 없습니다.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>서버에 저장된 대시보드를 읽을 수 없습니다. 서버의 대시보드는 그대로 유지되며, 여기서 바꾼 내용은 이 기기에만 남습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1456,6 +1460,18 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Edit</source>
         <translation>편집</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>저장된 대시보드 바꾸기</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>서버에 저장된 대시보드를 읽을 수 없습니다. 여기 보이는 대시보드로 바꾸며, 이후 이 서버의 모든 클라이언트가 이 대시보드를 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
     </message>
 </context>
 <context>

@@ -1442,6 +1442,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>No tiles yet.</source>
         <translation>Nog geen tegels.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Het op de server opgeslagen dashboard kon niet worden gelezen. Het blijft daar ongewijzigd, en wijzigingen hier blijven op dit apparaat.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1460,6 +1464,18 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Opgeslagen dashboard vervangen</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Het op de server opgeslagen dashboard kon niet worden gelezen. Het wordt vervangen door het dashboard dat hier staat, en elke client van deze server toont daarna dit dashboard.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>No tiles yet.</source>
         <translation>Henüz kutucuk yok.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Sunucuda kayıtlı pano okunamadı. Pano orada değişmeden kalıyor ve burada yapılan değişiklikler bu cihazda kalıyor.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1456,6 +1460,18 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Edit</source>
         <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Kayıtlı panoyu değiştir</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Sunucuda kayıtlı pano okunamadı. Burada gösterilen panoyla değiştirilir ve ardından bu sunucunun her istemcisi bu panoyu gösterir.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>No tiles yet.</source>
         <translation>Chưa có ô nào.</translation>
     </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
+        <translation>Không thể đọc bảng điều khiển được lưu trên máy chủ. Bảng đó vẫn được giữ nguyên trên máy chủ, và các thay đổi tại đây chỉ được giữ trên thiết bị này.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1456,6 +1460,18 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Edit</source>
         <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Replace stored dashboard</source>
+        <translation>Thay bảng điều khiển đã lưu</translation>
+    </message>
+    <message>
+        <source>The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.</source>
+        <translation>Không thể đọc bảng điều khiển được lưu trên máy chủ. Bảng đó sẽ được thay bằng bảng đang hiển thị tại đây, và sau đó mọi máy khách của máy chủ này đều hiển thị bảng này.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Thay</translation>
     </message>
 </context>
 <context>

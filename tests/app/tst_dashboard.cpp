@@ -2,11 +2,13 @@
 // built through the tile wizard and kept on the server, where a second
 // client finds it; until its load is answered the page says it is loading,
 // and a failed load claims no empty dashboard; a load lost with the link
-// never leads to a store over the saved one; a stored web tile that is no
-// web page is not opened. With
+// never leads to a store over the saved one; a stored dashboard that cannot
+// be read stays on the server until the user confirms replacing it; a
+// stored web tile that is no web page is not opened. With
 // ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
 // the choice of main views and the privacy policy are saved there, and the
-// dashboard while it loads, empty, and when its load was refused.
+// dashboard while it loads, empty, when its load was refused, and when the
+// stored one cannot be read (shown, edited, and the question to replace it).
 
 #include "interfacetest.h"
 
@@ -39,6 +41,8 @@ const QUuid heatingSchedule = QUuid(QStringLiteral("{8a1c4d2e-3f5b-4a6c-8d7e-9f0
 // page, and one of a web page.
 const QString fileAndWebTiles = QStringLiteral("[{\"type\":\"webview\",\"url\":\"file:///etc/passwd\"},"
                                                "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]");
+const QString unreadableText = QStringLiteral("The dashboard stored on the server could not be read. It stays there "
+                                              "unchanged, and changes made here stay on this device.");
 
 int tilesIn(const QString &json)
 {
@@ -347,6 +351,86 @@ private slots:
         QTRY_COMPARE(status->property("text").toString(), answered);
         QCOMPARE(tileCount(), 0);
         shoot(picture);
+    }
+
+    // A stored dashboard that cannot be read stays on the server as it is:
+    // the page says so instead of claiming no tiles, an edit stays on this
+    // device, and only a confirmed replacement stores this device's
+    // dashboard over it.
+    void aStoredDashboardThatCannotBeReadIsKeptUntilReplaced_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("not JSON") << QVariant(QStringLiteral("{not json")) << QStringLiteral("dashboard-unreadable");
+        QTest::newRow("an object rather than text")
+                << QVariant(QVariantMap{{QStringLiteral("items"), QVariantList()}}) << QString();
+    }
+
+    void aStoredDashboardThatCannotBeReadIsKeptUntilReplaced()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, picture);
+        showDashboard();
+        // The tiles shown stay: they are what a replacement would store.
+        const int tilesShown = tileCount();
+        home().appData().setValue(group, configKey, stored);
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        QVERIFY(status);
+        QTRY_COMPARE(status->property("text").toString(), unreadableText);
+        QCOMPARE(tileCount(), tilesShown);
+        if (!picture.isEmpty())
+            shoot(picture);
+
+        // An edit stays on this device: the app data keeps the server's
+        // value, so no store is on its way.
+        QObject *appData = find(QStringLiteral("dashboardAppData"));
+        QVERIFY(appData);
+        const QVariant kept = appData->property("dashboardConfig");
+        server().clearRequests();
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        addTile(QStringLiteral("webview"), [this]() {
+            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/weather"));
+        });
+        QTRY_COMPARE(tileCount(), tilesShown + 1);
+        QCOMPARE(status->property("text").toString(), unreadableText);
+        if (!picture.isEmpty())
+            shoot(picture + QStringLiteral("-edit"));
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        QCOMPARE(appData->property("dashboardConfig"), kept);
+        QVERIFY(!appData->findChild<QTimer *>()->isActive());
+        QCOMPARE(status->property("text").toString(), unreadableText);
+
+        // The replacement asks first; Escape leaves the server's value.
+        QObject *replace = find(QStringLiteral("dashboardReplaceButton"));
+        QVERIFY(replace);
+        QVERIFY(replace->property("visible").toBool());
+        click(replace);
+        QObject *dialog = openedConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(find(QStringLiteral("confirmButton"), dialog)->property("text").toString(), QStringLiteral("Replace"));
+        if (!picture.isEmpty())
+            shoot(picture + QStringLiteral("-replace"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(home().appData().value(group, configKey), stored);
+
+        click(replace);
+        acceptConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 1);
+        QByteArray shown;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, shown)));
+        QCOMPARE(storedDashboard().toUtf8(), shown);
+        QCOMPARE(tilesIn(storedDashboard()), tilesShown + 1);
+        QTRY_COMPARE(status->property("text").toString(), QString());
+        QTRY_VERIFY(!replace->property("visible").toBool());
     }
 
     void aStoredWebTileThatIsNoWebPageIsNotOpened()

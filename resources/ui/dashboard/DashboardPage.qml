@@ -18,7 +18,9 @@ FocusScope {
         id: dashboardModel
         objectName: "dashboardModel"
         store: appData
-        onSave: appData.dashboardConfig = dashboardModel.toJson()
+        // Not while the stored dashboard could not be read, unless the
+        // person chose to replace it.
+        onStoreRequested: json => appData.dashboardConfig = json
     }
 
     AppData {
@@ -29,7 +31,7 @@ FocusScope {
         engine: page.engine && page.engine.jsonRpcClient.connected ? page.engine : null
         group: "dashboard-1"
         property string dashboardConfig: ""
-        onDashboardConfigChanged: dashboardModel.loadFromJson(dashboardConfig)
+        onDashboardConfigChanged: dashboardModel.loadStored(dashboardConfig)
     }
 
     DashboardView {

@@ -3,10 +3,12 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // A grid of tiles under its edit bar: edit mode (the bar's button, or a
 // long press on the grid) adds, moves and removes tiles, and leaving it
-// asks the model to be stored.
+// asks the model to be stored. While the stored dashboard cannot be read,
+// the bar says so and offers to replace it with this one.
 ColumnLayout {
     id: view
 
@@ -16,6 +18,7 @@ ColumnLayout {
     property bool editMode: false
     // Names the bar's buttons: "dashboard" or "folder".
     property string namePrefix: "dashboard"
+    readonly property bool storedUnreadable: model !== null && model.storedUnreadable
 
     function leaveEditMode() {
         if (!editMode)
@@ -31,37 +34,61 @@ ColumnLayout {
         padding: Style.spacing
         Material.elevation: 1
         Material.background: Style.tileColor
-        RowLayout {
+        ColumnLayout {
             anchors.fill: parent
-            Label {
-                objectName: view.namePrefix + "Status"
+            spacing: 0
+            RowLayout {
                 Layout.fillWidth: true
-                leftPadding: Style.spacing
-                wrapMode: Text.WordWrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                // A failed load names the server's reason.
-                textFormat: Text.PlainText
-                color: Style.secondaryColor
-                text: view.editMode ? qsTr("Drag tiles to move them; add or remove tiles.")
-                                    : view.model ? view.model.statusText : ""
+                Label {
+                    objectName: view.namePrefix + "Status"
+                    Layout.fillWidth: true
+                    leftPadding: Style.spacing
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    // A failed load names the server's reason.
+                    textFormat: Text.PlainText
+                    color: Style.secondaryColor
+                    // That edits stay on this device matters most while editing.
+                    text: view.editMode && !view.storedUnreadable ? qsTr("Drag tiles to move them; add or remove tiles.")
+                                                                  : view.model ? view.model.statusText : ""
+                }
+                Button {
+                    objectName: view.namePrefix + "AddButton"
+                    visible: view.editMode
+                    flat: true
+                    icon.source: "qrc:/ui/icons/add.svg"
+                    text: qsTr("Add tile")
+                    onClicked: view.stack.push(Qt.resolvedUrl("TileWizardPage.qml"), {"engine": view.engine, "dashboard": view.model})
+                }
+                Button {
+                    objectName: view.namePrefix + "EditButton"
+                    flat: true
+                    icon.source: view.editMode ? "qrc:/ui/icons/done.svg" : "qrc:/ui/icons/edit.svg"
+                    text: view.editMode ? qsTr("Done") : qsTr("Edit")
+                    onClicked: view.editMode ? view.leaveEditMode() : view.editMode = true
+                }
             }
             Button {
-                objectName: view.namePrefix + "AddButton"
-                visible: view.editMode
+                objectName: view.namePrefix + "ReplaceButton"
+                Layout.alignment: Qt.AlignRight
+                // Offered once the server's answer is in: before, nothing is stored.
+                visible: view.storedUnreadable && view.model.loaded
                 flat: true
-                icon.source: "qrc:/ui/icons/add.svg"
-                text: qsTr("Add tile")
-                onClicked: view.stack.push(Qt.resolvedUrl("TileWizardPage.qml"), {"engine": view.engine, "dashboard": view.model})
-            }
-            Button {
-                objectName: view.namePrefix + "EditButton"
-                flat: true
-                icon.source: view.editMode ? "qrc:/ui/icons/done.svg" : "qrc:/ui/icons/edit.svg"
-                text: view.editMode ? qsTr("Done") : qsTr("Edit")
-                onClicked: view.editMode ? view.leaveEditMode() : view.editMode = true
+                icon.source: "qrc:/ui/icons/server.svg"
+                text: qsTr("Replace stored dashboard")
+                onClicked: replaceDialog.open()
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: replaceDialog
+        objectName: "replaceStoredDashboardDialog"
+        title: qsTr("Replace stored dashboard")
+        text: qsTr("The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.")
+        actionText: qsTr("Replace")
+        onAccepted: view.model.replaceStored()
     }
 
     DashboardGrid {

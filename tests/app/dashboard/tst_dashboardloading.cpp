@@ -1,6 +1,8 @@
 // The dashboard model against the test server's app data, kept there as the
 // dashboard page keeps it: what the model says while the stored dashboard
-// is on its way, once it is in, and when its load failed.
+// is on its way, once it is in, and when its load failed; and that a stored
+// text that is no dashboard stays on the server until the person replaces
+// it.
 
 #include "appdata/appdata.h"
 #include "dashboard/dashboardmodel.h"
@@ -23,6 +25,9 @@ const QString key = QStringLiteral("dashboardConfig");
 const QString oneTile = QStringLiteral("[{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]");
 const QString noTiles = QStringLiteral("No tiles yet.");
 const QString loadingText = QStringLiteral("Loading the dashboard…");
+const QString unreadableText = QStringLiteral("The dashboard stored on the server could not be read. It stays there "
+                                              "unchanged, and changes made here stay on this device.");
+const QUuid ruleId = QUuid(QStringLiteral("{c1a2b3d4-e5f6-4789-8abc-def012345678}"));
 } // namespace
 
 Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
@@ -38,7 +43,8 @@ struct Dashboard
         store.install(&fixture.server);
     }
 
-    // Connects, then declares the app data, which loads at once.
+    // Connects, then declares the app data, which loads at once; the model
+    // reads what it loads and asks it to store as the page does.
     bool open()
     {
         if (!fixture.connect())
@@ -48,7 +54,7 @@ struct Dashboard
         QQmlComponent component(&qml);
         component.setData("import QtQml\nimport Zintu 1.0\nAppData { engine: testEngine; group: \"" + group.toUtf8()
                                   + "\"\nproperty string dashboardConfig: \"\"\n"
-                                    "onDashboardConfigChanged: dashboard.loadFromJson(dashboardConfig) }",
+                                    "onDashboardConfigChanged: dashboard.loadStored(dashboardConfig) }",
                           QUrl());
         appData.reset(qobject_cast<AppData *>(component.create()));
         if (!appData) {
@@ -56,8 +62,38 @@ struct Dashboard
             return false;
         }
         model.setStore(appData.get());
+        QObject::connect(&model, &DashboardModel::storeRequested, appData.get(), [this](const QByteArray &json) {
+            appData->setProperty("dashboardConfig", QString::fromUtf8(json));
+        });
         return true;
     }
+
+    // Keeps that value on the server (nothing for an invalid one), then
+    // opens.
+    bool openWith(const QVariant &stored)
+    {
+        if (stored.isValid())
+            store.setValue(group, key, stored);
+        return open();
+    }
+
+    // Lets the app data go, which stores at once what it was about to
+    // store, and waits until the server has seen it.
+    bool close()
+    {
+        appData.reset();
+        return fixture.sync();
+    }
+
+    // Loads again, as after a reconnection, and waits for the answer.
+    bool reload()
+    {
+        appData->setEngine(nullptr);
+        appData->setEngine(fixture.engine);
+        return QTest::qWaitFor([this]() { return !model.loading(); }, 10000);
+    }
+
+    int stores() const { return fixture.server.requestCount(QStringLiteral("AppData.Store")); }
 
     EngineFixture fixture;
     TestAppDataStore store;
@@ -131,17 +167,168 @@ private slots:
 
         Dashboard dashboard;
         DashboardModel &model = dashboard.model;
-        if (stored.isValid())
-            dashboard.store.setValue(group, key, stored);
         dashboard.store.setLoadBehaviour(behaviour);
         if (behaviour == TestAppDataStore::LoadBehaviour::Fail)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Loading app data .* failed")));
-        QVERIFY(dashboard.open());
+        QVERIFY(dashboard.openWith(stored));
         QVERIFY(model.loading());
         QTRY_VERIFY(!model.loading());
         QCOMPARE(model.loaded(), loaded);
         QCOMPARE(model.rowCount(), tiles);
         QCOMPARE(model.statusText(), status);
+    }
+
+    // Only an empty text is no dashboard; any other text that is no list of
+    // tiles stays on the server as it is, whatever is edited here, and the
+    // page says so instead of claiming no tiles.
+    void aStoredTextThatIsNoDashboardIsNotStoredOver_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("nothing kept") << QVariant() << true << 0 << noTiles;
+        QTest::newRow("empty text") << QVariant(QString()) << true << 0 << noTiles;
+        QTest::newRow("no tiles") << QVariant(QStringLiteral("[]")) << true << 0 << noTiles;
+        QTest::newRow("one tile") << QVariant(oneTile) << true << 1 << QString();
+        QTest::newRow("a list rather than text")
+                << QVariant(QVariantList{QVariantMap{{"type", "scene"}, {"ruleId", ruleId.toString()}}}) << true << 1
+                << QString();
+        QTest::newRow("not JSON") << QVariant(QStringLiteral("{not json")) << false << 0 << unreadableText;
+        QTest::newRow("a number") << QVariant(QStringLiteral("42")) << false << 0 << unreadableText;
+        QTest::newRow("an object without tiles") << QVariant(QStringLiteral("{\"items\":[]}")) << false << 0
+                                                 << unreadableText;
+        QTest::newRow("a JSON text") << QVariant(QStringLiteral("\"[]\"")) << false << 0 << unreadableText;
+        QTest::newRow("an object rather than text") << QVariant(QVariantMap{{"items", QVariantList()}}) << false << 0
+                                                    << unreadableText;
+    }
+
+    void aStoredTextThatIsNoDashboardIsNotStoredOver()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, readable);
+        QFETCH(int, tiles);
+        QFETCH(QString, status);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(stored));
+        QTRY_VERIFY(!model.loading());
+        QVERIFY(model.loaded());
+        QCOMPARE(model.storedUnreadable(), !readable);
+        QCOMPARE(model.rowCount(), tiles);
+        QCOMPARE(model.statusText(), status);
+
+        // An edit, then the save that leaving edit mode asks for.
+        model.addSceneItem(ruleId);
+        emit model.save();
+        const QString edited = QString::fromUtf8(model.toJson());
+        QCOMPARE(model.statusText(), readable ? QString() : unreadableText);
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), readable ? 1 : 0);
+        QCOMPARE(dashboard.store.value(group, key), readable ? QVariant(edited) : stored);
+    }
+
+    // What the confirmation of the page's offer does: this device's tiles go
+    // over the stored text, and later saves are stored as usual.
+    void replacingStoresTheTilesShownHere()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QTRY_VERIFY(!model.loading());
+        QVERIFY(model.storedUnreadable());
+        model.addSceneItem(ruleId);
+        emit model.save();
+
+        QSignalSpy unreadable(&model, &DashboardModel::storedUnreadableChanged);
+        QSignalSpy status(&model, &DashboardModel::statusTextChanged);
+        model.replaceStored();
+        QCOMPARE(unreadable.count(), 1);
+        QVERIFY(!model.storedUnreadable());
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(model.statusText(), QString());
+        QVERIFY(dashboard.fixture.server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 1);
+        QCOMPARE(dashboard.store.value(group, key).toString(), QString::fromUtf8(model.toJson()));
+        QCOMPARE(model.rowCount(), 1);
+
+        model.removeItem(0);
+        emit model.save();
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 2);
+        QCOMPARE(dashboard.store.value(group, key).toString(), QStringLiteral("[]"));
+    }
+
+    // While the stored text is loaded again, a replacement would not be
+    // stored, and the answer would bring the unreadable text back.
+    void noReplacementWhileTheStoredTextLoadsAgain()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QTRY_VERIFY(!model.loading());
+        dashboard.store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Hold);
+        dashboard.appData->setEngine(nullptr);
+        dashboard.appData->setEngine(dashboard.fixture.engine);
+        QTRY_COMPARE(dashboard.store.heldLoadCount(), 1);
+        model.addSceneItem(ruleId);
+        model.replaceStored();
+        QVERIFY(model.storedUnreadable());
+
+        dashboard.store.releaseHeldLoads();
+        QTRY_VERIFY(!model.loading());
+        QVERIFY(model.storedUnreadable());
+        QCOMPARE(model.statusText(), unreadableText);
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 0);
+        QCOMPARE(dashboard.store.value(group, key).toString(), QStringLiteral("{not json"));
+    }
+
+    // A later answer (another client fixed or broke the stored text, a
+    // reconnection) is read the same way: a readable one ends the state and
+    // shows the server's tiles; an unreadable one leaves the tiles shown.
+    void aLaterAnswerIsReadTheSameWay_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<QString>("status");
+
+        const QString twoTiles = QStringLiteral("[{\"type\":\"scene\",\"ruleId\":\"%1\"},{\"type\":\"scene\",\"ruleId\":\"%1\"}]")
+                                         .arg(ruleId.toString(QUuid::WithoutBraces));
+        QTest::newRow("fixed") << QStringLiteral("{not json") << twoTiles << true << 2 << QString();
+        QTest::newRow("emptied") << QStringLiteral("{not json") << QString() << true << 0 << noTiles;
+        QTest::newRow("broken") << twoTiles << QStringLiteral("{not json") << false << 2 << unreadableText;
+        QTest::newRow("broken otherwise") << QStringLiteral("{not json") << QStringLiteral("42") << false << 0
+                                          << unreadableText;
+    }
+
+    void aLaterAnswerIsReadTheSameWay()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, later);
+        QFETCH(bool, readable);
+        QFETCH(int, tiles);
+        QFETCH(QString, status);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(first));
+        QTRY_VERIFY(!model.loading());
+        dashboard.store.setValue(group, key, later);
+        QVERIFY(dashboard.reload());
+        QCOMPARE(model.storedUnreadable(), !readable);
+        QCOMPARE(model.rowCount(), tiles);
+        QCOMPARE(model.statusText(), status);
+
+        emit model.save();
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), readable ? 1 : 0);
+        QCOMPARE(dashboard.store.value(group, key).toString(), readable ? QString::fromUtf8(model.toJson()) : later);
     }
 
     // A folder's model holds what came with its dashboard.
