@@ -84,6 +84,8 @@ private:
     void setUp();
     // fromWindow: whether the entry is the model's, not the opening one.
     void drawEntry(const LogEntry *entry, bool fromWindow);
+    // Whether a point at that moment is an entry's, not an edge's.
+    bool isDrawnMoment(qint64 msecs) const;
     // Drops the oldest points of a curve grown past the stop.
     void giveWay();
     // Drops the points and entries before that moment, which becomes

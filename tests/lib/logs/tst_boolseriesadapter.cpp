@@ -150,6 +150,10 @@ private slots:
         QTest::newRow("a newer entry moves the end point to its level")
                 << false << QList<Switched>{{0, true}, {3600 * 1000, false}}
                 << QList<QPointF>{{endPoint, 0}, {t + hour, 0}, {t + hour - 1, 1}, {t, 1}, {t - 1, 0}, {0, 0}};
+        QTest::newRow("an entry between two of the other level takes the edge before the newer one")
+                << false << QList<Switched>{{0, false}, {-2 * 3600 * 1000, true}, {-3600 * 1000, false}}
+                << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - hour, 0}, {t - hour - 1, 1}, {t - 2 * hour, 1},
+                                  {t - 2 * hour - 1, 0}, {0, 0}};
         QTest::newRow("inverted")
                 << true << QList<Switched>{{0, true}, {-3600 * 1000, false}}
                 << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - 1, 1}, {t - hour, 1}, {t - hour - 1, 0}, {0, 0}};
