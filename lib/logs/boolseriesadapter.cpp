@@ -148,6 +148,30 @@ void BoolSeriesAdapter::pagingEnded()
     m_points.flush();
 }
 
+bool BoolSeriesAdapter::walksWindows() const
+{
+    return true;
+}
+
+bool BoolSeriesAdapter::takesOlderEntries() const
+{
+    // Once the stop has left an entry out, every older one is left out too.
+    return m_points.series() && !m_unknownBefore.isValid();
+}
+
+void BoolSeriesAdapter::walkCutShort()
+{
+    // The state may have changed before the oldest entry the walk brought,
+    // in ways that neither the opening entry nor the start point tell; with
+    // none brought, nothing of the window is known.
+    if (!m_points.series())
+        return;
+    if (m_oldestFromWindow >= 0)
+        keepFrom(m_oldestFromWindow);
+    else if (logsModel())
+        keepFrom(logsModel()->endTime().toMSecsSinceEpoch());
+}
+
 void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
 {
     drawEntry(entry, true);

@@ -27,6 +27,10 @@ QT_END_NAMESPACE
 // the oldest part of the curve gives way, unknownBefore moving up with it,
 // so that the curve keeps what the state does now. Entries before
 // unknownBefore are left out.
+//
+// A model of a window past is walked back to the window's start, page by
+// page, until the stop leaves an entry out; a page that does not come
+// leaves the level before the oldest entry drawn from it unknown too.
 class BoolSeriesAdapter : public LogSeriesAdapter
 {
     Q_OBJECT
@@ -78,6 +82,9 @@ protected:
     void logsModelReplaced() override;
     void takeEntry(const LogEntry *entry) override;
     void pagingEnded() override;
+    bool walksWindows() const override;
+    bool takesOlderEntries() const override;
+    void walkCutShort() override;
 
 private:
     // The end point and the start point alone.

@@ -828,6 +828,59 @@ private slots:
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();
     }
+
+    // Below 8.0 a period past is fetched back to its start, however many
+    // entries follow its changes: here the heating on when a day a week ago
+    // opens, switched 301 times in its first hours and off at the end of
+    // them, then reported off 1000 times more.
+    void aPastOnOffPeriodIsFetchedBackToItsStart()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, in one request.");
+        PickedPeriod picked;
+        pickPastDays(7, 6, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 minute = 60 * 1000;
+        const qint64 hour = 60 * minute;
+        const qint64 start = picked.from.toMSecsSinceEpoch();
+        logHeating(start - 2 * hour, true);
+        QMap<qint64, bool> levels;
+        const auto log = [&](qint64 moment, bool on) {
+            logHeating(moment, on);
+            levels.insert(moment, on);
+        };
+        for (int i = 0; i < 301; ++i)
+            log(start + 10 * minute + i * 50 * 1000, i % 2 == 1);
+        for (int i = 0; i < 1000; ++i)
+            log(start + 5 * hour + i * minute, false);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QXYSeries *curve = picked.curve;
+        // The first change, in the oldest page, is drawn: off from there.
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, levels.firstKey()), 0.0, 20000);
+        QVERIFY(sync());
+        // On when the period opens, and the server's level at every entry
+        // and up to the next one.
+        QCOMPARE(levelAt(curve, start + minute), 1.0);
+        for (auto entry = levels.cbegin(); entry != levels.cend(); ++entry) {
+            const auto next = std::next(entry);
+            const qint64 justBefore = next == levels.cend() ? entry.key() + minute : next.key() - 1;
+            for (const qint64 at : {entry.key(), justBefore}) {
+                QVERIFY2(levelAt(curve, at) == (entry.value() ? 1.0 : 0.0),
+                         qPrintable(QStringLiteral("at %1 the curve draws %2")
+                                            .arg(QDateTime::fromMSecsSinceEpoch(at).toString(Qt::ISODate))
+                                            .arg(levelAt(curve, at))));
+            }
+        }
+        // Within the stop, the whole period is known.
+        QVERIFY(!find(QStringLiteral("boolChartUnknown"))->property("visible").toBool());
+
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off-fetched-to-its-start"));
+        leavePastPeriod();
+    }
 };
 
 QTEST_MAIN(TestHistoryPages)
