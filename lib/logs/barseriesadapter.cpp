@@ -1,5 +1,6 @@
 #include "logs/barseriesadapter.h"
 
+#include "core/localetexts.h"
 #include "logs/logentry.h"
 #include "logs/logsloggingcategories.h"
 
@@ -69,6 +70,8 @@ void BarSeriesAdapter::rebuild()
         delete m_barSet;
     }
     m_slots.clear();
+    m_oldestCounted = -1;
+    setUnknownBefore({});
     if (!logsModel() || !m_barSeries)
         return;
     m_barSet = new QBarSet(m_barSeries->name());
@@ -181,6 +184,9 @@ void BarSeriesAdapter::takeEntry(const LogEntry *entry)
     slot.sum += value;
     ++slot.count;
     m_barSet->replace(int(index), slot.value());
+    const qint64 msecs = timestamp.toMSecsSinceEpoch();
+    if (m_oldestCounted < 0 || msecs < m_oldestCounted)
+        m_oldestCounted = msecs;
     emit valueCounted(value);
 }
 
@@ -199,4 +205,52 @@ void BarSeriesAdapter::setColor(const QColor &color)
         m_barSet->setBorderColor(color);
     }
     emit colorChanged();
+}
+
+QDateTime BarSeriesAdapter::unknownBefore() const
+{
+    return m_unknownBefore;
+}
+
+QString BarSeriesAdapter::unknownText() const
+{
+    if (!m_unknownBefore.isValid())
+        return {};
+    if (m_oldestCounted < 0)
+        return tr("The values of this period could not be fetched.");
+    const QDateTime moment = m_unknownBefore.toLocalTime();
+    //: %1 is a day without its year, %2 a time of that day.
+    return tr("Values before %1 %2 could not be fetched and are missing from the bars.")
+            .arg(dayMonthText(moment.date()), shortTimeText(moment.time()));
+}
+
+void BarSeriesAdapter::setUnknownBefore(const QDateTime &moment)
+{
+    if (m_unknownBefore == moment)
+        return;
+    m_unknownBefore = moment;
+    emit unknownBeforeChanged();
+}
+
+bool BarSeriesAdapter::walksWindows() const
+{
+    // A window that ends now is followed live from its first page.
+    return logsModel() && !logsModel()->live();
+}
+
+bool BarSeriesAdapter::takesOlderEntries() const
+{
+    return !m_barSet.isNull();
+}
+
+void BarSeriesAdapter::walkCutShort()
+{
+    if (!m_barSet || !logsModel())
+        return;
+    if (m_oldestCounted >= 0) {
+        setUnknownBefore(QDateTime::fromMSecsSinceEpoch(m_oldestCounted));
+        return;
+    }
+    // The window reaches to the end of its end's second.
+    setUnknownBefore(QDateTime::fromSecsSinceEpoch(logsModel()->endTime().toSecsSinceEpoch() + 1));
 }

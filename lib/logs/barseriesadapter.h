@@ -25,6 +25,11 @@ QT_END_NAMESPACE
 // Only entries announced after the adapter holds both a model and a series
 // are counted. A new model, series or interval starts over: the adapter
 // takes its bar set out of the series and begins an empty one.
+//
+// A model of a window past is walked back to the window's start, page by
+// page. A page that does not come ends the walk: the bars before the oldest
+// entry counted miss what was not fetched, a slot of none reading 0 as if
+// measured, and unknownBefore says from when on they are whole.
 class BarSeriesAdapter : public LogSeriesAdapter
 {
     Q_OBJECT
@@ -33,6 +38,12 @@ class BarSeriesAdapter : public LogSeriesAdapter
     Q_PROPERTY(Interval interval READ interval WRITE setInterval NOTIFY intervalChanged)
     // The colour of the bars (and their borders).
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The moment before which the bars miss entries that could not be
+    // fetched: the oldest entry counted, or the window's end when none
+    // was; invalid while nothing is missing.
+    Q_PROPERTY(QDateTime unknownBefore READ unknownBefore NOTIFY unknownBeforeChanged)
+    // The same in words for the chart; empty while nothing is missing.
+    Q_PROPERTY(QString unknownText READ unknownText NOTIFY unknownBeforeChanged)
 
 public:
     // The width of a slot in seconds.
@@ -53,6 +64,8 @@ public:
     void setInterval(Interval interval);
     QColor color() const;
     void setColor(const QColor &color);
+    QDateTime unknownBefore() const;
+    QString unknownText() const;
 
     // Extends the grid over the span, each end taken to the start of its
     // slot; an invalid end stands for now.
@@ -67,6 +80,7 @@ signals:
     void barSeriesChanged();
     void colorChanged();
     void intervalChanged();
+    void unknownBeforeChanged();
     // A value counted into a bar, in the user's unit system: a value axis
     // reaches over it.
     void valueCounted(double value);
@@ -74,6 +88,9 @@ signals:
 protected:
     void logsModelReplaced() override;
     void takeEntry(const LogEntry *entry) override;
+    bool walksWindows() const override;
+    bool takesOlderEntries() const override;
+    void walkCutShort() override;
 
 private:
     struct TimeSlot
@@ -89,6 +106,7 @@ private:
     qint64 slotsBetween(const QDateTime &earlier, const QDateTime &later) const;
     QDateTime slotAfter(const QDateTime &start, qint64 count) const;
     void rebuild();
+    void setUnknownBefore(const QDateTime &moment);
 
     QPointer<QAbstractBarSeries> m_barSeries;
     Interval m_interval = IntervalMinutes;
@@ -98,6 +116,9 @@ private:
     QColor m_color;
     // The series that holds the bar set, which may no longer be barSeries.
     QPointer<QAbstractBarSeries> m_barSetSeries;
+    // The oldest moment counted into the bars; -1 before the first entry.
+    qint64 m_oldestCounted = -1;
+    QDateTime m_unknownBefore;
 };
 
 #endif // BARSERIESADAPTER_H

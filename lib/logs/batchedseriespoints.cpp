@@ -52,6 +52,12 @@ void BatchedSeriesPoints::replace(int index, const QPointF &point)
     changed();
 }
 
+void BatchedSeriesPoints::remove(int index)
+{
+    m_points.remove(index);
+    changed();
+}
+
 void BatchedSeriesPoints::setPoints(const QList<QPointF> &points)
 {
     m_points = points;

@@ -36,6 +36,7 @@ public:
     void append(const QPointF &point);
     void insert(int index, const QPointF &point);
     void replace(int index, const QPointF &point);
+    void remove(int index);
     void setPoints(const QList<QPointF> &points);
     // Keeps the first count points.
     void truncate(int count);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -147,6 +148,30 @@ void BoolSeriesAdapter::pagingEnded()
     m_points.flush();
 }
 
+bool BoolSeriesAdapter::walksWindows() const
+{
+    return true;
+}
+
+bool BoolSeriesAdapter::takesOlderEntries() const
+{
+    // Once the stop has left an entry out, every older one is left out too.
+    return m_points.series() && !m_unknownBefore.isValid();
+}
+
+void BoolSeriesAdapter::walkCutShort()
+{
+    // The state may have changed before the oldest entry the walk brought,
+    // in ways that neither the opening entry nor the start point tell; with
+    // none brought, nothing of the window is known.
+    if (!m_points.series())
+        return;
+    if (m_oldestFromWindow >= 0)
+        keepFrom(m_oldestFromWindow);
+    else if (logsModel())
+        keepFrom(logsModel()->endTime().toMSecsSinceEpoch());
+}
+
 void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
 {
     drawEntry(entry, true);
@@ -184,8 +209,17 @@ void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
         m_points.insert(index, QPointF(double(msecs - 1), older.y()));
     m_points.insert(index, QPointF(double(msecs), y));
     const QPointF newer = m_points.at(index - 1);
-    if (levelOf(newer) != level)
-        m_points.insert(index, QPointF(newer.x() - 1, y));
+    if (levelOf(newer) != level) {
+        // An edge before a newer entry at the level that held before it,
+        // drawn before this entry was (entries come out of order: a
+        // window's opening entry before its older pages, a late one between
+        // kept ones): this entry holds there now, at that newer entry's own
+        // level, so the edge goes rather than stand as a spike.
+        if (index - 1 > 0 && !isDrawnMoment(qint64(newer.x())))
+            m_points.remove(index - 1);
+        else
+            m_points.insert(index, QPointF(newer.x() - 1, y));
+    }
     m_drawnMoments.insert(std::partition_point(m_drawnMoments.cbegin(), m_drawnMoments.cend(),
                                                [msecs](qint64 moment) { return moment > msecs; }),
                           msecs);
@@ -193,6 +227,11 @@ void BoolSeriesAdapter::drawEntry(const LogEntry *entry, bool fromWindow)
         m_oldestFromWindow = msecs;
     if (atStop)
         giveWay();
+}
+
+bool BoolSeriesAdapter::isDrawnMoment(qint64 msecs) const
+{
+    return std::binary_search(m_drawnMoments.cbegin(), m_drawnMoments.cend(), msecs, std::greater<qint64>());
 }
 
 void BoolSeriesAdapter::giveWay()

@@ -27,6 +27,10 @@ QT_END_NAMESPACE
 // the oldest part of the curve gives way, unknownBefore moving up with it,
 // so that the curve keeps what the state does now. Entries before
 // unknownBefore are left out.
+//
+// A model of a window past is walked back to the window's start, page by
+// page, until the stop leaves an entry out; a page that does not come
+// leaves the level before the oldest entry drawn from it unknown too.
 class BoolSeriesAdapter : public LogSeriesAdapter
 {
     Q_OBJECT
@@ -78,12 +82,17 @@ protected:
     void logsModelReplaced() override;
     void takeEntry(const LogEntry *entry) override;
     void pagingEnded() override;
+    bool walksWindows() const override;
+    bool takesOlderEntries() const override;
+    void walkCutShort() override;
 
 private:
     // The end point and the start point alone.
     void setUp();
     // fromWindow: whether the entry is the model's, not the opening one.
     void drawEntry(const LogEntry *entry, bool fromWindow);
+    // Whether a point at that moment is an entry's, not an edge's.
+    bool isDrawnMoment(qint64 msecs) const;
     // Drops the oldest points of a curve grown past the stop.
     void giveWay();
     // Drops the points and entries before that moment, which becomes

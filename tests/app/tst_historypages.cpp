@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 class TestHistoryPages : public InterfaceTest
 {
@@ -827,6 +828,166 @@ private slots:
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();
+    }
+
+    // Below 8.0 a period past is fetched back to its start, however many
+    // entries follow its changes: here the heating on when a day a week ago
+    // opens, switched 301 times in its first hours and off at the end of
+    // them, then reported off 1000 times more.
+    void aPastOnOffPeriodIsFetchedBackToItsStart()
+    {
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, in one request.");
+        PickedPeriod picked;
+        pickPastDays(7, 6, picked);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 minute = 60 * 1000;
+        const qint64 hour = 60 * minute;
+        const qint64 start = picked.from.toMSecsSinceEpoch();
+        logHeating(start - 2 * hour, true);
+        QMap<qint64, bool> levels;
+        const auto log = [&](qint64 moment, bool on) {
+            logHeating(moment, on);
+            levels.insert(moment, on);
+        };
+        for (int i = 0; i < 301; ++i)
+            log(start + 10 * minute + i * 50 * 1000, i % 2 == 1);
+        for (int i = 0; i < 1000; ++i)
+            log(start + 5 * hour + i * minute, false);
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QXYSeries *curve = picked.curve;
+        // The first change, in the oldest page, is drawn: off from there.
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, levels.firstKey()), 0.0, 20000);
+        QVERIFY(sync());
+        // On when the period opens, and the server's level at every entry
+        // and up to the next one.
+        QCOMPARE(levelAt(curve, start + minute), 1.0);
+        for (auto entry = levels.cbegin(); entry != levels.cend(); ++entry) {
+            const auto next = std::next(entry);
+            const qint64 justBefore = next == levels.cend() ? entry.key() + minute : next.key() - 1;
+            for (const qint64 at : {entry.key(), justBefore}) {
+                QVERIFY2(levelAt(curve, at) == (entry.value() ? 1.0 : 0.0),
+                         qPrintable(QStringLiteral("at %1 the curve draws %2")
+                                            .arg(QDateTime::fromMSecsSinceEpoch(at).toString(Qt::ISODate))
+                                            .arg(levelAt(curve, at))));
+            }
+        }
+        // Within the stop, the whole period is known.
+        QVERIFY(!find(QStringLiteral("boolChartUnknown"))->property("visible").toBool());
+
+        shootChart(qobject_cast<QQuickItem *>(picked.chart), QStringLiteral("history-past-on-off-fetched-to-its-start"));
+        leavePastPeriod();
+    }
+
+    // Below 8.0 the bars of a period past count it back to its start,
+    // however many pages its entries fill: here 2500 temperatures, half a
+    // minute apart, from the first minute of a day long past. Where the
+    // server refuses a page, the bars before the oldest value that came
+    // miss the rest, and the chart says so.
+    void thePastBarsCountThePeriodBackToItsStart_data()
+    {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("secondPageRefused");
+        QTest::newRow("every page") << 9 << false;
+        QTest::newRow("the second page refused") << 11 << true;
+    }
+
+    void thePastBarsCountThePeriodBackToItsStart()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(bool, secondPageRefused);
+        if (!olderFormat())
+            QSKIP("From protocol 8.0 the period comes resampled, in one request.");
+        PickedPeriod picked;
+        pickPastDays(daysAgo, daysAgo - 1, picked);
+        if (QTest::currentTestFailed())
+            return;
+        QObject *barSlots = find(QStringLiteral("barSlots"));
+        QVERIFY(barSlots && barSlots->parent());
+        const qint64 hour = 3600 * 1000;
+        const qint64 start = picked.from.toMSecsSinceEpoch();
+        // Newest first, as the pages bring them.
+        QList<TestOlderLogStore::Entry> logged;
+        for (int i = 0; i < 2500; ++i) {
+            logged.append(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().temperature,
+                                                         start + 60 * 1000 + (2499 - i) * 30 * 1000, 18.0 + (i % 7) * 0.5));
+        }
+        m_olderLog.addEntries(logged);
+        const QString method = QStringLiteral("Logging.GetLogEntries");
+        const auto barsSecondPage = [barSlots](const QVariantMap &params) {
+            const QVariantMap window = params.value(QStringLiteral("timeFilters")).toList().value(0).toMap();
+            return params.value(QStringLiteral("offset")).toLongLong() == 1000
+                    && window.value(QStringLiteral("startDate")).toLongLong()
+                    == barSlots->property("windowStart").toDateTime().toSecsSinceEpoch()
+                    && window.value(QStringLiteral("endDate")).toLongLong()
+                    == barSlots->property("windowEnd").toDateTime().addSecs(-1).toSecsSinceEpoch();
+        };
+        server().setHandler(method, [&](const TestServerRequest &request) {
+            if (secondPageRefused && barsSecondPage(request.params))
+                return TestServerReply::error(QStringLiteral("Logging is busy"));
+            return TestServerReply::success(m_olderLog.query(request.params));
+        });
+        const auto storeAgain = qScopeGuard([this]() { m_olderLog.install(&server()); });
+        acceptPeriod(picked);
+        if (QTest::currentTestFailed())
+            return;
+        showTab(QStringLiteral("historyBarsTab"));
+
+        const QDateTime windowStart = barSlots->property("windowStart").toDateTime();
+        const int slotCount = barSlots->property("slotCount").toInt();
+        QCOMPARE(barSlots->property("interval").toInt(), 3600);
+        // The values that came: all, or the first page's.
+        const QList<TestOlderLogStore::Entry> counted = secondPageRefused ? logged.mid(0, 1000) : logged;
+        QMap<int, QList<double>> bySlot;
+        for (const TestOlderLogStore::Entry &entry : counted)
+            bySlot[int((entry.timestamp - windowStart.toMSecsSinceEpoch()) / hour)].append(entry.value.toDouble());
+        const auto meanOf = [&](int slot) {
+            const QList<double> values = bySlot.value(slot);
+            return values.isEmpty() ? 0.0 : std::accumulate(values.cbegin(), values.cend(), 0.0) / values.count();
+        };
+        auto *bars = qobject_cast<QAbstractBarSeries *>(barSlots->parent()->property("series").value<QObject *>());
+        QVERIFY(bars);
+        const auto barOf = [bars](int slot) {
+            const QBarSet *set = bars->count() == 1 ? bars->barSets().constFirst() : nullptr;
+            return set && slot < set->count() ? set->at(slot) : -1.0;
+        };
+        const auto wordsShown = [this]() {
+            QObject *words = find(QStringLiteral("barsChartUnknown"));
+            return words && words->property("visible").toBool();
+        };
+        // The oldest slot with values is counted last.
+        const int oldestSlot = bySlot.firstKey();
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(barOf(oldestSlot) - meanOf(oldestSlot)) < 1e-9,
+                                  qPrintable(QStringLiteral("the oldest bar with values reads %1, the server's values there %2")
+                                                     .arg(barOf(oldestSlot))
+                                                     .arg(meanOf(oldestSlot))),
+                                  20000);
+        if (secondPageRefused)
+            QTRY_VERIFY(wordsShown());
+        QVERIFY(sync());
+        QCOMPARE(bars->barSets().constFirst()->count(), slotCount);
+        for (int slot = 0; slot < slotCount; ++slot) {
+            QVERIFY2(qAbs(barOf(slot) - meanOf(slot)) < 1e-9,
+                     qPrintable(QStringLiteral("the bar of %1 reads %2, the server's values there %3")
+                                        .arg(windowStart.addMSecs(slot * hour).toString(QStringLiteral("HH:mm")))
+                                        .arg(barOf(slot))
+                                        .arg(meanOf(slot))));
+        }
+        QCOMPARE(wordsShown(), secondPageRefused);
+        if (secondPageRefused) {
+            const QDateTime oldest = QDateTime::fromMSecsSinceEpoch(counted.constLast().timestamp);
+            QCOMPARE(find(QStringLiteral("barsChartUnknown"))->property("text").toString(),
+                     QStringLiteral("Values before %1 %2 could not be fetched and are missing from the bars.")
+                             .arg(dayMonthText(oldest.date()), shortTimeText(oldest.time())));
+            shoot(picture(QStringLiteral("history-bars-past-unknown")));
+        }
+
+        showTab(QStringLiteral("historyChartsTab"));
+        leavePastPeriod();
     }
 };
 

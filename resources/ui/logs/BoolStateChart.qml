@@ -143,7 +143,7 @@ Item {
 
             // While the window ends now, its log pages back as far as the
             // window reaches; a window past is asked for anew whenever it
-            // moves.
+            // moves, and the adapter walks it back to its start.
             function refresh() {
                 var same = logs !== null && asked.engine === root.engine && asked.thingId === String(root.thing.id)
                         && asked.typeId === String(root.stateType.id) && asked.live === root.live

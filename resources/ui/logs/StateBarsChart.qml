@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
@@ -7,8 +8,9 @@ import "Sources.js" as Sources
 // minute, hour or day, whichever cuts the period into a readable number of
 // slots. Below protocol 8.0 a bar series adapter counts the entries of a
 // logs model of that window, live while the period ends now; a new window or
-// state makes a new model. From 8.0 the window comes resampled at the slots'
-// width.
+// state makes a new model. A past window is fetched back to its start, and
+// where a page of it did not come the chart says so. From 8.0 the window
+// comes resampled at the slots' width.
 Item {
     id: root
 
@@ -84,6 +86,29 @@ Item {
         ticks: slots.ticks
         area: chart.plotArea
         linesVisible: false
+    }
+
+    // Where a page of a past window did not come, the bars before its
+    // oldest value miss values, and a slot of none reads as a measured 0:
+    // this says so above the oldest bars, on a ground that keeps it legible
+    // over them.
+    Label {
+        objectName: "barsChartUnknown"
+        visible: text.length > 0
+        x: chart.x + chart.plotArea.x + Style.spacingSmall
+        y: chart.y + chart.plotArea.y + Style.spacingSmall
+        width: Math.max(0, Math.min(implicitWidth, chart.plotArea.width - 2 * Style.spacingSmall))
+        padding: Style.spacingTiny
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        color: Style.secondaryColor
+        font.pixelSize: Style.fontSizeCaption
+        text: root.newerLog ? "" : adapter.unknownText
+        background: Rectangle {
+            color: Style.tileColor
+            opacity: 0.9
+            radius: Style.radiusSmall
+        }
     }
 
     BarSeriesAdapter {

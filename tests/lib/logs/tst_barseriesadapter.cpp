@@ -1,7 +1,9 @@
 // BarSeriesAdapter over a live LogsModel of the test server's older-format
-// log: the grid of slots over the model's window, the mean of each slot, and
-// a fresh bar set whenever the model, the series or the interval changes.
+// log: the grid of slots over the model's window, the mean of each slot, a
+// window past walked back to its start, and a fresh bar set whenever the
+// model, the series or the interval changes.
 
+#include "core/localetexts.h"
 #include "logs/barseriesadapter.h"
 
 #include "seriesadapterfixture.h"
@@ -341,6 +343,107 @@ private slots:
             QVERIFY(qAbs(valueCounted.at(i).at(0).toDouble() - counted.at(i)) < 1e-9);
         // The rows keep the server's value.
         QCOMPARE(model->get(0)->value().toDouble(), 22.0);
+    }
+
+    // A window past is walked back to its start, page after page as each
+    // is taken in: every bar is the mean of the server's values in its
+    // minute. The walk ends where the server has nothing older, or where a
+    // page is refused, which is not asked for again: the bars then count
+    // what came, none of the values before the oldest one that came (nor
+    // any, when none came), and the adapter says from when they are
+    // missing. A window that ends now keeps its first page.
+    void aPastWindowIsWalkedBackToItsStart_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("live");
+        // The window's page the server refuses, from 1; 0 for none.
+        QTest::addColumn<int>("refusedPage");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("cutShort");
+
+        QTest::newRow("three pages") << 2500 << false << 0 << 3 << false;
+        QTest::newRow("one page") << 300 << false << 0 << 1 << false;
+        QTest::newRow("entries ending exactly at a page") << 2000 << false << 0 << 3 << false;
+        QTest::newRow("the second page refused") << 2500 << false << 2 << 2 << true;
+        QTest::newRow("the first page refused") << 2500 << false << 1 << 1 << true;
+        QTest::newRow("a window that ends now") << 2500 << true << 0 << 1 << false;
+    }
+
+    void aPastWindowIsWalkedBackToItsStart()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, live);
+        QFETCH(int, refusedPage);
+        QFETCH(int, pages);
+        QFETCH(bool, cutShort);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const QDateTime ten = local(2024, 5, 14, 10, 0);
+        const qint64 length = 4 * 60 * minute;
+        // Newest first, as the pages bring them; the values tell a slot
+        // that misses one of its entries from one that has them all.
+        QList<OlderEntry> history;
+        for (int i = 0; i < entries; ++i)
+            history.append(fixture.temperature(ten.addMSecs(length - 3 * second - i * 5 * second), 1 + i % 7));
+        QVERIFY(history.constLast().timestamp > msecsOf(ten));
+        fixture.store.addEntries(history);
+
+        const QString method = QStringLiteral("Logging.GetLogEntries");
+        const int blockSize = 1000;
+        fixture.session.server.setHandler(method, [&](const TestServerRequest &request) {
+            if (refusedPage > 0
+                && request.params.value(QStringLiteral("offset")).toLongLong() == (refusedPage - 1) * blockSize)
+                return TestServerReply::error(QStringLiteral("Logging is busy"));
+            return TestServerReply::success(fixture.store.query(request.params));
+        });
+
+        // Declared as the chart declares a window: to the second before its
+        // end.
+        LogsModel *model = fixture.declareModel({fixture.thermostat.temperature}, ten,
+                                                ten.addMSecs(length - second));
+        model->setLive(live);
+        QCOMPARE(model->fetchBlockSize(), blockSize);
+        QBarSeries series;
+        BarSeriesAdapter adapter;
+        adapter.setLogsModel(model);
+        adapter.setBarSeries(&series);
+        QVERIFY(fixture.complete(model));
+        // A walk still going on, or a refused page asked for again, would
+        // have asked before this round trip is answered.
+        QVERIFY(fixture.session.sync());
+        QVERIFY(!model->busy());
+
+        const QDateTime unknownBefore = adapter.property("unknownBefore").toDateTime();
+        QCOMPARE(unknownBefore.isValid(), cutShort);
+        QCOMPARE(adapter.property("unknownText").toString().isEmpty(), !cutShort);
+        // What came: the pages before the refused one, or the first alone.
+        const int fetched = qMin(entries, (refusedPage > 0 ? refusedPage - 1 : live ? 1 : pages) * blockSize);
+        if (cutShort) {
+            const qint64 expected = fetched > 0 ? history.at(fetched - 1).timestamp : msecsOf(ten.addMSecs(length));
+            QCOMPARE(msecsOf(unknownBefore), expected);
+            const QDateTime shownFrom = unknownBefore.toLocalTime();
+            QCOMPARE(adapter.property("unknownText").toString(),
+                     fetched > 0 ? QStringLiteral("Values before %1 %2 could not be fetched and are missing from the bars.")
+                                           .arg(dayMonthText(shownFrom.date()), shortTimeText(shownFrom.time()))
+                                 : QStringLiteral("The values of this period could not be fetched."));
+        }
+        QMap<qint64, QList<double>> bySlot;
+        for (int i = 0; i < fetched; ++i)
+            bySlot[(history.at(i).timestamp - msecsOf(ten)) / minute].append(history.at(i).value.toDouble());
+        const QList<double> drawn = barsOf(series);
+        QCOMPARE(drawn.count(), fetched > 0 ? 240 : 0);
+        for (int slot = 0; slot < drawn.count(); ++slot) {
+            const QList<double> values = bySlot.value(slot);
+            const double mean = values.isEmpty() ? 0 : std::accumulate(values.cbegin(), values.cend(), 0.0) / values.count();
+            QVERIFY2(qAbs(drawn.at(slot) - mean) < 1e-9,
+                     qPrintable(QStringLiteral("the bar of %1 reads %2, the server's %3 values there %4")
+                                        .arg(ten.addMSecs(slot * minute).toString(QStringLiteral("HH:mm")))
+                                        .arg(drawn.at(slot))
+                                        .arg(values.count())
+                                        .arg(mean)));
+        }
+        QCOMPARE(model->rowCount(), fetched);
+        QCOMPARE(fixture.session.server.requestCount(method), pages);
     }
 
     void anIntervalOutsideItsEnumIsRefused()

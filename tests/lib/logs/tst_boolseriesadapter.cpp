@@ -11,6 +11,8 @@
 
 #include <QLineSeries>
 
+#include <algorithm>
+
 using namespace SeriesAdapters;
 
 namespace {
@@ -106,6 +108,16 @@ private:
             return true;
         }
 
+        // Both models' first pages asked for at once, the window's first,
+        // as the chart asks; true once both models are idle.
+        bool completeAtOnce()
+        {
+            window->componentComplete();
+            opening->componentComplete();
+            return QTest::qWaitFor([this]() { return !window->busy() && !opening->busy(); }, 10000)
+                    && Fixture::written();
+        }
+
         Fixture &fixture;
         LogsModel *window;
         LogsModel *opening;
@@ -150,6 +162,10 @@ private slots:
         QTest::newRow("a newer entry moves the end point to its level")
                 << false << QList<Switched>{{0, true}, {3600 * 1000, false}}
                 << QList<QPointF>{{endPoint, 0}, {t + hour, 0}, {t + hour - 1, 1}, {t, 1}, {t - 1, 0}, {0, 0}};
+        QTest::newRow("an entry between two of the other level takes the edge before the newer one")
+                << false << QList<Switched>{{0, false}, {-2 * 3600 * 1000, true}, {-3600 * 1000, false}}
+                << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - hour, 0}, {t - hour - 1, 1}, {t - 2 * hour, 1},
+                                  {t - 2 * hour - 1, 0}, {0, 0}};
         QTest::newRow("inverted")
                 << true << QList<Switched>{{0, true}, {-3600 * 1000, false}}
                 << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - 1, 1}, {t - hour, 1}, {t - hour - 1, 0}, {0, 0}};
@@ -488,6 +504,125 @@ private slots:
         QVERIFY(!adapter.unknownBefore().isValid());
         QCOMPARE(adapter.unknownText(), QString());
         QCOMPARE(unknownChanged.count(), 2);
+    }
+
+    // A window past is walked back to its start, page after page as each
+    // is taken in, with the opening entry (on) before it. Newest first the
+    // window holds reports of off, a minute apart, and before them changes
+    // 20 s apart, alternating and ending off. The walk ends where the
+    // server has nothing older; where the stop leaves an entry out (the
+    // curve then begins at its oldest kept entry and says so); or where a
+    // page is refused, which is not asked for again: the curve then begins
+    // at the oldest entry it has, or holds nothing of the window, and says
+    // so. Wherever the curve draws a level it is the server's.
+    void aPastWindowIsWalkedBackToItsStart_data()
+    {
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("repeats");
+        // The window's page the server refuses, from 1; 0 for none.
+        QTest::addColumn<int>("refusedPage");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("leftOut");
+
+        QTest::newRow("changes, then a page of reports of the same level") << 301 << 1000 << 0 << 2 << false;
+        QTest::newRow("one page") << 301 << 0 << 0 << 1 << false;
+        QTest::newRow("entries ending exactly at a page") << 100 << 900 << 0 << 2 << false;
+        QTest::newRow("more than the stop holds, reached on the second page") << 1500 << 1000 << 0 << 2 << true;
+        QTest::newRow("the second page refused") << 301 << 1000 << 2 << 2 << true;
+        QTest::newRow("the first page refused") << 301 << 1000 << 1 << 1 << true;
+    }
+
+    void aPastWindowIsWalkedBackToItsStart()
+    {
+        QFETCH(int, changes);
+        QFETCH(int, repeats);
+        QFETCH(int, refusedPage);
+        QFETCH(int, pages);
+        QFETCH(bool, leftOut);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const qint64 hour = 60 * minute;
+        QMap<qint64, bool> levels;
+        QList<OlderEntry> history{fixture.heatingOn(afterBase(-3 * hour), true)};
+        qint64 moment = minute;
+        const auto log = [&](bool on, qint64 step) {
+            history.append(fixture.heatingOn(afterBase(moment), on));
+            levels.insert(base() + moment, on);
+            moment += step;
+        };
+        for (int i = changes - 1; i >= 0; --i)
+            log(i % 2 == 1, 20 * second);
+        for (int i = 0; i < repeats; ++i)
+            log(false, minute);
+        const qint64 length = 48 * hour;
+        QVERIFY(moment < length);
+        fixture.store.addEntries(history);
+
+        const QString method = QStringLiteral("Logging.GetLogEntries");
+        const int blockSize = 1000;
+        fixture.session.server.setHandler(method, [&](const TestServerRequest &request) {
+            const bool refused = request.params.value(QStringLiteral("limit")).toInt() == blockSize
+                    && request.params.value(QStringLiteral("offset")).toLongLong() == (refusedPage - 1) * blockSize;
+            if (refusedPage > 0 && refused)
+                return TestServerReply::error(QStringLiteral("Logging is busy"));
+            return TestServerReply::success(fixture.store.query(request.params));
+        });
+        const auto windowPages = [&]() {
+            const QList<TestServerRequest> requests = fixture.session.server.requests(method);
+            return int(std::count_if(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+                return request.params.value(QStringLiteral("limit")).toInt() == blockSize;
+            }));
+        };
+
+        PastWindow past(fixture, length);
+        QCOMPARE(past.window->fetchBlockSize(), blockSize);
+        BoolSeriesAdapter &adapter = past.adapter;
+        adapter.setOpeningModel(past.opening);
+        const char *discarded = "Thing logs too excessively. Discarding entry.";
+        // A page refused leaves the curve without a level where an opening
+        // entry that comes later would go.
+        if (!leftOut)
+            QTest::failOnWarning(discarded);
+        else if (refusedPage == 0)
+            QTest::ignoreMessage(QtWarningMsg, discarded);
+        QVERIFY(past.completeAtOnce());
+        // A walk still going on, or a refused page asked for again, would
+        // have asked before this round trip is answered.
+        QVERIFY(fixture.session.sync());
+        QVERIFY(Fixture::written());
+        QVERIFY(!past.window->busy());
+
+        const QList<QPointF> drawn = past.series.points();
+        QVERIFY2(drawn.count() <= BoolSeriesAdapter::maxPoints + 2, qPrintable(QString::number(drawn.count())));
+        const QDateTime unknownBefore = adapter.unknownBefore();
+        QCOMPARE(unknownBefore.isValid(), leftOut);
+        QCOMPARE(adapter.unknownText().isEmpty(), !leftOut);
+        qint64 known = base();
+        if (leftOut) {
+            known = unknownBefore.toMSecsSinceEpoch();
+            QCOMPARE(levelAt(drawn, known - 1), -1.0);
+            // The curve begins at an entry of the window, or, with nothing
+            // of it brought, where the window ends.
+            QVERIFY(levels.contains(known) || (refusedPage == 1 && known == base() + length));
+        } else {
+            // The curve enters the window at the opening entry's level.
+            QCOMPARE(levelAt(drawn, base()), 1.0);
+        }
+        // From there on, at each entry, halfway to the next and just before
+        // it, the level drawn is the one the server logged last.
+        for (auto entry = levels.lowerBound(known); entry != levels.cend(); ++entry) {
+            const auto next = std::next(entry);
+            const qint64 halfway = next == levels.cend() ? entry.key() + minute : (entry.key() + next.key()) / 2;
+            const qint64 justBefore = next == levels.cend() ? halfway : next.key() - 1;
+            for (const qint64 at : {entry.key(), halfway, justBefore}) {
+                QVERIFY2(levelAt(drawn, at) == (entry.value() ? 1.0 : 0.0),
+                         qPrintable(QStringLiteral("at %1 s into the window the curve draws %2, the log says %3")
+                                            .arg(double(at - base()) / double(second))
+                                            .arg(levelAt(drawn, at))
+                                            .arg(entry.value() ? QStringLiteral("on") : QStringLiteral("off"))));
+            }
+        }
+        QCOMPARE(windowPages(), pages);
     }
 
     // Another window's model starts on a curve of its own.
