@@ -56,6 +56,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/rules/ScenesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ChartNoData.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/ChartNote.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/NumericStateChart.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/BoolStateChart.qml

@@ -523,6 +523,18 @@
     </message>
 </context>
 <context>
+    <name>BarSeriesAdapter</name>
+    <message>
+        <source>The values of this period could not be fetched.</source>
+        <translation>Hodnoty tohoto období se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>Values before %1 %2 could not be fetched and are missing from the bars.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Hodnoty před %1 %2 se nepodařilo načíst a ve sloupcích chybí.</translation>
+    </message>
+</context>
+<context>
     <name>BoolSeriesAdapter</name>
     <message>
         <source>Changes before %1 %2 are not shown.</source>

@@ -522,6 +522,18 @@
     </message>
 </context>
 <context>
+    <name>BarSeriesAdapter</name>
+    <message>
+        <source>The values of this period could not be fetched.</source>
+        <translation>Die Werte dieses Zeitraums konnten nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Values before %1 %2 could not be fetched and are missing from the bars.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Werte vor %1 %2 konnten nicht abgerufen werden und fehlen in den Balken.</translation>
+    </message>
+</context>
+<context>
     <name>BoolSeriesAdapter</name>
     <message>
         <source>Changes before %1 %2 are not shown.</source>

@@ -522,6 +522,18 @@
     </message>
 </context>
 <context>
+    <name>BarSeriesAdapter</name>
+    <message>
+        <source>The values of this period could not be fetched.</source>
+        <translation>Non è stato possibile recuperare i valori di questo periodo.</translation>
+    </message>
+    <message>
+        <source>Values before %1 %2 could not be fetched and are missing from the bars.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Non è stato possibile recuperare i valori prima del %1 %2, che mancano dalle barre.</translation>
+    </message>
+</context>
+<context>
     <name>BoolSeriesAdapter</name>
     <message>
         <source>Changes before %1 %2 are not shown.</source>

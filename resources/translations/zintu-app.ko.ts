@@ -521,6 +521,18 @@
     </message>
 </context>
 <context>
+    <name>BarSeriesAdapter</name>
+    <message>
+        <source>The values of this period could not be fetched.</source>
+        <translation>이 기간의 값을 가져오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Values before %1 %2 could not be fetched and are missing from the bars.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>%1 %2 이전의 값을 가져오지 못해 막대에 빠져 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>BoolSeriesAdapter</name>
     <message>
         <source>Changes before %1 %2 are not shown.</source>

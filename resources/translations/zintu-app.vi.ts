@@ -521,6 +521,18 @@
     </message>
 </context>
 <context>
+    <name>BarSeriesAdapter</name>
+    <message>
+        <source>The values of this period could not be fetched.</source>
+        <translation>Không thể lấy các giá trị của khoảng thời gian này.</translation>
+    </message>
+    <message>
+        <source>Values before %1 %2 could not be fetched and are missing from the bars.</source>
+        <extracomment>%1 is a day without its year, %2 a time of that day.</extracomment>
+        <translation>Không thể lấy các giá trị trước %1 %2 nên chúng bị thiếu trong các cột.</translation>
+    </message>
+</context>
+<context>
     <name>BoolSeriesAdapter</name>
     <message>
         <source>Changes before %1 %2 are not shown.</source>

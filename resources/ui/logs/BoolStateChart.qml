@@ -84,23 +84,11 @@ Item {
     // stretch before it has no line, and this says why, at its start and
     // between the levels. Its ground keeps it legible where the stretch is
     // narrower than the words.
-    Label {
+    ChartNote {
         objectName: "boolChartUnknown"
-        visible: text.length > 0
-        x: chart.x + chart.plotArea.x + Style.spacingSmall
-        y: chart.y + chart.plotArea.y + (chart.plotArea.height - height) / 2
-        width: Math.max(0, Math.min(implicitWidth, chart.plotArea.width - 2 * Style.spacingSmall))
-        padding: Style.spacingTiny
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
-        color: Style.secondaryColor
-        font.pixelSize: Style.fontSizeCaption
+        chart: chart
+        verticalPlace: 0.5
         text: olderFeed.item !== null ? olderFeed.item.unknownText : ""
-        background: Rectangle {
-            color: Style.tileColor
-            opacity: 0.9
-            radius: Style.radiusSmall
-        }
     }
 
     TimeTicks {

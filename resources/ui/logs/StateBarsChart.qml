@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
@@ -92,23 +91,10 @@ Item {
     // oldest value miss values, and a slot of none reads as a measured 0:
     // this says so above the oldest bars, on a ground that keeps it legible
     // over them.
-    Label {
+    ChartNote {
         objectName: "barsChartUnknown"
-        visible: text.length > 0
-        x: chart.x + chart.plotArea.x + Style.spacingSmall
-        y: chart.y + chart.plotArea.y + Style.spacingSmall
-        width: Math.max(0, Math.min(implicitWidth, chart.plotArea.width - 2 * Style.spacingSmall))
-        padding: Style.spacingTiny
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
-        color: Style.secondaryColor
-        font.pixelSize: Style.fontSizeCaption
+        chart: chart
         text: root.newerLog ? "" : adapter.unknownText
-        background: Rectangle {
-            color: Style.tileColor
-            opacity: 0.9
-            radius: Style.radiusSmall
-        }
     }
 
     BarSeriesAdapter {
