@@ -189,9 +189,14 @@ const SampleSpans &EnergyLogs::failedSpans() const
 
 SampleSpans::Span EnergyLogs::windowSpan() const
 {
-    if (!m_startTime.isValid() || !m_endTime.isValid())
+    return windowSpanOf(m_startTime, m_endTime, windowTakesInItsEnd());
+}
+
+SampleSpans::Span EnergyLogs::windowSpanOf(const QDateTime &start, const QDateTime &end, bool takesInEnd)
+{
+    if (!start.isValid() || !end.isValid())
         return {SampleSpans::earliest, SampleSpans::latest};
-    return {m_startTime.toSecsSinceEpoch(), m_endTime.toSecsSinceEpoch() + (windowTakesInItsEnd() ? 1 : 0)};
+    return {start.toSecsSinceEpoch(), end.toSecsSinceEpoch() + (takesInEnd ? 1 : 0)};
 }
 
 bool EnergyLogs::windowTakesInItsEnd() const
@@ -307,20 +312,15 @@ QVariantMap EnergyLogs::fetchParams() const
     return {};
 }
 
-bool EnergyLogs::fetchesElsewhere()
+bool EnergyLogs::fetchElsewhere()
 {
     return false;
 }
 
-void EnergyLogs::retryElsewhere()
-{
-}
-
 void EnergyLogs::fetchLogs()
 {
-    if (fetchesElsewhere())
-        return;
-    fetch();
+    if (!fetchElsewhere())
+        fetch();
 }
 
 void EnergyLogs::forgetFailures(qint64 from, qint64 to)
@@ -335,10 +335,7 @@ void EnergyLogs::retry()
 {
     const SampleSpans::Span window = windowSpan();
     forgetFailures(window.from, window.to);
-    if (fetchesElsewhere())
-        retryElsewhere();
-    else
-        fetch();
+    fetchLogs();
 }
 
 void EnergyLogs::fetch()

@@ -106,8 +106,10 @@ public:
     // answer, in whole seconds.
     const SampleSpans &answeredSpans() const;
     const SampleSpans &failedSpans() const;
-    // The window in whole seconds, its end included; empty without one.
+    // The window in whole seconds, its end included where the model's
+    // requests name it; all of time without one.
     SampleSpans::Span windowSpan() const;
+    static SampleSpans::Span windowSpanOf(const QDateTime &start, const QDateTime &end, bool takesInEnd);
     // What a fetch still has to ask for of [from, to): neither answered nor
     // failed.
     SampleSpans missingSpans(qint64 from, qint64 to) const;
@@ -171,10 +173,10 @@ protected:
     virtual QList<EnergyLogEntry *> unpackEntries(const QVariantMap &params, double *min, double *max) = 0;
     // A live notification of the "Energy" namespace whose name holds "Log".
     virtual void notificationReceived(const QVariantMap &data) = 0;
-    // Whether another object fetches for this model (then fetchLogs() and
-    // retry() go to it); the base fetches for itself.
-    virtual bool fetchesElsewhere();
-    virtual void retryElsewhere();
+    // Hands a fetch (of fetchLogs() or retry()) to the object that fetches
+    // for this model; false when the model fetches for itself, as the base
+    // does.
+    virtual bool fetchElsewhere();
     // Whether the window takes in the sample at its end, as a request of
     // the model names its end; one that fetches elsewhere may not.
     virtual bool windowTakesInItsEnd() const;

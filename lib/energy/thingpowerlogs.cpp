@@ -60,17 +60,12 @@ void ThingPowerLogs::setLoader(ThingPowerLogsLoader *loader)
         loader->attach(this);
 }
 
-bool ThingPowerLogs::fetchesElsewhere()
+bool ThingPowerLogs::fetchElsewhere()
 {
     if (!m_loader)
         return false;
     m_loader->fetchLogs();
     return true;
-}
-
-void ThingPowerLogs::retryElsewhere()
-{
-    m_loader->fetchLogs();
 }
 
 bool ThingPowerLogs::windowTakesInItsEnd() const

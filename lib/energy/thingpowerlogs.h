@@ -47,8 +47,7 @@ protected:
     QVariantMap fetchParams() const override;
     QList<EnergyLogEntry *> unpackEntries(const QVariantMap &params, double *min, double *max) override;
     void notificationReceived(const QVariantMap &data) override;
-    bool fetchesElsewhere() override;
-    void retryElsewhere() override;
+    bool fetchElsewhere() override;
     bool windowTakesInItsEnd() const override;
 
 private:

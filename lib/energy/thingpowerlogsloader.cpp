@@ -96,9 +96,8 @@ QString ThingPowerLogsLoader::failureText() const
 
 SampleSpans::Span ThingPowerLogsLoader::windowSpan() const
 {
-    if (!m_startTime.isValid() || !m_endTime.isValid())
-        return {SampleSpans::earliest, SampleSpans::latest};
-    return {m_startTime.toSecsSinceEpoch(), m_endTime.toSecsSinceEpoch()};
+    // Its requests end a second before the window's end.
+    return EnergyLogs::windowSpanOf(m_startTime, m_endTime, false);
 }
 
 QList<ThingPowerLogs *> ThingPowerLogsLoader::servedModels() const
@@ -134,7 +133,6 @@ void ThingPowerLogsLoader::attach(ThingPowerLogs *model)
         m_models.removeAll(nullptr);
         m_models.append(model);
         connect(model, &EnergyLogs::failuresChanged, this, &ThingPowerLogsLoader::failuresChanged);
-        connect(model, &QObject::destroyed, this, &ThingPowerLogsLoader::failuresChanged);
     }
     addThingId(model->thingId());
     serveLater();
