@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -16,6 +17,9 @@
 #include <sys/socket.h>
 
 namespace {
+
+// As long as Qt kept its own answers.
+constexpr std::chrono::seconds answerLifetime(60);
 
 // As Qt looks names up: every address family the system has configured.
 QList<QHostAddress> addressesOf(const QByteArray &aceName)
@@ -62,6 +66,8 @@ struct NameLookup::Flights
     std::mutex mutex;
     // The lookups running, by name, with the asks that wait for each.
     QHash<QByteArray, std::vector<std::shared_ptr<Ask>>> running;
+    // Answers found lately, by name, with the time they serve until.
+    QHash<QByteArray, std::pair<QList<QHostAddress>, std::chrono::steady_clock::time_point>> answered;
     // The application is gone: nothing is delivered any more.
     bool closed = false;
 };
@@ -113,6 +119,13 @@ void NameLookup::lookUp(const QString &name, const Done &done)
     }
     {
         const std::lock_guard<std::mutex> lock(flights().mutex);
+        const auto answer = flights().answered.constFind(aceName);
+        if (answer != flights().answered.constEnd() && answer->second > std::chrono::steady_clock::now()) {
+            const QList<QHostAddress> addresses = answer->first;
+            QMetaObject::invokeMethod(this, [this, ask, addresses]() { lookedUp(ask, addresses); },
+                                      Qt::QueuedConnection);
+            return;
+        }
         auto running = flights().running.find(aceName);
         if (running != flights().running.end()) {
             std::vector<std::shared_ptr<Ask>> &asks = running.value();
@@ -138,6 +151,11 @@ void NameLookup::deliver(const QByteArray &aceName, const QList<QHostAddress> &a
 {
     const std::lock_guard<std::mutex> lock(flights().mutex);
     const std::vector<std::shared_ptr<Ask>> asks = flights().running.take(aceName);
+    // Kept even when nobody waits any more: an answer that came after its
+    // link gave up serves the next attempt, which would otherwise wait as
+    // long again for the same answer.
+    if (!addresses.isEmpty())
+        flights().answered.insert(aceName, {addresses, std::chrono::steady_clock::now() + answerLifetime});
     if (flights().closed)
         return;
     for (const std::shared_ptr<Ask> &ask : asks) {
