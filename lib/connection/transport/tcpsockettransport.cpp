@@ -21,7 +21,7 @@ TcpSocketTransport::TcpSocketTransport(QObject *parent)
     , m_backlog([this]() { giveUpUnread(); })
 {
     m_backlog.watch(&m_socket, false);
-    QObject::connect(&m_socket, &QSslSocket::connected, this, &TcpSocketTransport::onConnected);
+    QObject::connect(&m_dialer, &SocketDialer::connected, this, &TcpSocketTransport::onConnected);
     QObject::connect(&m_socket, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
     QObject::connect(&m_socket, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
     QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
@@ -91,7 +91,7 @@ void TcpSocketTransport::disconnect()
 {
     qCDebug(dcTcpTransport) << "closing socket";
     m_route.abort();
-    m_dialer.abort();
+    const bool racing = m_dialer.abort();
     // What is still queued, then the TLS close_notify, must reach the
     // network before the socket is dropped: abort() discards the socket's
     // buffer, and a server sees a TLS link cut without close_notify as
@@ -101,6 +101,8 @@ void TcpSocketTransport::disconnect()
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.flush();
     m_socket.abort();
+    if (racing)
+        emit disconnected();
 }
 
 ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() const
@@ -207,8 +209,6 @@ QString TcpSocketTransport::errorText() const
 
 void TcpSocketTransport::onError(QAbstractSocket::SocketError socketError)
 {
-    if (m_dialer.triesNextAddress())
-        return;
     if (!m_proxyName.isEmpty()) {
         qCWarning(dcTcpTransport) << "TCP socket: link to" << m_url.toString() << "through the proxy"
                                   << m_proxyName << "failed:" << errorText();
@@ -245,7 +245,7 @@ void TcpSocketTransport::socketReadyRead()
 void TcpSocketTransport::onSocketStateChanged(QAbstractSocket::SocketState state)
 {
     qCDebug(dcTcpTransport) << "Socket state changed -->" << state;
-    if (state == QAbstractSocket::UnconnectedState && !m_dialer.triesNextAddress())
+    if (state == QAbstractSocket::UnconnectedState)
         emit disconnected();
 }
 

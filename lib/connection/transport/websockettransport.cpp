@@ -28,6 +28,10 @@ WebsocketTransport::WebsocketTransport(QObject *parent)
     // The socket assembles whole messages before handing them over; without
     // a limit of our own a server could make it hold about 2 GiB.
     setMaximumMessageSize(ReceiveLimit::DefaultMaximumSize);
+    // Every ping of the peer is answered by the socket itself: a peer that
+    // pings and never reads fills the backlog without a write of ours.
+    QObject::connect(&m_dialer, &WebSocketDialer::opened, this,
+                     [this]() { m_backlog.watch(WriteBacklog::socketOf(m_socket), true); });
 }
 
 void WebsocketTransport::setMaximumMessageSize(qint64 size)
@@ -39,7 +43,7 @@ void WebsocketTransport::setMaximumMessageSize(qint64 size)
 bool WebsocketTransport::connect(const QUrl &url)
 {
     m_url = url;
-    m_lookupErrorText.clear();
+    m_dialErrorText.clear();
     m_route.choose(url, [this](const ServerProxyPolicy::Choice &proxy) { open(proxy); });
     return true;
 }
@@ -58,23 +62,11 @@ void WebsocketTransport::open(const ServerProxyPolicy::Choice &proxy)
         }, Qt::QueuedConnection);
         return;
     }
-    m_lookup.lookUp(m_url.host(QUrl::FullyDecoded), proxy.proxy,
-                    [this](const LinkLookup::Target &target) { openFound(target); });
-}
-
-void WebsocketTransport::openFound(const LinkLookup::Target &target)
-{
-    if (target.error != QAbstractSocket::UnknownSocketError) {
-        m_lookupErrorText = target.errorText;
-        onError(target.error);
+    m_dialer.dial(m_url, proxy.proxy, [this](QAbstractSocket::SocketError socketError, const QString &errorText) {
+        m_dialErrorText = errorText;
+        onError(socketError);
         emit disconnected();
-        return;
-    }
-    m_socket->setProxy(target.proxy);
-    m_socket->open(m_url);
-    // Every ping of the peer is answered by the socket itself: a peer that
-    // pings and never reads fills the backlog without a write of ours.
-    m_backlog.watch(WriteBacklog::socketOf(m_socket), true);
+    });
 }
 
 bool WebsocketTransport::awaitingTlsHandshake() const
@@ -95,7 +87,7 @@ bool WebsocketTransport::awaitingProxy() const
     // opened the tunnel; the WebSocket itself also while it upgrades.
     const QAbstractSocket *link = WriteBacklog::socketOf(m_socket);
     return !m_proxyName.isEmpty()
-           && (m_lookup.isLookingUp()
+           && (m_dialer.isDialing()
                || (link && (link->state() == QAbstractSocket::HostLookupState
                             || link->state() == QAbstractSocket::ConnectingState)));
 }
@@ -121,7 +113,7 @@ QUrl WebsocketTransport::url() const
 void WebsocketTransport::disconnect()
 {
     m_route.abort();
-    m_lookup.abort();
+    m_dialer.abort();
     // The close frame must reach the network before the socket is dropped:
     // abort() discards what the socket still holds.
     m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -145,8 +137,8 @@ QString WebsocketTransport::proxyName() const
 
 QString WebsocketTransport::errorText() const
 {
-    if (!m_lookupErrorText.isEmpty())
-        return m_lookupErrorText;
+    if (!m_dialErrorText.isEmpty())
+        return m_dialErrorText;
     return m_socket->error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket->errorString();
 }
 
@@ -161,7 +153,7 @@ void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
 
 ZintuTransportInterface::ConnectionState WebsocketTransport::connectionState() const
 {
-    if (m_route.isLookingUp() || m_lookup.isLookingUp())
+    if (m_route.isLookingUp() || m_dialer.isDialing())
         return ConnectionStateConnecting;
     switch (m_socket->state()) {
     case QAbstractSocket::HostLookupState:

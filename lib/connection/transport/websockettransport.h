@@ -1,7 +1,7 @@
 #ifndef WEBSOCKETTRANSPORT_H
 #define WEBSOCKETTRANSPORT_H
 
-#include "connection/transport/linklookup.h"
+#include "connection/transport/websocketdialer.h"
 #include "connection/transport/writebacklog.h"
 #include "connection/transport/serverroutelookup.h"
 #include "connection/transport/zintutransportinterface.h"
@@ -43,17 +43,15 @@ private:
     void giveUpUnread();
 
     void open(const ServerProxyPolicy::Choice &proxy);
-    void openFound(const LinkLookup::Target &target);
 
     ServerRouteLookup m_route;
-    // QWebSocket opens by name, and Qt would look the name up: it is given
-    // the name only once it is known (Qt's own lookup then repeats one that
-    // has just been answered), and one that is not found fails here.
-    LinkLookup m_lookup;
     QUrl m_url;
     QString m_proxyName;
-    QString m_lookupErrorText;
+    QString m_dialErrorText;
     QWebSocket *m_socket = nullptr;
+    // A name that is not found, or none of whose addresses answers, fails
+    // here.
+    WebSocketDialer m_dialer{m_socket};
     WriteBacklog m_backlog;
 };
 

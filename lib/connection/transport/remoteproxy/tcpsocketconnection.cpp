@@ -18,6 +18,7 @@ TcpSocketConnection::TcpSocketConnection(QObject *parent)
     connect(m_tcpSocket, &QSslSocket::stateChanged, this, &TcpSocketConnection::onStateChanged);
     connect(m_tcpSocket, &QSslSocket::errorOccurred, this, &TcpSocketConnection::onError);
     connect(m_tcpSocket, &QSslSocket::sslErrors, this, &TcpSocketConnection::sslErrors);
+    connect(m_dialer, &SocketDialer::connected, this, &TcpSocketConnection::onConnected);
 }
 
 TcpSocketConnection::~TcpSocketConnection()
@@ -81,10 +82,12 @@ void TcpSocketConnection::connectServer(const QUrl &serverUrl)
 void TcpSocketConnection::disconnectServer()
 {
     qCDebug(dcRemoteProxyClientTcpSocket()) << "Disconnecting from" << serverUrl().toString();
-    m_dialer->abort();
+    const bool racing = m_dialer->abort();
     m_tcpSocket->disconnectFromHost();
     m_tcpSocket->close();
     m_tcpSocket->abort();
+    if (racing)
+        onStateChanged(QAbstractSocket::UnconnectedState);
 }
 
 void TcpSocketConnection::onDisconnected()
@@ -99,26 +102,28 @@ void TcpSocketConnection::onEncrypted()
     setConnected(true);
 }
 
+void TcpSocketConnection::onConnected()
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Connected with" << serverUrl().toString();
+    if (!m_encrypted)
+        setConnected(true);
+    emit stateChanged(QAbstractSocket::ConnectedState);
+}
+
 void TcpSocketConnection::onError(QAbstractSocket::SocketError error)
 {
-    if (m_dialer->triesNextAddress())
-        return;
     qCWarning(dcRemoteProxyClientTcpSocket()) << "Socket error occurred" << error << m_tcpSocket->errorString();
     emit errorOccurred(error);
 }
 
 void TcpSocketConnection::onStateChanged(QAbstractSocket::SocketState state)
 {
-    if (state == QAbstractSocket::UnconnectedState && m_dialer->triesNextAddress())
-        return;
     qCDebug(dcRemoteProxyClientTcpSocket()) << "Socket state changed" << state;
-    if (state == QAbstractSocket::ConnectedState) {
-        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connected with" << serverUrl().toString();
-        if (!m_encrypted)
-            setConnected(true);
-    } else {
-        setConnected(false);
-    }
+    // Said once the dialer has the link, whether the socket opened it or
+    // took it over.
+    if (state == QAbstractSocket::ConnectedState)
+        return;
+    setConnected(false);
     emit stateChanged(state);
 }
 

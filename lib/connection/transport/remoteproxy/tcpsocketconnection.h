@@ -28,6 +28,7 @@ public slots:
     void disconnectServer() override;
 
 private slots:
+    void onConnected();
     void onDisconnected();
     void onEncrypted();
     void onError(QAbstractSocket::SocketError error);

@@ -22,6 +22,9 @@ WebSocketConnection::WebSocketConnection(QObject *parent)
 #endif
     connect(m_webSocket, &QWebSocket::stateChanged, this, &WebSocketConnection::onStateChanged);
     connect(m_webSocket, &QWebSocket::sslErrors, this, &WebSocketConnection::sslErrors);
+    // The proxy's pings are answered by the socket itself, read or not.
+    connect(&m_dialer, &WebSocketDialer::opened, this,
+            [this]() { m_backlog.watch(WriteBacklog::socketOf(m_webSocket), true); });
 }
 
 WebSocketConnection::~WebSocketConnection()
@@ -66,27 +69,20 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
     }
     qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString()
                                             << (proxy.name.isEmpty() ? QString() : QStringLiteral("through ") + proxy.name);
-    m_lookup.lookUp(serverUrl.host(QUrl::FullyDecoded), proxy.proxy, [this](const LinkLookup::Target &target) {
-        if (target.error != QAbstractSocket::UnknownSocketError) {
-            qCWarning(dcRemoteProxyClientWebSocket()) << "Cannot connect to" << this->serverUrl().toString() << ":"
-                                                      << target.errorText;
-            fail(target.error);
-            return;
-        }
-        m_webSocket->setProxy(target.proxy);
-        m_webSocket->open(this->serverUrl());
-        // The proxy's pings are answered by the socket itself, read or not.
-        m_backlog.watch(WriteBacklog::socketOf(m_webSocket), true);
+    m_dialer.dial(serverUrl, proxy.proxy, [this](QAbstractSocket::SocketError error, const QString &errorText) {
+        qCWarning(dcRemoteProxyClientWebSocket()) << "Cannot connect to" << this->serverUrl().toString() << ":"
+                                                  << errorText;
+        fail(error);
     });
     // As the socket would say while Qt looked the name up.
-    if (m_lookup.isLookingUp())
+    if (m_dialer.isDialing())
         emit stateChanged(QAbstractSocket::HostLookupState);
 }
 
 void WebSocketConnection::disconnectServer()
 {
     qCDebug(dcRemoteProxyClientWebSocket()) << "Disconnecting from" << serverUrl().toString();
-    m_lookup.abort();
+    m_dialer.abort();
     m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 

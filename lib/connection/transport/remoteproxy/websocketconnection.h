@@ -2,7 +2,7 @@
 #define REMOTEPROXYCLIENT_WEBSOCKETCONNECTION_H
 
 #include "connection/transport/remoteproxy/proxyconnection.h"
-#include "connection/transport/linklookup.h"
+#include "connection/transport/websocketdialer.h"
 #include "connection/transport/writebacklog.h"
 
 class QWebSocket;
@@ -37,9 +37,9 @@ private:
     void giveUpUnread();
 
     QWebSocket *m_webSocket = nullptr;
-    // The socket is given the proxy's name and the server's only once they
-    // are known (see WebsocketTransport).
-    LinkLookup m_lookup;
+    // The socket is given the proxy's name and the server's address only
+    // once they are known.
+    WebSocketDialer m_dialer{m_webSocket};
     WriteBacklog m_backlog;
 };
 
