@@ -154,8 +154,10 @@ void NameLookup::deliver(const QByteArray &aceName, const QList<QHostAddress> &a
     // Kept even when nobody waits any more: an answer that came after its
     // link gave up serves the next attempt, which would otherwise wait as
     // long again for the same answer.
+    const auto now = std::chrono::steady_clock::now();
+    flights().answered.removeIf([now](const auto &answer) { return answer.value().second <= now; });
     if (!addresses.isEmpty())
-        flights().answered.insert(aceName, {addresses, std::chrono::steady_clock::now() + answerLifetime});
+        flights().answered.insert(aceName, {addresses, now + answerLifetime});
     if (flights().closed)
         return;
     for (const std::shared_ptr<Ask> &ask : asks) {
