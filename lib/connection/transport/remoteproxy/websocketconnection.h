@@ -37,8 +37,8 @@ private:
     void giveUpUnread();
 
     QWebSocket *m_webSocket = nullptr;
-    // The socket is given the proxy's name and the server's address only
-    // once they are known.
+    // The socket is given the proxy's address and the server's only once
+    // they are known.
     WebSocketDialer m_dialer{m_webSocket};
     WriteBacklog m_backlog;
 };
