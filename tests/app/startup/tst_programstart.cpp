@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 struct Run
@@ -467,7 +470,67 @@ private slots:
         log += QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on a termination signal")), qPrintable(log.right(800)));
+        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on SIGTERM")), qPrintable(log.right(800)));
+    }
+
+    // Whoever starts the program ignoring a signal means it to outlive that
+    // signal: nohup ignores SIGHUP, a script's background job SIGINT. The
+    // signal comes as the program greets the server; the program then goes
+    // on to ask for the home, and a SIGTERM ends it.
+    void aSignalIgnoredAtTheStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("endedBy");
+
+        QTest::newRow("SIGHUP, as from a terminal that closes") << 0 << SIGHUP << "SIGHUP";
+        QTest::newRow("SIGHUP under nohup") << SIGHUP << SIGHUP << "SIGTERM";
+        QTest::newRow("SIGINT to a script's background job") << SIGINT << SIGINT << "SIGTERM";
+    }
+
+    void aSignalIgnoredAtTheStartStaysIgnored()
+    {
+        QFETCH(int, ignored);
+        QFETCH(int, sent);
+        QFETCH(QString, endedBy);
+
+        QString log;
+        bool signalled = false;
+        QTemporaryDir home;
+        TestServer server;
+        QVERIFY(server.listen());
+
+        QProcess program;
+        QProcessEnvironment environment = environmentFor(home);
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        program.setProcessEnvironment(environment);
+        // As nohup does, between fork and exec: the disposition outlives exec.
+        if (ignored != 0)
+            program.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&log, &program] { log += QString::fromUtf8(program.readAllStandardError()); });
+        connect(&server, &TestServer::requestReceived, this, [&](const TestServerRequest &received) {
+            if (received.method == QLatin1String("JSONRPC.Hello") && !std::exchange(signalled, true))
+                ::kill(pid_t(program.processId()), sent);
+        });
+        program.start(QStringLiteral(QJENERGY_PROGRAM), {QStringLiteral("--connect"), server.url().toString()});
+        QTRY_VERIFY2_WITH_TIMEOUT(signalled, qPrintable(log.right(800)), 30000);
+
+        if (ignored != 0) {
+            QTRY_VERIFY2_WITH_TIMEOUT(server.requestCount(QStringLiteral("Integrations.GetThings")) > 0
+                                              || program.state() == QProcess::NotRunning,
+                                      qPrintable(log.right(800)), 30000);
+            QVERIFY2(program.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("ended by the ignored signal, at the end of its log:\n") + log.right(800)));
+            program.terminate();
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
+                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
+                                             + log.right(800)), 20000);
+        log += QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on ") + endedBy), qPrintable(log.right(800)));
     }
 
     void aTerminationSignalClosesTheLinksAndEndsTheProgramNormally()
