@@ -155,6 +155,30 @@ private:
         return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).object() : QJsonObject();
     }
 
+    // The program with only its own log, so that a failure shows its
+    // stages; the log gathers in log as it comes.
+    void logInto(QProcess &program, const QTemporaryDir &home, QString &log)
+    {
+        QProcessEnvironment environment = environmentFor(home);
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        program.setProcessEnvironment(environment);
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&log, &program] { log += QString::fromUtf8(program.readAllStandardError()); });
+    }
+
+    // The program ends soon after the signal, normally, and says which
+    // signal ended it.
+    static void verifyEndedBy(QProcess &program, QString &log, const QString &signal)
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
+                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
+                                             + log.right(800)), 20000);
+        log += QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on ") + signal), qPrintable(log.right(800)));
+    }
+
     QTemporaryDir documents;
     QString reportingDocument;
 
@@ -444,16 +468,12 @@ private slots:
             server.holdBack(unanswered);
 
         QProcess program;
-        QProcessEnvironment environment = environmentFor(home);
-        // Only the program's own log, so that a failure shows its stages.
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        program.setProcessEnvironment(environment);
+        logInto(program, home, log);
         const auto terminate = [&program, &signalled] {
             if (!std::exchange(signalled, true))
                 program.terminate();
         };
-        connect(&program, &QProcess::readyReadStandardError, this, [&log, &logLine, &program, terminate] {
-            log += QString::fromUtf8(program.readAllStandardError());
+        connect(&program, &QProcess::readyReadStandardError, this, [&log, &logLine, terminate] {
             if (!logLine.isEmpty() && log.contains(logLine))
                 terminate();
         });
@@ -463,14 +483,7 @@ private slots:
         });
         program.start(QStringLiteral(QJENERGY_PROGRAM), {QStringLiteral("--connect"), server.url().toString()});
         QTRY_VERIFY2_WITH_TIMEOUT(signalled, qPrintable(log.right(800)), 30000);
-
-        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
-                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
-                                             + log.right(800)), 20000);
-        log += QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on SIGTERM")), qPrintable(log.right(800)));
+        verifyEndedBy(program, log, QStringLiteral("SIGTERM"));
     }
 
     // Whoever starts the program ignoring a signal means it to outlive that
@@ -501,14 +514,10 @@ private slots:
         QVERIFY(server.listen());
 
         QProcess program;
-        QProcessEnvironment environment = environmentFor(home);
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        program.setProcessEnvironment(environment);
+        logInto(program, home, log);
         // As nohup does, between fork and exec: the disposition outlives exec.
         if (ignored != 0)
             program.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
-        connect(&program, &QProcess::readyReadStandardError, this,
-                [&log, &program] { log += QString::fromUtf8(program.readAllStandardError()); });
         connect(&server, &TestServer::requestReceived, this, [&](const TestServerRequest &received) {
             if (received.method == QLatin1String("JSONRPC.Hello") && !std::exchange(signalled, true))
                 ::kill(pid_t(program.processId()), sent);
@@ -524,13 +533,7 @@ private slots:
                      qPrintable(QStringLiteral("ended by the ignored signal, at the end of its log:\n") + log.right(800)));
             program.terminate();
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
-                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
-                                             + log.right(800)), 20000);
-        log += QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on ") + endedBy), qPrintable(log.right(800)));
+        verifyEndedBy(program, log, endedBy);
     }
 
     void aTerminationSignalClosesTheLinksAndEndsTheProgramNormally()
