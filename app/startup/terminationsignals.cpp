@@ -27,6 +27,19 @@ void onTerminationSignal(int signalNumber)
     errno = savedErrno;
 }
 
+const char *signalName(int signalNumber)
+{
+    switch (signalNumber) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
+    }
+    return "a termination signal";
+}
+
 } // namespace
 
 void catchTerminationSignals()
@@ -42,8 +55,14 @@ void catchTerminationSignals()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        // Ignored by whoever started the program (nohup, a background job
+        // of a script): that one meant the program to outlive the signal.
+        struct sigaction inherited = {};
+        if (::sigaction(signalNumber, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signalNumber, &action, nullptr);
+    }
 }
 
 int runEventLoop(QCoreApplication *application)
@@ -55,10 +74,14 @@ int runEventLoop(QCoreApplication *application)
     if (signalPipe[1] >= 0 && !notifier) {
         notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, application);
         QObject::connect(notifier, &QSocketNotifier::activated, application, [application]() {
+            // The first one read is the one that ended the program.
+            char first = 0;
             char byte = 0;
             while (::read(signalPipe[1], &byte, 1) > 0) {
+                if (!first)
+                    first = byte;
             }
-            qCInfo(dcApplication) << "Quitting on a termination signal";
+            qCInfo(dcApplication).noquote() << "Quitting on" << signalName(first);
             application->quit();
         });
     }

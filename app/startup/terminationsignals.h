@@ -9,7 +9,8 @@ class QCoreApplication;
 
 // Catches the signals from now on; needs no application object, so that it
 // can come first in the start. A signal before this call still ends the
-// process at once.
+// process at once. One that the process was started ignoring (under nohup,
+// say) stays ignored.
 void catchTerminationSignals();
 
 // Runs the application's event loop; returns its exit code. A signal caught

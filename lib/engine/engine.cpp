@@ -59,14 +59,16 @@ Engine::Engine(QObject *parent)
     // The same for an answer of the first fetch that could not be read, or
     // that would build more than the program holds: the next session may be
     // given one that can.
-    const auto unreadable = [this]() {
+    const auto refused = [this](RefusedList refusedList) {
         if (!m_jsonRpcClient->connected())
             return;
-        qWarning() << "Engine: the server's answer to the first fetch could not be read; connecting again";
+        qWarning() << "Engine: the server's answer to the first fetch could not be taken; connecting again";
+        // Before the error: whoever reads the error finds the list named.
+        setRefusedList(refusedList);
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
     };
-    connect(m_thingManager, &ThingManager::fetchUnreadable, this, unreadable);
-    connect(m_ruleManager, &RuleManager::fetchUnreadable, this, unreadable);
+    connect(m_thingManager, &ThingManager::fetchUnreadable, this, [refused]() { refused(RefusedListThings); });
+    connect(m_ruleManager, &RuleManager::fetchUnreadable, this, [refused]() { refused(RefusedListRules); });
     connect(m_thingManager, &ThingManager::listsFetched, this, [this]() {
         m_thingListsFetched = true;
         onFirstFetchProgress();
@@ -145,6 +147,19 @@ LogManager *Engine::logManager() const
     return m_logManager;
 }
 
+Engine::RefusedList Engine::refusedList() const
+{
+    return m_refusedList;
+}
+
+void Engine::setRefusedList(RefusedList refusedList)
+{
+    if (m_refusedList == refusedList)
+        return;
+    m_refusedList = refusedList;
+    emit refusedListChanged();
+}
+
 void Engine::onConnectedChanged()
 {
     qDebug() << "Engine: connected changed:" << m_jsonRpcClient->connected();
@@ -155,6 +170,7 @@ void Engine::onConnectedChanged()
 
     if (!m_jsonRpcClient->connected())
         return;
+    setRefusedList(RefusedListNone);
     qDebug() << "Engine: inital setup required:" << m_jsonRpcClient->initialSetupRequired()
              << "auth required:" << m_jsonRpcClient->authenticationRequired();
     if (!m_jsonRpcClient->initialSetupRequired() && !m_jsonRpcClient->authenticationRequired())

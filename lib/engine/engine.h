@@ -40,8 +40,21 @@ class Engine : public QObject
     Q_PROPERTY(ZintuConfiguration *zintuConfiguration READ zintuConfiguration CONSTANT)
     Q_PROPERTY(SystemController *systemController READ systemController CONSTANT)
     Q_PROPERTY(TransfersManager *transfersManager READ transfersManager CONSTANT)
+    Q_PROPERTY(RefusedList refusedList READ refusedList NOTIFY refusedListChanged)
 
 public:
+    // Which list of the first fetch ended the session: its answer could not
+    // be read, or held more than the program holds. Kept until a session
+    // comes up again, so that the wait for it can say what went wrong.
+    enum RefusedList {
+        RefusedListNone,
+        // The things or what they are made of (classes, vendors, plugins).
+        RefusedListThings,
+        // The rules: the things were read.
+        RefusedListRules,
+    };
+    Q_ENUM(RefusedList)
+
     explicit Engine(QObject *parent = nullptr);
     ~Engine() override;
 
@@ -55,6 +68,10 @@ public:
     SystemController *systemController() const;
     TransfersManager *transfersManager() const;
     LogManager *logManager() const;
+    RefusedList refusedList() const;
+
+signals:
+    void refusedListChanged();
 
 private slots:
     void onConnectedChanged();
@@ -62,6 +79,8 @@ private slots:
     void onFirstFetchProgress();
 
 private:
+    void setRefusedList(RefusedList refusedList);
+
     // In the order of construction, which is the order the managers
     // register their notification namespaces in.
     JsonRpcClient *m_jsonRpcClient = nullptr;
@@ -77,6 +96,7 @@ private:
     ScopedFetches *m_scopedFetches = nullptr;
     // Whether the thing manager's fetch of this session has come to its end.
     bool m_thingListsFetched = false;
+    RefusedList m_refusedList = RefusedListNone;
 };
 
 #endif // ENGINE_H

@@ -1321,6 +1321,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Odpověď serveru nelze přečíst</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Příliš mnoho pravidel na serveru</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1415,6 +1419,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Last attempt: %1</source>
         <translation>Poslední pokus: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>Server uvedl více pravidel, než tento program pojme, proto nelze zobrazit jeho pravidla.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>Server uvedl více pravidel, než tento program pojme, proto nelze zobrazit jeho pravidla. Nový pokus…</translation>
     </message>
 </context>
 <context>

@@ -1318,6 +1318,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Antwort des Servers nicht lesbar</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Zu viele Regeln auf dem Server</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1411,6 +1415,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Last attempt: %1</source>
         <translation>Letzter Versuch: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>Der Server hat mehr Regeln gemeldet, als dieses Programm aufnehmen kann, daher können seine Regeln nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>Der Server hat mehr Regeln gemeldet, als dieses Programm aufnehmen kann, daher können seine Regeln nicht angezeigt werden. Neuer Versuch…</translation>
     </message>
 </context>
 <context>

@@ -1318,6 +1318,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Impossibile leggere la risposta del server</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Troppe regole sul server</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1411,6 +1415,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Last attempt: %1</source>
         <translation>Ultimo tentativo: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>Il server ha elencato più regole di quante questo programma ne possa gestire, quindi le sue regole non possono essere mostrate.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>Il server ha elencato più regole di quante questo programma ne possa gestire, quindi le sue regole non possono essere mostrate. Nuovo tentativo…</translation>
     </message>
 </context>
 <context>

@@ -1315,6 +1315,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>서버 응답을 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>서버에 규칙이 너무 많음</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1407,6 +1411,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Last attempt: %1</source>
         <translation>마지막 시도: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>서버가 이 프로그램이 담을 수 있는 것보다 많은 규칙을 나열하여 규칙을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>서버가 이 프로그램이 담을 수 있는 것보다 많은 규칙을 나열하여 규칙을 표시할 수 없습니다. 다시 시도하는 중…</translation>
     </message>
 </context>
 <context>

@@ -1318,6 +1318,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Antwoord van de server onleesbaar</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Te veel regels op de server</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1411,6 +1415,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Last attempt: %1</source>
         <translation>Laatste poging: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>De server gaf meer regels op dan dit programma kan bevatten, dus de regels ervan kunnen niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>De server gaf meer regels op dan dit programma kan bevatten, dus de regels ervan kunnen niet worden getoond. Opnieuw proberen…</translation>
     </message>
 </context>
 <context>

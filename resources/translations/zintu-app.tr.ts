@@ -1315,6 +1315,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Sunucunun yanıtı okunamıyor</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Sunucuda çok fazla kural var</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1407,6 +1411,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Last attempt: %1</source>
         <translation>Son deneme: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>Sunucu, bu programın tutabileceğinden fazla kural listeledi, bu yüzden kuralları gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>Sunucu, bu programın tutabileceğinden fazla kural listeledi, bu yüzden kuralları gösterilemiyor. Yeniden deneniyor…</translation>
     </message>
 </context>
 <context>

@@ -1315,6 +1315,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Can&apos;t read the server&apos;s answer</source>
         <translation>Không đọc được phản hồi của máy chủ</translation>
     </message>
+    <message>
+        <source>Too many rules on the server</source>
+        <translation>Máy chủ có quá nhiều quy tắc</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1407,6 +1411,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Last attempt: %1</source>
         <translation>Lần thử trước: %1</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown.</source>
+        <translation>Máy chủ liệt kê nhiều quy tắc hơn mức chương trình này có thể chứa nên không thể hiển thị các quy tắc của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
+        <translation>Máy chủ liệt kê nhiều quy tắc hơn mức chương trình này có thể chứa nên không thể hiển thị các quy tắc của máy chủ. Đang thử lại…</translation>
     </message>
 </context>
 <context>

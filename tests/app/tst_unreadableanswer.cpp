@@ -97,13 +97,17 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QByteArray>("params");
         QTest::addColumn<QString>("shot");
+        QTest::addColumn<QString>("said");
         QTest::newRow("things that cannot be read")
-                << "Integrations.GetThings" << overLimitThings() << "reconnecting-unreadable-answer";
-        // They come once the things are shown.
+                << "Integrations.GetThings" << overLimitThings() << "reconnecting-unreadable-answer"
+                << "The server's answer could not be read, so its things cannot be shown. Trying again…";
+        // They come once the things are shown: the things were read.
         QTest::newRow("more rules than the program holds")
                 << "Rules.GetRules"
                 << BareLists::params("ruleDescriptions", BareLists::withIds(RuleManager::RuleBudget.most + 1))
-                << "reconnecting-too-many-rules";
+                << "reconnecting-too-many-rules"
+                << "The server listed more rules than this program can hold, so its rules cannot be shown. "
+                   "Trying again…";
     }
 
     void aDropAfterWhichTheAnswerCannotBeReadSaysSoAboveThePage()
@@ -111,6 +115,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QByteArray, params);
         QFETCH(QString, shot);
+        QFETCH(QString, said);
         if (page() != QLatin1String("main")) {
             connectToTheServer();
             theHomeShows();
@@ -124,9 +129,18 @@ private slots:
         QTRY_VERIFY(bar->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(held.id.isValid(), 15000);
         QCOMPARE(page(), QStringLiteral("main"));
-        QCOMPARE(find(QStringLiteral("reconnectingText"))->property("text").toString(),
-                 QStringLiteral("The server's answer could not be read, so its things cannot be shown. "
-                                "Trying again…"));
+        QCOMPARE(find(QStringLiteral("reconnectingText"))->property("text").toString(), said);
+        // The bar lies above the page, not over its search field, and so
+        // does the picture of the page that stands for it meanwhile.
+        auto *search = qobject_cast<QQuickItem *>(find(QStringLiteral("thingSearch")));
+        QVERIFY(search);
+        const qreal barFoot = bar->mapToScene(QPointF(0, bar->height())).y();
+        QVERIFY2(search->mapToScene(QPointF(0, 0)).y() >= barFoot,
+                 qPrintable(QStringLiteral("the search field's top at %1, the bar's foot at %2")
+                                    .arg(search->mapToScene(QPointF(0, 0)).y()).arg(barFoot)));
+        auto *picture = qobject_cast<QQuickItem *>(find(QStringLiteral("sectionsPicture")));
+        QVERIFY(picture);
+        QVERIFY(picture->mapToScene(QPointF(0, 0)).y() >= barFoot);
         shoot(shot);
 
         answer(held);

@@ -16,7 +16,7 @@ Page {
 
     ConnectionTexts {
         id: texts
-        client: page.client
+        engine: page.hostView.engine
     }
     readonly property bool failing: texts.failing
 
@@ -27,8 +27,9 @@ Page {
 
     CenteredForm {
         anchors.fill: parent
-        heading: texts.unreadableAnswer ? qsTr("Can't read the server's answer")
-                                        : page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
+        heading: texts.tooManyRules ? qsTr("Too many rules on the server")
+                                    : texts.unreadableAnswer ? qsTr("Can't read the server's answer")
+                                                             : page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
         iconSource: page.failing ? "qrc:/ui/icons/warning.svg" : "qrc:/ui/icons/server.svg"
         iconColor: page.failing ? Style.errorColor : Style.accentColor
 

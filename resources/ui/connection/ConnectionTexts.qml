@@ -5,7 +5,8 @@ import Zintu 1.0
 // first time, and while coming back after a drop. A server that answered a
 // moment ago is not blamed for a wrong port.
 QtObject {
-    property JsonRpcClient client: null
+    property Engine engine: null
+    readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
 
     // Something accepted the connection but never completed the handshake
     // (another service on that port, or a peer that speaks no JSON).
@@ -15,6 +16,9 @@ QtObject {
     // connects again.
     readonly property bool unreadableAnswer: client !== null
                                              && client.sessionError === JsonRpcClient.SessionErrorUnreadableAnswer
+    // The things were read; the server listed more rules than the program
+    // holds.
+    readonly property bool tooManyRules: unreadableAnswer && engine.refusedList === Engine.RefusedListRules
     readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
     readonly property bool failing: {
         if (notAHomeServer || unreadableAnswer)
@@ -51,6 +55,8 @@ QtObject {
     function connectingText() {
         if (notAHomeServer)
             return notAHomeServerText
+        if (tooManyRules)
+            return qsTr("The server listed more rules than this program can hold, so its rules cannot be shown.")
         if (unreadableAnswer)
             return qsTr("The server's answer could not be read, so its things cannot be shown.")
         switch (status) {
@@ -109,6 +115,8 @@ QtObject {
     function reconnectingText() {
         if (notAHomeServer)
             return notAHomeServerText
+        if (tooManyRules)
+            return qsTr("The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…")
         if (unreadableAnswer)
             return qsTr("The server's answer could not be read, so its things cannot be shown. Trying again…")
         switch (lastFailureShown ? lastFailure : status) {

@@ -77,6 +77,7 @@ Page {
     // next session: the drop reaches the page first.
     onReconnectingChanged: {
         if (reconnecting && !frozen) {
+            sectionsPicture.takenHeight = sectionPages.height
             sectionsPicture.take(Overlay.overlay)
             frozen = true
         }
@@ -135,7 +136,7 @@ Page {
 
     ConnectionTexts {
         id: connectionTexts
-        client: mainView.client
+        engine: mainView.engine
     }
 
     // An experience's pages open on the current section's stack; their
@@ -364,9 +365,131 @@ Page {
         }
     }
 
+    // The notices above the sections, never over them: the top of a page
+    // (the things' search field, say) stays in view and usable beside them.
+    Column {
+        id: notices
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+
+        Pane {
+            id: reconnectingBar
+            objectName: "reconnectingBar"
+            visible: mainView.frozen
+            width: notices.width
+            padding: Style.spacing
+            leftPadding: Style.spacingLarge
+            Material.elevation: 4
+            Material.background: Style.tileColor
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: Style.spacingMedium
+                BusyIndicator {
+                    Layout.preferredWidth: Style.smallControlHeight
+                    Layout.preferredHeight: Style.smallControlHeight
+                    running: reconnectingBar.visible && !connectionTexts.failing
+                    visible: running
+                }
+                TintedIcon {
+                    visible: connectionTexts.failing
+                    source: "qrc:/ui/icons/warning.svg"
+                    color: Style.errorColor
+                }
+                Label {
+                    objectName: "reconnectingText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: mainView.client.connected ? qsTr("Connected again. Loading…") : connectionTexts.reconnectingText()
+                }
+                // The wait until the next attempt, and a way to cut it short.
+                Label {
+                    objectName: "reconnectCountdown"
+                    visible: !mainView.client.connected && mainView.hostView.retry.secondsUntilRetry > 0
+                    color: Style.secondaryColor
+                    textFormat: Text.PlainText
+                    text: connectionTexts.retryCountdownText(mainView.hostView.retry.secondsUntilRetry)
+                }
+                Button {
+                    objectName: "reconnectTryNowButton"
+                    visible: !mainView.client.connected
+                    enabled: mainView.hostView.retry.secondsUntilRetry > 0
+                    flat: true
+                    text: qsTr("Try now")
+                    onClicked: mainView.hostView.retry.tryNow()
+                }
+                Button {
+                    objectName: "reconnectLeaveButton"
+                    flat: true
+                    text: qsTr("Leave")
+                    onClicked: mainView.hostView.leave()
+                }
+            }
+        }
+
+        // The server came back after a drop, the same server (by the
+        // identity its handshake gives) but at another address, whichever
+        // entry of it the link went through: said, or the switch to another
+        // address of it would go unnoticed. The session decides; the notice
+        // is shown for a while once the page is back, or until it is closed.
+        Pane {
+            id: addressNotice
+            objectName: "reconnectAddressNotice"
+            readonly property string previousAddress: mainView.client ? mainView.client.previousAddress : ""
+            property bool dismissed: false
+            onPreviousAddressChanged: dismissed = false
+            readonly property string text: previousAddress.length > 0 && !dismissed
+                                           ? qsTr("Reconnected to %1 at %2 (was %3).")
+                                             .arg(mainView.client.serverName).arg(mainView.client.currentAddress)
+                                             .arg(previousAddress)
+                                           : ""
+            visible: text.length > 0 && !mainView.frozen
+            onVisibleChanged: if (visible) addressNoticeTimer.restart()
+            width: notices.width
+            padding: Style.spacing
+            leftPadding: Style.spacingLarge
+            Material.elevation: 4
+            Material.background: Style.tileColor
+
+            Timer {
+                id: addressNoticeTimer
+                interval: 10000
+                onTriggered: addressNotice.dismissed = true
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: Style.spacingMedium
+                TintedIcon {
+                    source: "qrc:/ui/icons/info.svg"
+                    color: Style.secondaryColor
+                }
+                Label {
+                    objectName: "reconnectAddressText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: addressNotice.text
+                }
+                Button {
+                    objectName: "reconnectAddressClose"
+                    flat: true
+                    text: qsTr("Close")
+                    onClicked: addressNotice.dismissed = true
+                }
+            }
+        }
+    }
+
     StackLayout {
         id: sectionPages
-        anchors.fill: parent
+        anchors.top: notices.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         currentIndex: sections.currentIndex
         enabled: !mainView.frozen
         // Drawn by the picture meanwhile.
@@ -406,12 +529,19 @@ Page {
     }
 
     // While frozen the sections are drawn as they were at the drop: the
-    // last values stay in view.
-    StillPicture {
-        id: sectionsPicture
-        objectName: "sectionsPicture"
+    // last values stay in view. The picture keeps its size below the bar
+    // that comes with it; its foot is cut off.
+    Item {
         anchors.fill: sectionPages
-        sourceItem: sectionPages
+        clip: true
+        StillPicture {
+            id: sectionsPicture
+            objectName: "sectionsPicture"
+            property real takenHeight: 0
+            width: parent.width
+            height: taken ? takenHeight : parent.height
+            sourceItem: sectionPages
+        }
     }
 
     Rectangle {
@@ -427,118 +557,7 @@ Page {
         }
     }
 
-    Pane {
-        id: reconnectingBar
-        objectName: "reconnectingBar"
-        visible: mainView.frozen
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: Style.spacing
-        leftPadding: Style.spacingLarge
-        Material.elevation: 4
-        Material.background: Style.tileColor
 
-        RowLayout {
-            anchors.fill: parent
-            spacing: Style.spacingMedium
-            BusyIndicator {
-                Layout.preferredWidth: Style.smallControlHeight
-                Layout.preferredHeight: Style.smallControlHeight
-                running: reconnectingBar.visible && !connectionTexts.failing
-                visible: running
-            }
-            TintedIcon {
-                visible: connectionTexts.failing
-                source: "qrc:/ui/icons/warning.svg"
-                color: Style.errorColor
-            }
-            Label {
-                objectName: "reconnectingText"
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                text: mainView.client.connected ? qsTr("Connected again. Loading…") : connectionTexts.reconnectingText()
-            }
-            // The wait until the next attempt, and a way to cut it short.
-            Label {
-                objectName: "reconnectCountdown"
-                visible: !mainView.client.connected && mainView.hostView.retry.secondsUntilRetry > 0
-                color: Style.secondaryColor
-                textFormat: Text.PlainText
-                text: connectionTexts.retryCountdownText(mainView.hostView.retry.secondsUntilRetry)
-            }
-            Button {
-                objectName: "reconnectTryNowButton"
-                visible: !mainView.client.connected
-                enabled: mainView.hostView.retry.secondsUntilRetry > 0
-                flat: true
-                text: qsTr("Try now")
-                onClicked: mainView.hostView.retry.tryNow()
-            }
-            Button {
-                objectName: "reconnectLeaveButton"
-                flat: true
-                text: qsTr("Leave")
-                onClicked: mainView.hostView.leave()
-            }
-        }
-    }
-
-    // The server came back after a drop, the same server (by the identity
-    // its handshake gives) but at another address, whichever entry of it the
-    // link went through: said, or the switch to another address of it would
-    // go unnoticed. The session decides; the notice is shown for a while
-    // once the page is back, or until it is closed.
-    Pane {
-        id: addressNotice
-        objectName: "reconnectAddressNotice"
-        readonly property string previousAddress: mainView.client ? mainView.client.previousAddress : ""
-        property bool dismissed: false
-        onPreviousAddressChanged: dismissed = false
-        readonly property string text: previousAddress.length > 0 && !dismissed
-                                       ? qsTr("Reconnected to %1 at %2 (was %3).")
-                                         .arg(mainView.client.serverName).arg(mainView.client.currentAddress)
-                                         .arg(previousAddress)
-                                       : ""
-        visible: text.length > 0 && !mainView.frozen
-        onVisibleChanged: if (visible) addressNoticeTimer.restart()
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        padding: Style.spacing
-        leftPadding: Style.spacingLarge
-        Material.elevation: 4
-        Material.background: Style.tileColor
-
-        Timer {
-            id: addressNoticeTimer
-            interval: 10000
-            onTriggered: addressNotice.dismissed = true
-        }
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: Style.spacingMedium
-            TintedIcon {
-                source: "qrc:/ui/icons/info.svg"
-                color: Style.secondaryColor
-            }
-            Label {
-                objectName: "reconnectAddressText"
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                text: addressNotice.text
-            }
-            Button {
-                objectName: "reconnectAddressClose"
-                flat: true
-                text: qsTr("Close")
-                onClicked: addressNotice.dismissed = true
-            }
-        }
-    }
 
     Component {
         id: serverSettingsPage

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 struct Run
@@ -150,6 +153,30 @@ private:
         const QRegularExpression line(QStringLiteral("ROOT-CONTEXT (\\{.*\\})"));
         const QRegularExpressionMatch match = line.match(result.standardError);
         return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).object() : QJsonObject();
+    }
+
+    // The program with only its own log, so that a failure shows its
+    // stages; the log gathers in log as it comes.
+    void logInto(QProcess &program, const QTemporaryDir &home, QString &log)
+    {
+        QProcessEnvironment environment = environmentFor(home);
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        program.setProcessEnvironment(environment);
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&log, &program] { log += QString::fromUtf8(program.readAllStandardError()); });
+    }
+
+    // The program ends soon after the signal, normally, and says which
+    // signal ended it.
+    static void verifyEndedBy(QProcess &program, QString &log, const QString &signal)
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
+                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
+                                             + log.right(800)), 20000);
+        log += QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on ") + signal), qPrintable(log.right(800)));
     }
 
     QTemporaryDir documents;
@@ -441,16 +468,12 @@ private slots:
             server.holdBack(unanswered);
 
         QProcess program;
-        QProcessEnvironment environment = environmentFor(home);
-        // Only the program's own log, so that a failure shows its stages.
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        program.setProcessEnvironment(environment);
+        logInto(program, home, log);
         const auto terminate = [&program, &signalled] {
             if (!std::exchange(signalled, true))
                 program.terminate();
         };
-        connect(&program, &QProcess::readyReadStandardError, this, [&log, &logLine, &program, terminate] {
-            log += QString::fromUtf8(program.readAllStandardError());
+        connect(&program, &QProcess::readyReadStandardError, this, [&log, &logLine, terminate] {
             if (!logLine.isEmpty() && log.contains(logLine))
                 terminate();
         });
@@ -460,14 +483,57 @@ private slots:
         });
         program.start(QStringLiteral(QJENERGY_PROGRAM), {QStringLiteral("--connect"), server.url().toString()});
         QTRY_VERIFY2_WITH_TIMEOUT(signalled, qPrintable(log.right(800)), 30000);
+        verifyEndedBy(program, log, QStringLiteral("SIGTERM"));
+    }
 
-        QTRY_VERIFY2_WITH_TIMEOUT(program.state() == QProcess::NotRunning,
-                                  qPrintable(QStringLiteral("still running 20 s after the signal, at the end of its log:\n")
-                                             + log.right(800)), 20000);
-        log += QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(log.contains(QStringLiteral("Application: Quitting on a termination signal")), qPrintable(log.right(800)));
+    // Whoever starts the program ignoring a signal means it to outlive that
+    // signal: nohup ignores SIGHUP, a script's background job SIGINT. The
+    // signal comes as the program greets the server; the program then goes
+    // on to ask for the home, and a SIGTERM ends it.
+    void aSignalIgnoredAtTheStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("endedBy");
+
+        QTest::newRow("SIGHUP, as from a terminal that closes") << 0 << SIGHUP << "SIGHUP";
+        QTest::newRow("SIGHUP under nohup") << SIGHUP << SIGHUP << "SIGTERM";
+        QTest::newRow("SIGINT to a script's background job") << SIGINT << SIGINT << "SIGTERM";
+    }
+
+    void aSignalIgnoredAtTheStartStaysIgnored()
+    {
+        QFETCH(int, ignored);
+        QFETCH(int, sent);
+        QFETCH(QString, endedBy);
+
+        QString log;
+        bool signalled = false;
+        QTemporaryDir home;
+        TestServer server;
+        QVERIFY(server.listen());
+
+        QProcess program;
+        logInto(program, home, log);
+        // As nohup does, between fork and exec: the disposition outlives exec.
+        if (ignored != 0)
+            program.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
+        connect(&server, &TestServer::requestReceived, this, [&](const TestServerRequest &received) {
+            if (received.method == QLatin1String("JSONRPC.Hello") && !std::exchange(signalled, true))
+                ::kill(pid_t(program.processId()), sent);
+        });
+        program.start(QStringLiteral(QJENERGY_PROGRAM), {QStringLiteral("--connect"), server.url().toString()});
+        QTRY_VERIFY2_WITH_TIMEOUT(signalled, qPrintable(log.right(800)), 30000);
+
+        if (ignored != 0) {
+            QTRY_VERIFY2_WITH_TIMEOUT(server.requestCount(QStringLiteral("Integrations.GetThings")) > 0
+                                              || program.state() == QProcess::NotRunning,
+                                      qPrintable(log.right(800)), 30000);
+            QVERIFY2(program.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("ended by the ignored signal, at the end of its log:\n") + log.right(800)));
+            program.terminate();
+        }
+        verifyEndedBy(program, log, endedBy);
     }
 
     void aTerminationSignalClosesTheLinksAndEndsTheProgramNormally()

@@ -63,7 +63,7 @@ private slots:
         limit.start(10000);
 
         QCOMPARE(runEventLoop(QCoreApplication::instance()), exitCode);
-        QCOMPARE(log.lines(QStringLiteral("Application")).contains(QStringLiteral("Quitting on a termination signal")),
+        QCOMPARE(log.lines(QStringLiteral("Application")).contains(QStringLiteral("Quitting on SIGTERM")),
                  signal != Signal::None);
     }
 };

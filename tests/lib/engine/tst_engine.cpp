@@ -330,6 +330,57 @@ private slots:
                  firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(unreadableMethod) + 1));
     }
 
+    // While the next session is awaited, the engine names the list that
+    // ended the last one: the things (or what they are made of), or only
+    // the rules, once the things were read.
+    void aRefusedFirstFetchNamesTheListThatWasRefused_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<Engine::RefusedList>("refused");
+        QTest::newRow("things that cannot be read") << "Integrations.GetThings"
+                                                    << QByteArray("{\"things\": [{\"id\": 1e400}]}")
+                                                    << Engine::RefusedListThings;
+        QTest::newRow("more things than it holds")
+                << "Integrations.GetThings"
+                << BareLists::params("things", BareLists::withIds(ThingManager::ThingBudget.most + 1))
+                << Engine::RefusedListThings;
+        QTest::newRow("more vendors than it holds")
+                << "Integrations.GetVendors"
+                << BareLists::params("vendors", BareLists::empties(ThingManager::VendorBudget.most + 1))
+                << Engine::RefusedListThings;
+        QTest::newRow("more rules than it holds")
+                << "Rules.GetRules"
+                << BareLists::params("ruleDescriptions", BareLists::withIds(RuleManager::RuleBudget.most + 1))
+                << Engine::RefusedListRules;
+    }
+
+    void aRefusedFirstFetchNamesTheListThatWasRefused()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, params);
+        QFETCH(Engine::RefusedList, refused);
+        EngineFixture fixture;
+        fixture.server.setReply(method, 1, TestServerReply::successWithParamsText(params));
+        Engine *engine = fixture.engine;
+        JsonRpcClient *client = engine->jsonRpcClient();
+        QObject watching;
+        QList<Engine::RefusedList> named;
+        connect(client, &JsonRpcClient::sessionErrorChanged, &watching, [&]() {
+            if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer)
+                named << engine->refusedList();
+        });
+        QSignalSpy changes(engine, &Engine::refusedListChanged);
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(named.first(), refused);
+        // The next session came up and fetched whole.
+        QCOMPARE(engine->refusedList(), Engine::RefusedListNone);
+        QCOMPARE(changes.count(), 2);
+    }
+
     // A server that answers unreadably again and again, or with more than
     // the program holds, is asked less and less often, also when the
     // answer comes after the things; once it answers well a later drop is
