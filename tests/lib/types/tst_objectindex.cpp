@@ -3,7 +3,6 @@
 #include "growthratio.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -192,8 +191,7 @@ private slots:
                 list.appendMany(filled);
                 list.byKey(keyOf(0));
             }
-            QElapsedTimer clock;
-            clock.start();
+            CpuClock clock;
             for (int n = 0; n < entries; ++n) {
                 if (work == QLatin1String("append")) {
                     if (!list.byKey(keyOf(n)))
