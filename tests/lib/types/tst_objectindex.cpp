@@ -182,7 +182,7 @@ private slots:
     void everyEntryOfAReplyTakesTheSameTime()
     {
         QFETCH(QString, work);
-        verifyAboutTenTimesAsLong(50000, [&work](int entries) -> qint64 {
+        verifyAboutTenTimesAsLong(100000, [&work](int entries) -> qint64 {
             Entries list;
             const auto keyOf = [](int n) { return QStringLiteral("k%1").arg(n); };
             QList<Entry *> filled;

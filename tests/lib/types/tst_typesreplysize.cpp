@@ -612,7 +612,7 @@ private slots:
                 << ioConnections(Listing::TwiceWithOtherEnds) << 20000;
         QTest::newRow("browser items") << browserItems() << 10000;
         QTest::newRow("discovered things") << discoveredThings() << 30000;
-        QTest::newRow("types of a thing as one model") << thingModel() << 10000;
+        QTest::newRow("types of a thing as one model") << thingModel() << 40000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
 
