@@ -48,6 +48,15 @@ void addFewAndManyRows()
     QTest::newRow("many rows") << 40;
 }
 
+// Connections of ends of their own, numbered from 100 (ids), 200 (input
+// things) and 300 (output things), beside those a case looks at.
+void upsertOthers(IOConnections &connections, int others)
+{
+    for (int i = 0; i < others; ++i)
+        connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20), idFor(300 + i),
+                                                        idFor(40), false));
+}
+
 // How one list is made, filled and searched, so that one table checks the
 // common contract of every list.
 struct ListFixture
@@ -698,9 +707,7 @@ private slots:
 
         IOConnections connections;
         QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 0; i < others; ++i)
-            connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20),
-                                                            idFor(300 + i), idFor(40), false));
+        upsertOthers(connections, others);
         const auto found = [&connections](int id, int input, int output) {
             const IOConnection *byId = connections.getIOConnection(idFor(id));
             return byId && connections.findIOConnectionByInput(idFor(input), idFor(20)) == byId
@@ -740,9 +747,7 @@ private slots:
 
         IOConnections connections;
         QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 0; i < others; ++i)
-            connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20),
-                                                            idFor(300 + i), idFor(40), false));
+        upsertOthers(connections, others);
         const auto link = [&connections](int id, int input, int output) {
             connections.upsertIOConnection(new IOConnection(idFor(id), idFor(input), idFor(20), idFor(output),
                                                             idFor(40), false));
