@@ -31,11 +31,8 @@ IOConnection *IOConnections::findIOConnectionByOutput(const QUuid &outputThingId
 
 void IOConnections::addIOConnection(IOConnection *ioConnection)
 {
-    forEachTable([ioConnection](auto &table) {
-        const auto key = table.keyOf(ioConnection);
-        if (!table.first.contains(key))
-            table.first.insert(key, ioConnection);
-    });
+    m_places.insert(ioConnection, m_nextPlace++);
+    forEachTable([this, ioConnection](auto &table) { enter(table, ioConnection); });
     appendItem(ioConnection);
 }
 
@@ -46,18 +43,9 @@ void IOConnections::upsertIOConnection(IOConnection *ioConnection)
         addIOConnection(ioConnection);
         return;
     }
-    forEachTable([this, listed, ioConnection](auto &table) {
-        const auto before = table.keyOf(listed);
-        const auto after = table.keyOf(ioConnection);
-        if (before == after) {
-            if (table.first.value(before) == listed)
-                table.first.insert(before, ioConnection);
-            return;
-        }
-        // Announced again with other ends: rare, and looked for in the rows.
-        settle(table, before, listed, ioConnection);
-        settle(table, after, listed, ioConnection);
-    });
+    forEachTable([this, listed](auto &table) { leave(table, listed); });
+    m_places.insert(ioConnection, m_places.take(listed));
+    forEachTable([this, ioConnection](auto &table) { enter(table, ioConnection); });
     replaceItemAt(rowOf(listed), ioConnection);
 }
 
@@ -66,17 +54,18 @@ void IOConnections::removeIOConnection(const QUuid &ioConnectionId)
     IOConnection *listed = getIOConnection(ioConnectionId);
     if (!listed)
         return;
-    forEachTable([this, listed](auto &table) {
-        const auto key = table.keyOf(listed);
-        if (table.first.value(key) == listed)
-            settle(table, key, listed, nullptr);
-    });
+    forEachTable([this, listed](auto &table) { leave(table, listed); });
+    m_places.remove(listed);
     removeItemAt(rowOf(listed));
 }
 
 void IOConnections::clearModel()
 {
-    forEachTable([](auto &table) { table.first.clear(); });
+    forEachTable([](auto &table) {
+        table.first.clear();
+        table.others.clear();
+    });
+    m_places.clear();
     clearItems(Disposal::DeleteLater);
 }
 
@@ -89,17 +78,38 @@ void IOConnections::forEachTable(Apply apply)
 }
 
 template<typename Key>
-void IOConnections::settle(FirstWithKey<Key> &table, const Key &key, const IOConnection *replaced,
-                           IOConnection *replacement) const
+void IOConnections::enter(FirstWithKey<Key> &table, IOConnection *connection) const
 {
-    IOConnection *found = findFirst([&](const IOConnection *connection) {
-        const IOConnection *now = connection == replaced ? replacement : connection;
-        return now && table.keyOf(now) == key;
-    });
-    if (found == replaced)
-        found = replacement;
-    if (found)
-        table.first.insert(key, found);
+    const Key key = table.keyOf(connection);
+    const auto first = table.first.find(key);
+    if (first == table.first.end()) {
+        table.first.insert(key, connection);
+        return;
+    }
+    const Place place = m_places.value(connection);
+    const Place firstPlace = m_places.value(first.value());
+    if (place < firstPlace)
+        table.others[key].emplace(firstPlace, std::exchange(first.value(), connection));
     else
-        table.first.remove(key);
+        table.others[key].emplace(place, connection);
+}
+
+template<typename Key>
+void IOConnections::leave(FirstWithKey<Key> &table, const IOConnection *connection) const
+{
+    const Key key = table.keyOf(connection);
+    const auto others = table.others.find(key);
+    const auto first = table.first.find(key);
+    if (first != table.first.end() && first.value() == connection) {
+        if (others == table.others.end()) {
+            table.first.erase(first);
+            return;
+        }
+        first.value() = others->begin()->second;
+        others->erase(others->begin());
+    } else if (others != table.others.end()) {
+        others->erase(m_places.value(connection));
+    }
+    if (others != table.others.end() && others->empty())
+        table.others.erase(others);
 }

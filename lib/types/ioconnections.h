@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <map>
 #include <utility>
 
 // The server's IO connections. Every addition, removal and clearing
@@ -44,33 +45,41 @@ public:
 private:
     // A thing and one of its state types: one end of a connection.
     using End = std::pair<HashedUuid, HashedUuid>;
+    // Where a connection stands in row order: rows are only appended, put in
+    // place of another or removed, so numbers handed out in order of
+    // appending, and taken over by a replacement, keep the order of the rows
+    // without asking for them.
+    using Place = quint64;
 
-    // The first connection in row order with each key: the reply of the
-    // first fetch is taken in by id, and the watchers of a thing's page find
-    // a connection by either end. Kept by the list itself through its own
-    // changes, not by an index of the list: a connection put in place of
-    // another would make an index build its table again, and a reply that
-    // lists each connection twice would take square time.
+    // The connections with each key in row order, the first apart: the
+    // reply of the first fetch is taken in by id, and the watchers of a
+    // thing's page find a connection by either end. Kept by the list itself
+    // through its own changes: a reply may list each connection again with
+    // other ends, and going through the rows for the next one with a key
+    // would then take square time.
     template<typename Key>
     struct FirstWithKey
     {
         Key (*keyOf)(const IOConnection *connection);
         QHash<Key, IOConnection *> first;
+        // Only for keys that more than one connection holds.
+        QHash<Key, std::map<Place, IOConnection *>> others;
     };
 
     template<typename Apply>
     void forEachTable(Apply apply);
-    // Makes the table name the first connection with key once replacement
-    // is in place of replaced (once replaced is gone when it is null).
     template<typename Key>
-    void settle(FirstWithKey<Key> &table, const Key &key, const IOConnection *replaced,
-                IOConnection *replacement) const;
+    void enter(FirstWithKey<Key> &table, IOConnection *connection) const;
+    template<typename Key>
+    void leave(FirstWithKey<Key> &table, const IOConnection *connection) const;
 
-    FirstWithKey<HashedUuid> m_byId{[](const IOConnection *c) { return HashedUuid(c->id()); }, {}};
+    FirstWithKey<HashedUuid> m_byId{[](const IOConnection *c) { return HashedUuid(c->id()); }, {}, {}};
     FirstWithKey<End> m_byInput{[](const IOConnection *c) { return End(c->inputThingId(), c->inputStateTypeId()); },
-                                {}};
+                                {}, {}};
     FirstWithKey<End> m_byOutput{[](const IOConnection *c) { return End(c->outputThingId(), c->outputStateTypeId()); },
-                                 {}};
+                                 {}, {}};
+    QHash<const IOConnection *, Place> m_places;
+    Place m_nextPlace = 0;
 };
 
 #endif // IOCONNECTIONS_H

@@ -209,17 +209,40 @@ protected:
 
     void replaced(QObject *previous, QObject *item) override
     {
+        if (!m_built)
+            return;
+        const Key before = m_keyOf(static_cast<const T *>(previous));
+        const Key key = m_keyOf(static_cast<const T *>(item));
         // The same key in the same row: the first with it stays where it is.
-        if (m_built) {
-            const Key key = m_keyOf(static_cast<const T *>(item));
-            if (m_keyOf(static_cast<const T *>(previous)) == key) {
-                const auto first = m_first.find(key);
-                if (first != m_first.end() && first.value() == previous)
-                    first.value() = static_cast<T *>(item);
-                return;
-            }
+        if (before == key) {
+            const auto first = m_first.find(key);
+            if (first != m_first.end() && first.value() == previous)
+                first.value() = static_cast<T *>(item);
+            return;
         }
-        Index::replaced(previous, item);
+        // Another key, as when a reply lists an entry again under the key of
+        // one further down: settled by the row, without building the table
+        // again for every entry.
+        const int row = rowOf(item);
+        const auto others = m_others.find(before);
+        const bool more = others != m_others.end();
+        if (more && --others.value() == 0)
+            m_others.erase(others);
+        if (m_first.value(before) == previous) {
+            // The others with that key are all further down.
+            if (T *next = more ? firstAfter(before, row) : nullptr)
+                m_first.insert(before, next);
+            else
+                m_first.remove(before);
+        }
+        const auto first = m_first.find(key);
+        if (first == m_first.end()) {
+            m_first.insert(key, static_cast<T *>(item));
+            return;
+        }
+        ++m_others[key];
+        if (row < rowOf(first.value()))
+            first.value() = static_cast<T *>(item);
     }
 
     void reset() override

@@ -52,6 +52,9 @@ public:
 
         // The rows of the list, in order.
         const QList<QObject *> &rows() const { return m_list->m_items; }
+        // The row of an item of the list; a lookup in the list's own table
+        // while rows are only appended or replaced.
+        int rowOf(const QObject *item) const { return m_list->rowOf(item); }
 
         // item is in the list now; appended is false when it was put in
         // before other rows.

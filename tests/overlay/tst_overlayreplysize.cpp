@@ -22,7 +22,6 @@
 #include "testrfid.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTest>
@@ -97,8 +96,7 @@ public:
                 const std::function<bool()> &done)
     {
         m_testers.clear();
-        QElapsedTimer timer;
-        timer.start();
+        CpuClock timer;
         act();
         if (!waitUntil(sender, signal, done))
             return -1;

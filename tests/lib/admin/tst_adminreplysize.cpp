@@ -26,7 +26,6 @@
 #include "things/tagsproxymodel.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
@@ -638,8 +637,7 @@ private slots:
             intake->prepare(count);
             if (QTest::currentTestFailed())
                 return -1;
-            QElapsedTimer clock;
-            clock.start();
+            CpuClock clock;
             if (!intake->take(count)) {
                 QTest::qFail("The entries were not taken in within a minute", __FILE__, __LINE__);
                 return -1;

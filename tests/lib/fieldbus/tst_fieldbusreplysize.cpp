@@ -34,7 +34,6 @@
 #include "testzwave.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -189,8 +188,7 @@ double zwaveNetworkList(EngineFixture &fixture, int n)
     ZWaveManager manager;
     ZWaveNetworks *networks = manager.networks();
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     manager.setEngine(fixture.engine);
     const bool listed = waitUntil(&manager, &ZWaveManager::fetchingDataChanged, [&manager, networks, n]() {
         return !manager.fetchingData() && networks->count() == n;
@@ -235,8 +233,7 @@ double zwaveNodesAnnounced(EngineFixture &fixture, int n)
     const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), n, [&messages]() { return framed(messages); });
     ZWaveNodes *lastNodes = manager.networks()->get(n - 1)->nodes();
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     fixture.server.sendRaw(bytes);
     const bool listed = waitUntil(lastNodes, &ZWaveNodes::countChanged, [lastNodes]() { return lastNodes->count() == 1; });
     const double ms = clock.nsecsElapsed() / 1e6;
@@ -268,8 +265,7 @@ double zigbeeNetworkList(EngineFixture &fixture, int n)
     freeAdapters.setManager(&manager);
     freeAdapters.setOnlyUnused(true);
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     manager.setEngine(fixture.engine);
     const bool listed = waitUntil(&manager, &ZigbeeManager::fetchingDataChanged, [&manager, networks, n]() {
         return !manager.fetchingData() && networks->count() == n;
@@ -315,8 +311,7 @@ double zigbeeNodesAnnounced(EngineFixture &fixture, int n)
     const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), n, [&messages]() { return framed(messages); });
     ZigbeeNodes *lastNodes = manager.networks()->get(n - 1)->nodes();
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     fixture.server.sendRaw(bytes);
     const bool listed =
             waitUntil(lastNodes, &ZigbeeNodes::countChanged, [lastNodes]() { return lastNodes->count() == 1; });
@@ -352,8 +347,7 @@ std::unique_ptr<ZigbeeManager> zigbeeNodesOfOneNetwork(EngineFixture &fixture, i
     auto manager = std::make_unique<ZigbeeManager>();
     ZigbeeNetworks *networks = manager->networks();
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     manager->setEngine(fixture.engine);
     const bool listed = waitUntil(networks, &ZigbeeNetworks::countChanged, [networks]() { return networks->count() == 1; })
             && waitUntil(networks->get(0)->nodes(), &ZigbeeNodes::countChanged,
@@ -396,8 +390,7 @@ double zigbeeNodesByNetworkAddress(EngineFixture &fixture, int n)
         return 0;
     ZigbeeNodes *nodes = manager->networks()->get(0)->nodes();
 
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     int misnamed = 0;
     for (int i = 0; i < n; ++i)
         misnamed += nodes->getNodeByNetworkAddress(ushort(i + 1)) != nodes->get(i);
@@ -417,8 +410,7 @@ double announced(EngineFixture &fixture, const QList<QVariantMap> &messages, Lis
                  const std::function<bool()> &done)
 {
     const QByteArray bytes = madeOnce(QString::fromLatin1(Q_FUNC_INFO), int(messages.count()), [&messages]() { return framed(messages); });
-    QElapsedTimer clock;
-    clock.start();
+    CpuClock clock;
     fixture.server.sendRaw(bytes);
     const bool arrived = waitUntil(list, &List::countChanged, done);
     const double ms = clock.nsecsElapsed() / 1e6;

@@ -48,6 +48,15 @@ void addFewAndManyRows()
     QTest::newRow("many rows") << 40;
 }
 
+// Connections of ends of their own, numbered from 100 (ids), 200 (input
+// things) and 300 (output things), beside those a case looks at.
+void upsertOthers(IOConnections &connections, int others)
+{
+    for (int i = 0; i < others; ++i)
+        connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20), idFor(300 + i),
+                                                        idFor(40), false));
+}
+
 // How one list is made, filled and searched, so that one table checks the
 // common contract of every list.
 struct ListFixture
@@ -698,9 +707,7 @@ private slots:
 
         IOConnections connections;
         QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 0; i < others; ++i)
-            connections.upsertIOConnection(new IOConnection(idFor(100 + i), idFor(200 + i), idFor(20),
-                                                            idFor(300 + i), idFor(40), false));
+        upsertOthers(connections, others);
         const auto found = [&connections](int id, int input, int output) {
             const IOConnection *byId = connections.getIOConnection(idFor(id));
             return byId && connections.findIOConnectionByInput(idFor(input), idFor(20)) == byId
@@ -725,6 +732,52 @@ private slots:
         QVERIFY(!connections.findIOConnectionByOutput(idFor(30), idFor(40)));
         QCOMPARE(connections.rowCount(), others + 1);
         QVERIFY(found(100, 200, 300));
+    }
+
+    // Connections that come again with ends another one holds are found by
+    // those ends in row order, whichever came last.
+    void sharedEndsFindTheConnectionOfTheFirstRow_data()
+    {
+        addFewAndManyRows();
+    }
+
+    void sharedEndsFindTheConnectionOfTheFirstRow()
+    {
+        QFETCH(int, others);
+
+        IOConnections connections;
+        QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        upsertOthers(connections, others);
+        const auto link = [&connections](int id, int input, int output) {
+            connections.upsertIOConnection(new IOConnection(idFor(id), idFor(input), idFor(20), idFor(output),
+                                                            idFor(40), false));
+        };
+        const auto foundBy = [&connections](int input, int output) -> QUuid {
+            const IOConnection *byInput = connections.findIOConnectionByInput(idFor(input), idFor(20));
+            const IOConnection *byOutput = connections.findIOConnectionByOutput(idFor(output), idFor(40));
+            return byInput && byInput == byOutput ? byInput->id() : QUuid();
+        };
+
+        link(1, 10, 30);
+        link(2, 11, 31);
+        link(2, 10, 30);
+        QCOMPARE(foundBy(10, 30), idFor(1));
+        QVERIFY(!connections.findIOConnectionByInput(idFor(11), idFor(20)));
+
+        link(1, 12, 32);
+        QCOMPARE(foundBy(10, 30), idFor(2));
+        QCOMPARE(foundBy(12, 32), idFor(1));
+
+        link(1, 10, 30);
+        QCOMPARE(foundBy(10, 30), idFor(1));
+        QVERIFY(!connections.findIOConnectionByInput(idFor(12), idFor(20)));
+
+        connections.removeIOConnection(idFor(1));
+        QCOMPARE(foundBy(10, 30), idFor(2));
+        connections.removeIOConnection(idFor(2));
+        QCOMPARE(foundBy(10, 30), QUuid());
+        QCOMPARE(connections.rowCount(), others);
+        QCOMPARE(foundBy(200, 300), idFor(100));
     }
 
     void browserItemsRemoveOnlyTheirOwnItems()

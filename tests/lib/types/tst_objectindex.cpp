@@ -3,7 +3,6 @@
 #include "growthratio.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -176,13 +175,14 @@ private slots:
         QTest::newRow("appended one by one, each looked up first") << QStringLiteral("append");
         QTest::newRow("each replaced by one of its key") << QStringLiteral("replace");
         QTest::newRow("each replaced by one of a new key") << QStringLiteral("rekey");
+        QTest::newRow("each replaced by one of the key of the next") << QStringLiteral("shift");
         QTest::newRow("each announced as changed") << QStringLiteral("announce");
     }
 
     void everyEntryOfAReplyTakesTheSameTime()
     {
         QFETCH(QString, work);
-        verifyAboutTenTimesAsLong(50000, [&work](int entries) -> qint64 {
+        verifyAboutTenTimesAsLong(100000, [&work](int entries) -> qint64 {
             Entries list;
             const auto keyOf = [](int n) { return QStringLiteral("k%1").arg(n); };
             QList<Entry *> filled;
@@ -192,8 +192,7 @@ private slots:
                 list.appendMany(filled);
                 list.byKey(keyOf(0));
             }
-            QElapsedTimer clock;
-            clock.start();
+            CpuClock clock;
             for (int n = 0; n < entries; ++n) {
                 if (work == QLatin1String("append")) {
                     if (!list.byKey(keyOf(n)))
@@ -202,6 +201,11 @@ private slots:
                     list.replaceAt(list.row(list.byKey(keyOf(n))), new Entry(keyOf(n)));
                 } else if (work == QLatin1String("rekey")) {
                     list.replaceAt(list.row(list.byKey(keyOf(n))), new Entry(keyOf(n + entries)));
+                } else if (work == QLatin1String("shift")) {
+                    // The next row still holds that key: this one is the first with it now.
+                    list.replaceAt(n, new Entry(keyOf(n + 1)));
+                    if (list.byKey(keyOf(n + 1)) != list.get(n))
+                        return -1;
                 } else {
                     list.announce(list.byKey(keyOf(n)));
                 }
@@ -209,7 +213,8 @@ private slots:
             const qint64 nanoseconds = clock.nsecsElapsed();
             // The replaced entries go now, while the list is still there.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const QString last = keyOf(work == QLatin1String("rekey") ? 2 * entries - 1 : entries - 1);
+            const QString last = keyOf(work == QLatin1String("rekey") ? 2 * entries - 1
+                                               : work == QLatin1String("shift") ? entries : entries - 1);
             if (list.rowCount() != entries || list.row(list.byKey(last)) != entries - 1) {
                 QTest::qFail("The entries are not all found in their rows", __FILE__, __LINE__);
                 return -1;

@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "growthratio.h"
 
 #include "things/interfacesmodel.h"
 #include "things/thingclasses.h"
@@ -16,14 +17,12 @@
 #include "types/statetypes.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -310,32 +309,44 @@ Intake filledList(int kind, Item *(*read)(const QVariantMap &map, List *list), v
     };
 }
 
-QVariantMap ioConnection(int i, bool inverted)
+// Connection i with the ends numbered end.
+QVariantMap ioConnection(int i, int end, bool inverted)
 {
-    return {{"id", wireId(ConnectionKind, i)}, {"inputThingId", wireId(InputKind, i)},
-            {"inputStateTypeId", wireId(StateTypeKind, i)}, {"outputThingId", wireId(OutputKind, i)},
-            {"outputStateTypeId", wireId(StateTypeKind, i)}, {"inverted", inverted}};
+    return {{"id", wireId(ConnectionKind, i)}, {"inputThingId", wireId(InputKind, end)},
+            {"inputStateTypeId", wireId(StateTypeKind, end)}, {"outputThingId", wireId(OutputKind, end)},
+            {"outputStateTypeId", wireId(StateTypeKind, end)}, {"inverted", inverted}};
 }
 
+// How often the GetIOConnections reply lists each connection, and how.
+enum class Listing {
+    Once,
+    // The second time inverted: each takes the place of the first.
+    TwiceInverted,
+    // The second time with the ends that the connection after it had first:
+    // each takes the place of the first under other keys, while the next
+    // one, further down, still holds them.
+    TwiceWithOtherEnds,
+};
+
 // The IO connections of the first fetch, each then found by its id and by
-// either end, as the connection watchers of a thing's page find them. Listed
-// twice, the second time inverted, each takes the place of the first.
-Intake ioConnections(bool twice)
+// either end, as the connection watchers of a thing's page find them.
+Intake ioConnections(Listing listing)
 {
+    const int shift = listing == Listing::TwiceWithOtherEnds ? 1 : 0;
     return {
-        [twice](Run &run, int n) {
+        [listing, shift](Run &run, int n) {
             if (!run.connectHolding("Integrations.GetIOConnections"))
                 return false;
             run.watched.append(run.manager()->ioConnections());
             QVariantList entries;
-            entries.reserve(n);
+            entries.reserve(2 * n);
             for (int i = 0; i < n; ++i) {
-                entries.append(ioConnection(i, false));
-                run.ids << numbered(ConnectionKind, i) << numbered(InputKind, i) << numbered(OutputKind, i)
-                        << numbered(StateTypeKind, i);
+                entries.append(ioConnection(i, i, false));
+                run.ids << numbered(ConnectionKind, i) << numbered(InputKind, i + shift)
+                        << numbered(OutputKind, i + shift) << numbered(StateTypeKind, i + shift);
             }
-            for (int i = 0; twice && i < n; ++i)
-                entries.append(ioConnection(i, true));
+            for (int i = 0; listing != Listing::Once && i < n; ++i)
+                entries.append(ioConnection(i, i + shift, listing == Listing::TwiceInverted));
             run.reply = written({{"ioConnections", entries}});
             return true;
         },
@@ -345,23 +356,30 @@ Intake ioConnections(bool twice)
             if (!Run::waitFor(connections, &IOConnections::countChanged,
                               [connections, n]() { return connections->rowCount() == n; }))
                 return false;
+            // The reply is taken in whole before the count says n: the
+            // second listing is in too.
             for (int i = 0; i < n; ++i) {
                 const QUuid *ids = run.ids.constData() + 4 * i;
-                run.seen += (connections->getIOConnection(ids[0]) ? 1 : 0)
-                        + (connections->findIOConnectionByInput(ids[1], ids[3]) ? 1 : 0)
-                        + (connections->findIOConnectionByOutput(ids[2], ids[3]) ? 1 : 0);
+                const IOConnection *connection = connections->getIOConnection(ids[0]);
+                run.seen += (connection ? 1 : 0)
+                        + (connection && connections->findIOConnectionByInput(ids[1], ids[3]) == connection ? 1 : 0)
+                        + (connection && connections->findIOConnectionByOutput(ids[2], ids[3]) == connection ? 1 : 0);
             }
             return true;
         },
-        [twice](Run &run, int n) {
+        [listing, shift](Run &run, int n) {
             const IOConnections *connections = run.manager()->ioConnections();
             QCOMPARE(connections->rowCount(), n);
             QCOMPARE(run.seen, 3 * n);
             QCOMPARE(connections->getIOConnection(numbered(ConnectionKind, n - 1)), connections->get(n - 1));
-            QCOMPARE(connections->findIOConnectionByInput(numbered(InputKind, 0), numbered(StateTypeKind, 0)),
+            QCOMPARE(connections->findIOConnectionByInput(numbered(InputKind, shift), numbered(StateTypeKind, shift)),
                      connections->get(0));
-            QCOMPARE(connections->get(0)->inverted(), twice);
-            QCOMPARE(connections->get(n - 1)->inverted(), twice);
+            QCOMPARE(connections->get(0)->inverted(), listing == Listing::TwiceInverted);
+            QCOMPARE(connections->get(n - 1)->inverted(), listing == Listing::TwiceInverted);
+            if (shift) {
+                QVERIFY(!connections->findIOConnectionByInput(numbered(InputKind, 0), numbered(StateTypeKind, 0)));
+                QVERIFY(!connections->findIOConnectionByOutput(numbered(OutputKind, 0), numbered(StateTypeKind, 0)));
+            }
         },
     };
 }
@@ -550,8 +568,7 @@ private slots:
 
     // A reply of n distinct entries is taken in in about ten times the time
     // of one of n / 10: each entry is found by its key in constant time, not
-    // by going through those listed before it. Best of three runs each, so
-    // that a busy machine does not decide.
+    // by going through those listed before it.
     void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong_data()
     {
         QTest::addColumn<Intake>("intake");
@@ -589,11 +606,13 @@ private slots:
                                                   {"displayName", name(i)}};
                            })
                 << 50000;
-        QTest::newRow("IO connections") << ioConnections(false) << 20000;
-        QTest::newRow("IO connections, each listed twice") << ioConnections(true) << 20000;
+        QTest::newRow("IO connections") << ioConnections(Listing::Once) << 20000;
+        QTest::newRow("IO connections, each listed twice") << ioConnections(Listing::TwiceInverted) << 20000;
+        QTest::newRow("IO connections, each listed again with other ends")
+                << ioConnections(Listing::TwiceWithOtherEnds) << 20000;
         QTest::newRow("browser items") << browserItems() << 10000;
         QTest::newRow("discovered things") << discoveredThings() << 30000;
-        QTest::newRow("types of a thing as one model") << thingModel() << 10000;
+        QTest::newRow("types of a thing as one model") << thingModel() << 40000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
 
@@ -601,28 +620,18 @@ private slots:
     {
         QFETCH(Intake, intake);
         QFETCH(int, entries);
-        qint64 best[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
-        const int sizes[2] = {entries / 10, entries};
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            for (int size = 0; size < 2; ++size) {
-                Run run;
-                QVERIFY(intake.prepare(run, sizes[size]));
-                QElapsedTimer clock;
-                clock.start();
-                QVERIFY(intake.takeIn(run, sizes[size]));
-                best[size] = qMin(best[size], clock.nsecsElapsed());
-                run.attachTesters();
-                intake.check(run, sizes[size]);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-        }
-        const double ratio = double(best[1]) / double(qMax<qint64>(best[0], 1));
-        const QString figures = QStringLiteral("%1 entries: %2 ms, %3 entries: %4 ms, %5 times")
-                                        .arg(sizes[1]).arg(best[1] / 1e6, 0, 'f', 1)
-                                        .arg(sizes[0]).arg(best[0] / 1e6, 0, 'f', 1).arg(ratio, 0, 'f', 1);
-        qInfo().noquote() << QTest::currentDataTag() << "-" << figures;
-        QVERIFY2(ratio < 30, qPrintable(figures));
+        verifyAboutTenTimesAsLong(entries, [&intake](int count) -> qint64 {
+            Run run;
+            if (!intake.prepare(run, count))
+                return -1;
+            CpuClock clock;
+            if (!intake.takeIn(run, count))
+                return -1;
+            const qint64 nanoseconds = clock.nsecsElapsed();
+            run.attachTesters();
+            intake.check(run, count);
+            return QTest::currentTestFailed() ? -1 : nanoseconds;
+        });
     }
 };
 
