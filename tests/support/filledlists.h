@@ -170,12 +170,8 @@ inline QList<FilledList> all()
             {QStringLiteral("Scripts.GetScripts"), "scripts", uuids("id"), ScriptManager::ScriptBudget, true,
              [list](Engine *engine, QObject *) { return list(engine->scriptManager()->scripts()); }, nullptr},
             {QStringLiteral("Tags.GetTags"), "tags", uuids("thingId", ",\"appId\":\"zintu:app\",\"tagId\":\"t\""),
-             TagsManager::TagBudget, false,
-             [list](Engine *engine, QObject *) {
-                 engine->tagsManager()->init();
-                 return list(engine->tagsManager()->tags());
-             },
-             nullptr},
+             TagsManager::TagBudget, true,
+             [list](Engine *engine, QObject *) { return list(engine->tagsManager()->tags()); }, nullptr},
             {QStringLiteral("Integrations.GetIOConnections"), "ioConnections", uuids("id"),
              ThingManager::IOConnectionBudget, true,
              [list](Engine *engine, QObject *) { return list(engine->thingManager()->ioConnections()); }, nullptr},
