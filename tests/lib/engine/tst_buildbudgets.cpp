@@ -55,6 +55,20 @@ TestServerReply detailsOfTenParts(const TestServerRequest &request)
             + (action + ',').repeated(3) + action + "]}}");
 }
 
+// Makes the next reply that fills the list one of count bare entries. A
+// list the first fetch does not ask for is served once that fetch is over;
+// false if it never ends.
+bool serve(const FilledList &list, qsizetype count, EngineFixture *fixture)
+{
+    if (list.prepare)
+        list.prepare(fixture->server);
+    if (!list.inFirstFetch && !fixture->connectAndFetch())
+        return false;
+    fixture->server.setReply(list.method, fixture->server.requestCount(list.method) + 1,
+                             TestServerReply::successWithParamsText(list.params(count)));
+    return true;
+}
+
 // A row for each list, by the request that fills it.
 void addFilledLists()
 {
@@ -169,13 +183,8 @@ private slots:
         QFETCH(FilledList, list);
         EngineFixture fixture;
         QObject owner;
-        if (list.prepare)
-            list.prepare(fixture.server);
-        if (!list.inFirstFetch)
-            QVERIFY(fixture.connectAndFetch());
         const qsizetype listed = list.budget.most + 1;
-        fixture.server.setReply(list.method, fixture.server.requestCount(list.method) + 1,
-                                TestServerReply::successWithParamsText(list.params(listed)));
+        QVERIFY(serve(list, listed, &fixture));
         JsonRpcClient *client = fixture.engine->jsonRpcClient();
         std::function<QAbstractItemModel *()> filled;
         int rowsWhenRefused = -1;
@@ -206,14 +215,9 @@ private slots:
         QFETCH(FilledList, list);
         EngineFixture fixture;
         QObject owner;
-        if (list.prepare)
-            list.prepare(fixture.server);
-        if (!list.inFirstFetch)
-            QVERIFY(fixture.connectAndFetch());
         const int listed = int(list.budget.most);
         const int rows = int(list.rowsAtBudget < 0 ? listed : list.rowsAtBudget);
-        fixture.server.setReply(list.method, fixture.server.requestCount(list.method) + 1,
-                                TestServerReply::successWithParamsText(list.params(listed)));
+        QVERIFY(serve(list, listed, &fixture));
 
         const std::function<QAbstractItemModel *()> filled = list.open(fixture.engine, &owner);
         if (list.inFirstFetch)
