@@ -15,6 +15,12 @@
 //     bench_replybudget things N             N things of nothing but an id and
 //                                            a class, in one reply
 //     bench_replybudget home THINGS CLASSES  the generated home (GeneratedHome)
+//     bench_replybudget list METHOD [N]      N bare entries of the list that
+//                                            the method's reply fills (see
+//                                            FilledLists), by default as
+//                                            many as the value limit lets
+//                                            through; each list in turn when
+//                                            run without arguments
 //     bench_replybudget costs                the heap that one bare entry of
 //                                            each kind takes once read and listed
 //
@@ -45,7 +51,10 @@
 #include "types/vendor.h"
 #include "types/vendors.h"
 
+#include "connection/session/jsonrpcmessagepump.h"
+
 #include "fetchbaseline.h"
+#include "filledlists.h"
 #include "generatedhome.h"
 #include "residentsize.h"
 #include "testserver.h"
@@ -56,6 +65,7 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QThreadPool>
+#include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 
 #include <functional>
@@ -79,6 +89,29 @@ QByteArray entriesWithIds(qsizetype count, const QByteArray &members)
         text += (i > 1 ? ",{\"id\":" : "{\"id\":") + id(i) + members + '}';
     text += ']';
     return text;
+}
+
+// The list of the table that the method's reply fills.
+FilledList filledList(const QString &method)
+{
+    for (const FilledList &list : FilledLists::all()) {
+        if (list.method == method)
+            return list;
+    }
+    qFatal("No list is filled by %s", qPrintable(method));
+}
+
+// As many entries as the session's value limit lets through in one reply:
+// the entry itself and each of its members is a value.
+qsizetype entriesAtTheValueLimit(const FilledList &list)
+{
+    const qsizetype values = list.entries(1).count(':') + 1;
+    return JsonRpcMessagePump::MaximumValues * 99 / 100 / values;
+}
+
+qsizetype listedCount(const QStringList &scenario)
+{
+    return scenario.size() > 2 ? scenario.value(2).toLongLong() : entriesAtTheValueLimit(filledList(scenario.value(1)));
 }
 
 // --- The server, in a process of its own
@@ -105,6 +138,11 @@ int serve(const QStringList &scenario)
         const QByteArray list = entriesWithIds(count, ",\"thingClassId\":\"" + light + '"');
         server.setReply(QStringLiteral("Integrations.GetThings"),
                         TestServerReply::successWithParamsText("{\"things\":" + list + '}'));
+    } else if (kind == QLatin1String("list")) {
+        const FilledList list = filledList(scenario.value(1));
+        if (list.prepare)
+            list.prepare(server);
+        server.setReply(list.method, TestServerReply::successWithParamsText(list.params(listedCount(scenario))));
     } else if (kind == QLatin1String("home")) {
         const GeneratedHome home(scenario.value(2).toInt(), int(count));
         server.home().thingClasses = home.thingClasses;
@@ -131,9 +169,34 @@ void measure(const QStringList &scenario)
     ZintuHost *host = hosts.createLanHost(QStringLiteral("bench"), QUrl(QString::fromLatin1(address.value(0))));
     host->setUuid(QUuid(QString::fromLatin1(address.value(1))));
     JsonRpcClient *client = engine.jsonRpcClient();
-    const bool rules = scenario.value(0) == QLatin1String("rules");
-    QAbstractItemModel *listed = rules ? static_cast<QAbstractItemModel *>(engine.ruleManager()->rules())
-                                       : engine.thingManager()->things();
+    const QString kind = scenario.value(0);
+    std::function<QAbstractItemModel *()> listed = [&engine, kind]() -> QAbstractItemModel * {
+        if (kind == QLatin1String("rules"))
+            return engine.ruleManager()->rules();
+        return engine.thingManager()->things();
+    };
+    // The fetch is over once the things and rules are in, and the vendors,
+    // the end of the thing manager's chain.
+    const auto fetched = [&]() {
+        return client->connected() && !engine.thingManager()->fetchingData() && !engine.ruleManager()->fetchingData()
+                && engine.thingManager()->vendors()->rowCount() > 0;
+    };
+    // A list of the table is asked for with the first fetch, or once it is
+    // over, as the page that shows it does.
+    QObject owner;
+    std::function<bool()> done = fetched;
+    if (kind == QLatin1String("list")) {
+        const FilledList list = filledList(scenario.value(1));
+        const qsizetype count = listedCount(scenario);
+        if (list.inFirstFetch) {
+            listed = list.open(&engine, &owner);
+        } else {
+            client->connectToHost(host);
+            if (!QTest::qWaitFor(fetched, 600000))
+                qFatal("The first fetch did not end");
+        }
+        done = [&listed, count]() { return listed() && listed()->rowCount() >= count; };
+    }
 
     const double before = ResidentSize::megabytes("VmRSS:");
     ResidentSize::resetPeak();
@@ -147,19 +210,19 @@ void measure(const QStringList &scenario)
         refused = true;
         fetching.quit();
     });
-    // The fetch is over once the things and rules are in, and the vendors,
-    // the end of the thing manager's chain.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &fetching, [&]() {
-        if (client->connected() && !engine.thingManager()->fetchingData() && !engine.ruleManager()->fetchingData()
-            && engine.thingManager()->vendors()->rowCount() > 0)
+        if (done())
             fetching.quit();
     });
     poll.start(50);
-    client->connectToHost(host);
+    if (kind == QLatin1String("list") && client->connected())
+        listed = filledList(scenario.value(1)).open(&engine, &owner);
+    else
+        client->connectToHost(host);
     fetching.exec();
     const qint64 ms = clock.elapsed();
-    const qsizetype rows = listed->rowCount();
+    const qsizetype rows = listed() ? listed()->rowCount() : 0;
     if (refused)
         client->disconnectFromHost();
 
@@ -170,7 +233,7 @@ void measure(const QStringList &scenario)
     settling.exec();
     QThreadPool::globalInstance()->waitForDone();
     QTextStream(stdout) << QStringLiteral("%1  %2 rows  %3  peak +%4 MB  held +%5 MB  %6 ms\n")
-                                   .arg(scenario.join(QLatin1Char(' ')), -20)
+                                   .arg(scenario.join(QLatin1Char(' ')), -44)
                                    .arg(rows, 7)
                                    .arg(refused ? QStringLiteral("refused") : QStringLiteral("fetched"), -7)
                                    .arg(ResidentSize::megabytes("VmHWM:") - before, 6, 'f', 0)
@@ -332,8 +395,11 @@ int main(int argc, char *argv[])
         measure(arguments);
         return 0;
     }
-    const QList<QStringList> scenarios{{"home", "10000", "2000"}, {"things", "600000"}, {"rules", "250000"},
-                                       {"rules", "500000"}, {"rules", "990000"}, {"costs"}};
+    QList<QStringList> scenarios{{"home", "10000", "2000"}, {"things", "600000"}, {"rules", "250000"},
+                                 {"rules", "500000"}, {"rules", "990000"}};
+    for (const FilledList &list : FilledLists::all())
+        scenarios.append({QStringLiteral("list"), list.method});
+    scenarios.append({QStringLiteral("costs")});
     for (const QStringList &scenario : scenarios) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);

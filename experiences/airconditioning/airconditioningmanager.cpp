@@ -273,11 +273,11 @@ void AirConditioningManager::getZonesResponse(int commandId, const QVariantMap &
 {
     Q_UNUSED(commandId)
     qCDebug(dcAirConditioningExperience()).noquote() << "get zones response:" << loggableJson(params);
-    if (m_binding.replyFailed()) {
+    const QVariantList zones = params.value(QStringLiteral("zones")).toList();
+    if (!m_binding.admits(ZoneBudget, zones.size()) || m_binding.replyFailed()) {
         qCWarning(dcAirConditioningExperience()) << "The server did not list its zones";
         return;
     }
-    const QVariantList zones = params.value(QStringLiteral("zones")).toList();
     for (const QVariant &zone : zones)
         addOrUpdateZone(zone.toMap());
 }
@@ -371,5 +371,8 @@ void AirConditioningManager::addOrUpdateZone(const QVariantMap &zoneMap)
         m_unconfirmedThings.changeNotified(zoneId, ZoneThingLists::of(listed));
         return;
     }
+    // A notification adds one at a time, and a full list takes no more.
+    if (!ZoneBudget.admits(m_zoneInfos->rowCount() + 1, dcAirConditioningExperience()))
+        return;
     m_zoneInfos->addZoneInfo(unpack(zoneMap));
 }

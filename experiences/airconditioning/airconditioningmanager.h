@@ -5,6 +5,7 @@
 #include "experiences/airconditioning/zoneinfo.h"
 #include "experiences/airconditioning/zonethinglists.h"
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QList>
@@ -39,6 +40,10 @@ class AirConditioningManager : public QObject
     Q_PROPERTY(bool valvesSupported READ valvesSupported NOTIFY valvesSupportedChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the rooms of any home.
+    static constexpr BuildBudget ZoneBudget{"air-conditioning zones", 1000};
+
     // The server sends the key name under "error". A fixed underlying type,
     // because a missing or unknown name, and a request lost with the link,
     // are passed on as -1.

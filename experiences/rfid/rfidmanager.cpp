@@ -195,10 +195,13 @@ void RfidManager::notificationReceived(const QVariantMap &data)
 void RfidManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "GetTags response:" << commandId << loggableJson(params);
+    const QVariantList tags = params.value(QStringLiteral("tags")).toList();
+    // A refused list reads as an unreadable reply, whose error is unknown.
+    const bool admitted = m_binding.admits(TagBudget, tags.size());
     const RfidError error = replyError(params);
     emit refreshTagsReply(commandId, error);
-    if (error == RfidErrorNoError)
-        m_tags->setTags(params.value(QStringLiteral("tags")).toList());
+    if (admitted && error == RfidErrorNoError)
+        m_tags->setTags(tags);
 }
 
 void RfidManager::addTagResponse(int commandId, const QVariantMap &params)

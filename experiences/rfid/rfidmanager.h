@@ -1,6 +1,7 @@
 #ifndef RFIDMANAGER_H
 #define RFIDMANAGER_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -38,6 +39,10 @@ class RfidManager : public QObject
     Q_PROPERTY(int enrollmentTimeout READ enrollmentTimeout NOTIFY configChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the cards of a household or a small company.
+    static constexpr BuildBudget TagBudget{"RFID tags", 50000};
+
     // The server sends the key name under "rfidError".
     enum RfidError : int {
         RfidErrorNoError = 0,

@@ -67,11 +67,12 @@ void ServerDebugManager::notificationReceived(const QVariantMap &notification)
 void ServerDebugManager::getLoggingCategoriesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    const QVariantList categories = params.value(QStringLiteral("loggingCategories")).toList();
     // A failed fetch lists nothing: the categories shown stay.
-    if (m_binding.replyFailed())
+    if (!m_binding.admits(CategoryBudget, categories.size()) || m_binding.replyFailed())
         qCWarning(dcServerDebug()) << "Fetching the server's logging categories failed";
     else
-        m_categories->createFromVariantList(params.value(QStringLiteral("loggingCategories")).toList());
+        m_categories->createFromVariantList(categories);
     setFetchingData(false);
 }
 

@@ -1,6 +1,7 @@
 #ifndef SERVERDEBUGMANAGER_H
 #define SERVERDEBUGMANAGER_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -26,6 +27,10 @@ class ServerDebugManager : public QObject
     Q_PROPERTY(ServerLoggingCategories *categories READ categories CONSTANT)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the few hundred categories a server logs in.
+    static constexpr BuildBudget CategoryBudget{"logging categories", 10000};
+
     explicit ServerDebugManager(QObject *parent = nullptr);
     ~ServerDebugManager() override;
 

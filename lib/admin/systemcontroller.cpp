@@ -348,10 +348,10 @@ void SystemController::getPackagesResponse(int commandId, const QVariantMap &par
 {
     Q_UNUSED(commandId)
     qCDebug(dcSystemController()).noquote() << "Packages:" << loggableJson(params);
-    if (replyFailed())
+    const QVariantList packages = params.value(QStringLiteral("packages")).toList();
+    if (!m_channel->admits(PackageBudget, packages.size(), dcSystemController()) || replyFailed())
         return;
     m_packages->clear();
-    const QVariantList packages = params.value(QStringLiteral("packages")).toList();
     QList<Package *> read;
     read.reserve(packages.count());
     for (const QVariant &record : packages)
@@ -362,10 +362,10 @@ void SystemController::getPackagesResponse(int commandId, const QVariantMap &par
 void SystemController::getRepositoriesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    if (replyFailed())
+    const QVariantList repositories = params.value(QStringLiteral("repositories")).toList();
+    if (!m_channel->admits(RepositoryBudget, repositories.size(), dcSystemController()) || replyFailed())
         return;
     m_repositories->clear();
-    const QVariantList repositories = params.value(QStringLiteral("repositories")).toList();
     QList<Repository *> read;
     read.reserve(repositories.count());
     for (const QVariant &record : repositories)

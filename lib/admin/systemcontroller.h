@@ -1,6 +1,7 @@
 #ifndef SYSTEMCONTROLLER_H
 #define SYSTEMCONTROLLER_H
 
+#include "core/buildbudget.h"
 #include "connection/session/notificationregistration.h"
 
 #include <QDateTime>
@@ -54,6 +55,11 @@ class SystemController : public QObject
     Q_PROPERTY(QString deviceSerialNumber READ deviceSerialNumber NOTIFY deviceSerialNumberChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a
+    // distribution offers some tens of thousands of packages.
+    static constexpr BuildBudget PackageBudget{"packages", 100000};
+    static constexpr BuildBudget RepositoryBudget{"repositories", 1000};
+
     // On the wire as the key name in "updateManagementType"; -1 for a name
     // this client does not know.
     enum UpdateType : int {

@@ -244,9 +244,9 @@ void UserManager::notificationReceived(const QVariantMap &data)
 void UserManager::getUsersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcUserManager()).noquote() << "Get users response:" << commandId << loggableJson(params);
-    if (!m_binding.replyFailed()) {
+    const QVariantList users = params.value(QStringLiteral("users")).toList();
+    if (m_binding.admits(UserBudget, users.size()) && !m_binding.replyFailed()) {
         m_users->clear();
-        const QVariantList users = params.value(QStringLiteral("users")).toList();
         QList<UserInfo *> accounts;
         accounts.reserve(users.count());
         for (const QVariant &user : users)
@@ -270,9 +270,9 @@ void UserManager::getUserInfoResponse(int commandId, const QVariantMap &params)
 void UserManager::getTokensResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    if (!m_binding.replyFailed()) {
+    const QVariantList tokens = params.value(QStringLiteral("tokenInfoList")).toList();
+    if (m_binding.admits(TokenBudget, tokens.size()) && !m_binding.replyFailed()) {
         m_tokenInfos->clear();
-        const QVariantList tokens = params.value(QStringLiteral("tokenInfoList")).toList();
         QList<TokenInfo *> read;
         read.reserve(tokens.count());
         for (const QVariant &element : tokens) {

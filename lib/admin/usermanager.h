@@ -1,6 +1,7 @@
 #ifndef USERMANAGER_H
 #define USERMANAGER_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QHash>
@@ -40,6 +41,11 @@ class UserManager : public QObject
     Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a home
+    // has a handful of users, each with a token per device they signed in on.
+    static constexpr BuildBudget UserBudget{"users", 10000};
+    static constexpr BuildBudget TokenBudget{"tokens", 50000};
+
     // On the wire as the key name in "error"; -1 for a missing or unknown
     // key, which is also what a request lost with the link reports.
     enum UserError : int {

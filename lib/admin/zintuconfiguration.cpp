@@ -79,6 +79,9 @@ void upsert(ServerConfigurations *list, const QVariantMap &map)
     const QString id = map.value(QStringLiteral("id")).toString();
     Record *configuration = qobject_cast<Record *>(list->getConfiguration(id));
     const bool added = !configuration;
+    // A notification adds one at a time, and a full list takes no more.
+    if (added && !ZintuConfiguration::ServerConfigurationBudget.admits(list->rowCount() + 1, dcZintuConfiguration()))
+        return;
     if (added)
         configuration = new Record(id);
     ConfigurationWire::read(map, configuration);
@@ -493,7 +496,11 @@ void ZintuConfiguration::notificationReceived(const QVariantMap &notification)
          [](ZintuConfiguration *self, const QVariantMap &params) { self->applyBackupConfiguration(params); }},
         {"Configuration.BackupFilesChanged",
          [](ZintuConfiguration *self, const QVariantMap &params) {
-             self->m_backupFiles->setBackupFiles(params.value(QStringLiteral("backupFiles")).toList());
+             const QVariantList backupFiles = params.value(QStringLiteral("backupFiles")).toList();
+             // A list beyond the budget is dropped, as a notification that
+             // cannot be read is.
+             if (BackupFileBudget.admits(backupFiles.size(), dcZintuConfiguration()))
+                 self->m_backupFiles->setBackupFiles(backupFiles);
          }},
         {"Configuration.TcpServerConfigurationChanged",
          [](ZintuConfiguration *self, const QVariantMap &params) {
@@ -566,7 +573,12 @@ void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariant
 {
     Q_UNUSED(commandId)
     qCDebug(dcZintuConfiguration()).noquote() << "GetConfigurations response" << loggableJson(params);
-    if (m_channel->replyFailed()) {
+    qsizetype configurations = 0;
+    for (const char *key : {"tcpServerConfigurations", "webSocketServerConfigurations", "webServerConfigurations",
+                            "tunnelProxyServerConfigurations"})
+        configurations += params.value(QLatin1String(key)).toList().size();
+    if (!m_channel->admits(ServerConfigurationBudget, configurations, dcZintuConfiguration())
+        || m_channel->replyFailed()) {
         // An error is no configuration: everything stays as it was, the
         // remote connections built from it included.
         qCWarning(dcZintuConfiguration()) << "Fetching the configuration failed; keeping the known one";
@@ -592,10 +604,11 @@ void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariant
 void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    if (m_channel->replyFailed())
+    const QVariantList configurations = params.value(QStringLiteral("mqttServerConfigurations")).toList();
+    if (!m_channel->admits(ServerConfigurationBudget, configurations.size(), dcZintuConfiguration())
+        || m_channel->replyFailed())
         return;
     m_mqttServerConfigurations->clear();
-    const QVariantList configurations = params.value(QStringLiteral("mqttServerConfigurations")).toList();
     QList<ServerConfiguration *> read;
     read.reserve(configurations.count());
     for (const QVariant &entry : configurations) {
@@ -610,10 +623,10 @@ void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariant
 void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    if (m_channel->replyFailed())
+    const QVariantList policies = params.value(QStringLiteral("mqttPolicies")).toList();
+    if (!m_channel->admits(MqttPolicyBudget, policies.size(), dcZintuConfiguration()) || m_channel->replyFailed())
         return;
     m_mqttPolicies->clear();
-    const QVariantList policies = params.value(QStringLiteral("mqttPolicies")).toList();
     QList<MqttPolicy *> read;
     read.reserve(policies.count());
     for (const QVariant &entry : policies) {
@@ -642,13 +655,15 @@ void ZintuConfiguration::getBackupFilesReply(int commandId, const QVariantMap &p
 {
     Q_UNUSED(commandId)
     qCDebug(dcZintuConfiguration()).noquote() << "Get backup files response" << loggableJson(params);
+    const QVariantList backupFiles = params.value(QStringLiteral("backupFiles")).toList();
     // An error, or a request lost with the link, is no list: the known one
     // stays.
-    if (m_channel->replyFailed()) {
+    if (!m_channel->admits(BackupFileBudget, backupFiles.size(), dcZintuConfiguration())
+        || m_channel->replyFailed()) {
         qCWarning(dcZintuConfiguration()) << "Fetching the backup files failed; keeping the known ones";
         return;
     }
-    m_backupFiles->setBackupFiles(params.value(QStringLiteral("backupFiles")).toList());
+    m_backupFiles->setBackupFiles(backupFiles);
 }
 
 void ZintuConfiguration::setServerNameResponse(int commandId, const QVariantMap &params)
@@ -901,6 +916,8 @@ void ZintuConfiguration::updateMqttPolicyFrom(const QVariantMap &policyMap)
     const QString clientId = policyMap.value(QStringLiteral("clientId")).toString();
     MqttPolicy *policy = m_mqttPolicies->getPolicy(clientId);
     if (!policy) {
+        if (!MqttPolicyBudget.admits(m_mqttPolicies->rowCount() + 1, dcZintuConfiguration()))
+            return;
         // The row comes first, then its values, each as a change of its own.
         policy = new MqttPolicy(clientId);
         m_mqttPolicies->addPolicy(policy);

@@ -2,6 +2,7 @@
 #define ZINTUCONFIGURATION_H
 
 #include "connection/session/notificationregistration.h"
+#include "core/buildbudget.h"
 
 #include <QList>
 #include <QObject>
@@ -64,6 +65,13 @@ class ZintuConfiguration : public QObject
     Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a
+    // server listens on a handful of interfaces, and a large installation
+    // gives some thousand MQTT clients a policy each.
+    static constexpr BuildBudget ServerConfigurationBudget{"server configurations", 1000};
+    static constexpr BuildBudget MqttPolicyBudget{"MQTT policies", 50000};
+    static constexpr BuildBudget BackupFileBudget{"backup files", 20000};
+
     ZintuConfiguration(JsonRpcClient *client, QObject *parent = nullptr);
     ~ZintuConfiguration() override;
 

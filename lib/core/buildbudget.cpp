@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-bool BuildBudget::admits(qsizetype count, const QLoggingCategory &(*category)()) const
+bool BuildBudget::admits(qsizetype count, const QLoggingCategory &category) const
 {
     if (count <= most)
         return true;

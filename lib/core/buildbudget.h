@@ -22,7 +22,7 @@ struct BuildBudget
 
     // Whether count entries fit. When they do not, the log of the category
     // says which list was refused, and by how much.
-    bool admits(qsizetype count, const QLoggingCategory &(*category)()) const;
+    bool admits(qsizetype count, const QLoggingCategory &category) const;
 };
 
 #endif // BUILDBUDGET_H

@@ -380,12 +380,22 @@ void EnergyLogs::fetch()
     m_binding.send(QStringLiteral("Energy.Get") + logsName(), params, &EnergyLogs::ownLogsReply);
 }
 
+qsizetype EnergyLogs::listedEntries(const QVariantMap &params)
+{
+    qsizetype entries = 0;
+    for (const QVariant &value : params) {
+        if (value.typeId() == QMetaType::QVariantList)
+            entries += value.toList().size();
+    }
+    return entries;
+}
+
 void EnergyLogs::ownLogsReply(int commandId, const QVariantMap &params)
 {
     if (m_requestRate != m_sampleRate) {
         // Its stretch says nothing of the rows at the new rate.
         qCDebug(dcEnergyLogs()) << "Dropping energy logs of the former sample rate" << sampleRateKey(m_requestRate);
-    } else if (m_binding.replyFailed()) {
+    } else if (!m_binding.admits(EntryBudget, listedEntries(params)) || m_binding.replyFailed()) {
         qCDebug(dcEnergyLogs()) << "Energy logs request" << commandId << "failed";
         takeFailure(m_requestSpan.from, m_requestSpan.to, EnergyTexts::failureReason(m_binding.reply()));
     } else {

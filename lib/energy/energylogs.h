@@ -1,6 +1,7 @@
 #ifndef ENERGYLOGS_H
 #define ENERGYLOGS_H
 
+#include "core/buildbudget.h"
 #include "energy/energylogentry.h"
 #include "energy/samplespans.h"
 #include "engine/enginebinding.h"
@@ -59,6 +60,12 @@ class EnergyLogs : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(QString failureText READ failureText NOTIFY failuresChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a week
+    // by the minute is 10 080 samples, and the pages ask for less.
+    static constexpr BuildBudget EntryBudget{"energy log entries", 200000};
+    // The entries of all the lists of a reply.
+    static qsizetype listedEntries(const QVariantMap &params);
+
     // The width of one sample in minutes; the key names travel on the wire.
     enum SampleRate : int {
         SampleRate1Min = 1,

@@ -286,7 +286,8 @@ void ThingPowerLogsLoader::getLogsResponse(int commandId, const QVariantMap &par
     if (m_requestRate != m_sampleRate) {
         qCDebug(dcEnergyLogs()) << "Dropping thing power logs of the former sample rate"
                                 << EnergyLogs::sampleRateKey(m_requestRate);
-    } else if (m_binding.replyFailed()) {
+    } else if (!m_binding.admits(EnergyLogs::EntryBudget, EnergyLogs::listedEntries(params))
+               || m_binding.replyFailed()) {
         qCDebug(dcEnergyLogs()) << "Thing power logs request" << commandId << "failed";
         m_failureReason = EnergyTexts::failureReason(m_binding.reply());
         for (ThingPowerLogs *model : qAsConst(models))

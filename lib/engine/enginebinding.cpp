@@ -70,6 +70,11 @@ bool EngineBinding::replyFailed() const
     return reply().failed();
 }
 
+bool EngineBinding::admits(const BuildBudget &budget, qsizetype count)
+{
+    return !m_channel || m_channel->admits(budget, count, m_category);
+}
+
 void EngineBinding::leave()
 {
     QObject::disconnect(m_destroyedWatch);

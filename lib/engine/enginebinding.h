@@ -56,6 +56,9 @@ public:
     // it failed (see CommandChannel); an empty success outside a reply.
     const ReplyOutcome &reply() const;
     bool replyFailed() const;
+    // Whether a list of count entries in the reply being handled fits its
+    // budget; see CommandChannel::admits, logged in the owner's category.
+    bool admits(const BuildBudget &budget, qsizetype count);
 
 private:
     void leave();

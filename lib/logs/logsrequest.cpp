@@ -1,6 +1,7 @@
 #include "logsrequest.h"
 
 #include "connection/session/commandchannel.h"
+#include "logs/logsloggingcategories.h"
 
 LogsRequest::LogsRequest(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
@@ -15,6 +16,8 @@ int LogsRequest::send(const QVariantMap &params)
 
 void LogsRequest::logsReply(int commandId, const QVariantMap &data)
 {
+    // A page beyond the budget reads as an answer that could not be read.
+    m_channel->admits(LogEntryBudget, data.value(QStringLiteral("logEntries")).toList().size(), dcLogEngine());
     const ReplyOutcome &reply = m_channel->reply();
     if (reply.succeeded())
         emit replied(commandId, data);

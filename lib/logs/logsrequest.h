@@ -1,6 +1,8 @@
 #ifndef LOGSREQUEST_H
 #define LOGSREQUEST_H
 
+#include "core/buildbudget.h"
+
 #include <QObject>
 #include <QVariantMap>
 
@@ -17,6 +19,10 @@ class LogsRequest : public QObject
     Q_OBJECT
 
 public:
+    // What one page may make this program build (see BuildBudget): the
+    // models ask for a thousand entries at most.
+    static constexpr BuildBudget LogEntryBudget{"log entries in one page", 20000};
+
     LogsRequest(JsonRpcClient *client, QObject *parent = nullptr);
 
     // Sends the request; returns its command id.

@@ -258,11 +258,13 @@ void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params
         return;
     m_devicesRequest = -1;
     qCDebug(dcNetworkManagement()).noquote() << "Devices reply" << loggableJson(params);
+    const QVariantList wired = params.value(QStringLiteral("wiredNetworkDevices")).toList();
+    const QVariantList wireless = params.value(QStringLiteral("wirelessNetworkDevices")).toList();
     // A failed request lists no devices: the known ones stay.
-    if (m_binding.replyFailed())
+    if (!m_binding.admits(NetworkDeviceBudget, wired.size() + wireless.size()) || m_binding.replyFailed())
         return;
-    addOrUpdateWired(params.value(QStringLiteral("wiredNetworkDevices")).toList());
-    addOrUpdateWireless(params.value(QStringLiteral("wirelessNetworkDevices")).toList(), true);
+    addOrUpdateWired(wired);
+    addOrUpdateWireless(wireless, true);
 }
 
 void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &params)
@@ -273,6 +275,9 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
         return;
     }
     const QString interface = m_pendingScans.take(commandId);
+    const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
+    if (!m_binding.admits(AccessPointBudget, found.size()))
+        return;
     // A failed scan says nothing about the networks around: the list the
     // device has stays.
     if (m_binding.reply().refused(params, errorKey)) {
@@ -288,7 +293,6 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
 
     WirelessAccessPoints *accessPoints = device->accessPoints();
     accessPoints->clearModel();
-    const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
     QList<WirelessAccessPoint *> read;
     read.reserve(found.count());
     for (const QVariant &entry : found) {

@@ -1,6 +1,7 @@
 #ifndef NETWORKMANAGER_H
 #define NETWORKMANAGER_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QHash>
@@ -39,6 +40,11 @@ class NetworkManager : public QObject
     Q_PROPERTY(WirelessNetworkDevices *wirelessNetworkDevices READ wirelessNetworkDevices CONSTANT)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a server
+    // has a few network devices, and sees some dozens of Wi-Fi networks.
+    static constexpr BuildBudget NetworkDeviceBudget{"network devices", 1000};
+    static constexpr BuildBudget AccessPointBudget{"Wi-Fi access points", 10000};
+
     // A key name the enum lacks arrives as -1 and is kept as such.
     enum NetworkManagerState : int {
         NetworkManagerStateUnknown = 0,

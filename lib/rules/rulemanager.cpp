@@ -137,7 +137,7 @@ void RuleManager::fetchReplyHandled()
 
 bool RuleManager::admitsForTheFetch(const BuildBudget &budget, qsizetype count)
 {
-    if (budget.admits(count, dcRuleManager))
+    if (m_channel->admits(budget, count, dcRuleManager()))
         return true;
     refuseFetch();
     return false;
@@ -148,8 +148,6 @@ void RuleManager::refuseFetch()
     m_rulesRequestPending = false;
     m_detailsRequests.reset();
     m_rules->clear();
-    if (m_channel->client())
-        m_channel->client()->releaseObjectReply();
     // Told before the fetch ends: the engine closes the session first.
     emit fetchUnreadable();
     fetchReplyHandled();
@@ -276,7 +274,7 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
     const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
     // A rule of more parts than a whole fetch may bring is dropped, as a
     // notification that cannot be read is.
-    if (!RulePartBudget.admits(RuleParser::partCount(ruleMap), dcRuleManager))
+    if (!RulePartBudget.admits(RuleParser::partCount(ruleMap), dcRuleManager()))
         return;
 
     if (notification == QLatin1String("Rules.RuleAdded")) {
@@ -287,7 +285,8 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
             setRuleHeader(rule, ruleMap);
             RuleParser::parseRuleDetails(ruleMap, rule);
             qCDebug(dcRuleManager()).noquote() << "Rule added:" << loggable(ruleMap);
-        } else {
+        } else if (RuleBudget.admits(m_rules->rowCount() + 1, dcRuleManager())) {
+            // A notification adds one at a time, and a full list takes no more.
             rule = RuleParser::parseRule(ruleMap);
             qCDebug(dcRuleManager()).noquote() << "Rule added:" << loggable(ruleMap);
             m_rules->insert(rule);

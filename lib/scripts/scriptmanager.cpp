@@ -115,6 +115,10 @@ Script *ScriptManager::updateOrCreateScript(const QVariantMap &scriptMap, IdHash
 
 void ScriptManager::upsertScript(const QVariantMap &scriptMap)
 {
+    // A notification adds one at a time, and a full list takes no more.
+    if (!m_scripts->getScript(scriptMap.value(QStringLiteral("id")).toUuid())
+        && !ScriptBudget.admits(m_scripts->rowCount() + 1, dcScriptManager()))
+        return;
     if (Script *script = updateOrCreateScript(scriptMap, nullptr))
         m_scripts->addScript(script);
 }
@@ -122,13 +126,13 @@ void ScriptManager::upsertScript(const QVariantMap &scriptMap)
 void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
 {
     qCDebug(dcScriptManager()) << "Scripts fetched";
-    if (m_channel->replyFailed()) {
+    const QVariantList scripts = params.value(QStringLiteral("scripts")).toList();
+    if (!m_channel->admits(ScriptBudget, scripts.size(), dcScriptManager()) || m_channel->replyFailed()) {
         qCWarning(dcScriptManager()) << "Scripts request" << commandId << "failed";
     } else {
         // A script that a notification listed meanwhile keeps its row, and
         // one listed twice is one row with the later name; the new ones come
         // as one insertion.
-        const QVariantList scripts = params.value(QStringLiteral("scripts")).toList();
         IdHash<Script *> created;
         QList<Script *> added;
         for (const QVariant &element : scripts) {

@@ -2,6 +2,7 @@
 #define SCRIPTMANAGER_H
 
 #include "connection/session/notificationregistration.h"
+#include "core/buildbudget.h"
 #include "core/idhash.h"
 
 #include <QObject>
@@ -27,6 +28,10 @@ class ScriptManager : public QObject
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the few hundred scripts of a large home.
+    static constexpr BuildBudget ScriptBudget{"scripts", 20000};
+
     // The server's key names under "scriptError", letter for letter. A key
     // that is missing or unknown, and a request lost with the link, read as
     // -1, hence the fixed underlying type.

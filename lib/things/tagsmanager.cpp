@@ -139,6 +139,11 @@ void TagsManager::handleTagsNotification(const QVariantMap &message)
             delete tag;
             return;
         }
+        // A notification adds one at a time, and a full list takes no more.
+        if (!TagBudget.admits(m_tags->rowCount() + 1, dcTags())) {
+            delete tag;
+            return;
+        }
         m_tags->addTag(tag);
         return;
     }
@@ -160,7 +165,8 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
     if (commandId != m_tagListCommand)
         return;
     m_tagListCommand = -1;
-    if (m_channel->replyFailed()) {
+    const QVariantList tagObjects = params.value(QStringLiteral("tags")).toList();
+    if (!m_channel->admits(TagBudget, tagObjects.size(), dcTags()) || m_channel->replyFailed()) {
         qCDebug(dcTags()) << "The tag list request" << commandId << "failed";
         setBusy(false);
         return;
@@ -169,7 +175,6 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
     QList<Tag *> collected;
     // The tags of this reply not listed yet, by their three ids.
     QHash<Tags::Address, Tag *> collectedByIds;
-    const QVariantList tagObjects = params.value(QStringLiteral("tags")).toList();
     for (const QVariant &entry : tagObjects) {
         const QVariantMap tagObject = entry.toMap();
         if (!isOwn(tagObject))

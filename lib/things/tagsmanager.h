@@ -2,6 +2,7 @@
 #define TAGSMANAGER_H
 
 #include "connection/session/notificationregistration.h"
+#include "core/buildbudget.h"
 
 #include <QList>
 #include <QObject>
@@ -30,6 +31,10 @@ class TagsManager : public QObject
     Q_PROPERTY(Tags *tags READ tags CONSTANT)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the tags that thousands of things and rules carry.
+    static constexpr BuildBudget TagBudget{"tags", 50000};
+
     // Key names are those of the wire.
     enum TagError : int {
         TagErrorNoError,

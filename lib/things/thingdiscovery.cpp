@@ -205,9 +205,12 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
     qCDebug(dcThingManager()).noquote() << "Discovery response data:" << thingManager->loggable(params);
 
     // A failed discovery lists nothing, whatever its params carry.
+    const QVariantList listed = params.value(QStringLiteral("thingDescriptors")).toList();
+    // The replies of one search add up: the results of a search over several
+    // classes stay within the budget together.
+    const bool admitted = m_binding.admits(DescriptorBudget, m_results.count() + listed.size());
     const ReplyOutcome &reply = m_binding.reply();
-    const QVariantList descriptors =
-            reply.succeeded() ? params.value(QStringLiteral("thingDescriptors")).toList() : QVariantList();
+    const QVariantList descriptors = admitted && reply.succeeded() ? listed : QVariantList();
     for (const QVariant &entry : descriptors) {
         const QVariantMap descriptorMap = entry.toMap();
         if (contains(descriptorMap.value(QStringLiteral("id")).toUuid()))

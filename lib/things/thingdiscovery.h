@@ -1,6 +1,7 @@
 #ifndef THINGDISCOVERY_H
 #define THINGDISCOVERY_H
 
+#include "core/buildbudget.h"
 #include "core/idhash.h"
 #include "engine/enginebinding.h"
 #include "things/thing.h"
@@ -29,6 +30,10 @@ class ThingDiscovery : public QAbstractListModel
     Q_PROPERTY(QString displayMessage READ displayMessage NOTIFY busyChanged)
 
 public:
+    // What the replies of one search may make this program build (see
+    // BuildBudget), far above the devices that one network holds.
+    static constexpr BuildBudget DescriptorBudget{"discovered things", 10000};
+
     enum Roles {
         RoleId = Qt::UserRole,
         RoleThingId,

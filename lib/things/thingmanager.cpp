@@ -222,12 +222,8 @@ bool ThingManager::unreadable(const char *what)
 
 bool ThingManager::admits(const BuildBudget &budget, qsizetype count)
 {
-    if (budget.admits(count, dcThingManager))
+    if (m_channel->admits(budget, count, dcThingManager()))
         return true;
-    // Nothing of the reply was built; what the parser made of it goes now,
-    // not once the interface has shown what came of it.
-    if (jsonRpcClient())
-        jsonRpcClient()->releaseObjectReply();
     emit fetchUnreadable();
     return false;
 }
@@ -384,7 +380,10 @@ void ThingManager::endThingFetch()
 void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    for (const QVariant &entry : listOf(params, "ioConnections"))
+    const QVariantList ioConnections = listOf(params, "ioConnections");
+    if (!m_channel->admits(IOConnectionBudget, ioConnections.count(), dcThingManager()))
+        return;
+    for (const QVariant &entry : ioConnections)
         m_ioConnections->upsertIOConnection(unpackIOConnection(entry.toMap()));
 }
 
@@ -484,6 +483,9 @@ void ThingManager::handleThingAdded(const QVariantMap &params, const QVariantMap
     // A thing that is listed already (the fetch or an earlier notification
     // brought it) is updated, so that one id never has two entries.
     Thing *known = m_things->getThing(uuidOf(thingMap, "id"));
+    // A notification adds one at a time, and a full list takes no more.
+    if (!known && !ThingBudget.admits(m_things->rowCount() + 1, dcThingManager()))
+        return;
     Thing *thing = ThingReader::unpackThing(this, thingMap, m_thingClasses, known);
     if (!thing) {
         // The class is unknown, so which params hold passwords is too.
@@ -562,7 +564,14 @@ void ThingManager::handleEventTriggered(const QVariantMap &params, const QVarian
 
 void ThingManager::handleIOConnectionAdded(const QVariantMap &params)
 {
-    m_ioConnections->upsertIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
+    IOConnection *ioConnection = unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap());
+    // A notification adds one at a time, and a full list takes no more.
+    if (!m_ioConnections->getIOConnection(ioConnection->id())
+        && !IOConnectionBudget.admits(m_ioConnections->rowCount() + 1, dcThingManager())) {
+        delete ioConnection;
+        return;
+    }
+    m_ioConnections->upsertIOConnection(ioConnection);
 }
 
 void ThingManager::handleIOConnectionRemoved(const QVariantMap &params)
@@ -645,7 +654,9 @@ void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
     // counts as done.
     const ReplyOutcome &reply = m_channel->reply();
     const auto items = params.constFind(QStringLiteral("items"));
-    if (items == params.constEnd() || reply.refused(params, u"thingError")) {
+    const bool admitted = items == params.constEnd()
+            || m_channel->admits(BrowserItemBudget, items->toList().size(), dcThingManager());
+    if (!admitted || items == params.constEnd() || reply.refused(params, u"thingError")) {
         qCWarning(dcThingManager()) << "Browsing" << browserItems->thingId() << browserItems->itemId() << "failed:"
                                     << reply.errorKeyName(params, u"thingError") << reply.errorText();
         browserItems->setBusy(false);

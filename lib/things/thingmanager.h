@@ -73,7 +73,8 @@ public:
     // where its variants took 600 bytes. Beside each limit the most that a
     // reply of bare entries may take. (A param, state or IO connection takes
     // no more than its variants did, and those without an id of their own
-    // share one entry.)
+    // share one entry; IO connections are bounded all the same, since their
+    // list also grows by notification.)
     //
     // A server with every plugin has a few thousand classes (30 MB).
     static constexpr BuildBudget ThingClassBudget{"thing classes", 10000};
@@ -87,6 +88,10 @@ public:
     static constexpr BuildBudget PluginBudget{"plugins", 10000};
     static constexpr BuildBudget PluginParamTypeBudget{"param types of plugins", 100000};
     static constexpr BuildBudget VendorBudget{"vendors", 10000};
+    // Thousands of things wired pairwise.
+    static constexpr BuildBudget IOConnectionBudget{"IO connections", 50000};
+    // A folder of a media library or a device's menu.
+    static constexpr BuildBudget BrowserItemBudget{"browser items", 50000};
 
     explicit ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent = nullptr);
     ~ThingManager() override;

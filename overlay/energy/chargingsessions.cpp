@@ -462,7 +462,11 @@ void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMa
 {
     qCDebug(defaultCategory).noquote() << "Received report profiles" << commandId << loggableJson(data);
     ChargingSessionsError error = ChargingSessionsErrorNoError;
-    if (deniedByTheServer(m_binding.reply())) {
+    const QVariantList profiles = data.value(key("reportProfiles")).toList();
+    if (!m_binding.admits(ReportProfileBudget, profiles.size())) {
+        // What was listed before stays, as for a request lost with the link.
+        error = ChargingSessionsError(-1);
+    } else if (deniedByTheServer(m_binding.reply())) {
         setProfilesLoaded(false);
         error = ChargingSessionsErrorPermissionDenied;
     } else if (m_binding.reply().isLost()) {
@@ -470,7 +474,7 @@ void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMa
         error = ChargingSessionsError(-1);
     } else if (m_binding.reply().succeeded() && data.contains(key("reportProfiles"))) {
         m_profilesLoaded = true;
-        m_reportProfiles->setProfiles(data.value(key("reportProfiles")).toList());
+        m_reportProfiles->setProfiles(profiles);
     } else {
         setProfilesLoaded(false);
         error = ChargingSessionsErrorInternalError;

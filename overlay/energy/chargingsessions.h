@@ -1,6 +1,7 @@
 #ifndef CHARGINGSESSIONS_H
 #define CHARGINGSESSIONS_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "overlay/energy/chargingsessionsconfiguration.h"
 #include "overlay/energy/reportprofiles.h"
@@ -39,6 +40,10 @@ class ChargingSessions : public QObject
     Q_PROPERTY(bool reportProfilesAvailable READ reportProfilesAvailable NOTIFY reportProfilesAvailableChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget), far
+    // above the few report profiles a home sets up.
+    static constexpr BuildBudget ReportProfileBudget{"report profiles", 1000};
+
     // Sent by the server as the key name under "chargingSessionsError" (the
     // profile replies also as the integer). A fixed underlying type, because
     // an unreadable error, or a request lost with the link, is passed on as -1.

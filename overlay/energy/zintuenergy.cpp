@@ -203,6 +203,11 @@ int ZintuEnergy::sendFetch(const QString &method, ReplyMethod replyMethod)
     return commandId;
 }
 
+qsizetype ZintuEnergy::listLength(const QVariantMap &params, const char *key)
+{
+    return params.value(QLatin1String(key)).toList().size();
+}
+
 bool ZintuEnergy::replyFailed() const
 {
     return m_binding.replyFailed();
@@ -587,10 +592,14 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
         updateSpotMarketConfiguration(params);
     } else if (notification == QLatin1String("ZintuEnergy.SpotMarketScoreEntriesChanged")) {
         qCDebug(dcZintuEnergy()).noquote() << "Spot market score entries changed:" << loggableJson(data);
-        updateScoreEntries(params);
+        // A list beyond the budget is dropped, as a notification that cannot
+        // be read is.
+        if (ScoreEntryBudget.admits(listLength(params, "spotMarketScoreEntries"), dcZintuEnergy()))
+            updateScoreEntries(params);
     } else if (notification == QLatin1String("ZintuEnergy.ChargingSchedulesChanged")) {
         qCDebug(dcZintuEnergy()).noquote() << "Charging schedules changed:" << loggableJson(data);
-        updateChargingSchedules(params);
+        if (ChargingScheduleBudget.admits(listLength(params, "chargingSchedules"), dcZintuEnergy()))
+            updateChargingSchedules(params);
     } else {
         qCDebug(dcZintuEnergy()).noquote() << "Unhandled energy notification received:" << loggableJson(data);
     }

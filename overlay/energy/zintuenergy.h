@@ -1,6 +1,7 @@
 #ifndef ZINTUENERGY_H
 #define ZINTUENERGY_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "overlay/energy/chargingconfigurations.h"
 #include "overlay/energy/chargingschedules.h"
@@ -55,6 +56,14 @@ class ZintuEnergy : public QObject
     Q_PROPERTY(double schedulerPlanHoursCount READ schedulerPlanHoursCount NOTIFY schedulerPlanHoursCountChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a home
+    // has a few chargers, a week of prices by the quarter hour is 672 entries,
+    // and providers and schedules come in dozens.
+    static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 1000};
+    static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 50000};
+    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 10000};
+    static constexpr BuildBudget ChargerBudget{"chargers", 1000};
+
     // Sent by the server as the key name under "energyError". A fixed
     // underlying type, because a missing or unknown name is passed on as -1.
     enum EnergyError : int {
@@ -228,6 +237,8 @@ private:
     // Whether the reply being handled is an error or stands for a request
     // lost with the link (its params are no data).
     bool replyFailed() const;
+    // The entries of the list under key; none where there is no list.
+    static qsizetype listLength(const QVariantMap &params, const char *key);
     // The reply's "energyError"; -1 for a failed request that names no error
     // of its own, and for a missing or unknown key.
     EnergyError replyError(const QVariantMap &params) const;

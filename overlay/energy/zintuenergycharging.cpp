@@ -187,7 +187,7 @@ void ZintuEnergy::syncChargingConfigurations(const QVariantList &objects, WireGe
 void ZintuEnergy::getChargingConfigurationsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZintuEnergy()).noquote() << "Get charging configurations response" << loggableJson(params);
-    if (!replyFailed())
+    if (m_binding.admits(ChargerBudget, listLength(params, "chargingConfigurations")) && !replyFailed())
         syncChargingConfigurations(params.value(QStringLiteral("chargingConfigurations")).toList(),
                                    WireGeneration::ChargingConfiguration);
     verifyFetchingDataFinished(commandId);
@@ -196,7 +196,7 @@ void ZintuEnergy::getChargingConfigurationsResponse(int commandId, const QVarian
 void ZintuEnergy::getChargingInfosResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZintuEnergy()).noquote() << "Get charging infos response" << loggableJson(params);
-    if (!replyFailed())
+    if (m_binding.admits(ChargerBudget, listLength(params, "chargingInfos")) && !replyFailed())
         syncChargingConfigurations(params.value(QStringLiteral("chargingInfos")).toList(),
                                    WireGeneration::ChargingInfo);
     verifyFetchingDataFinished(commandId);
@@ -268,7 +268,7 @@ void ZintuEnergy::syncChargingStates(const QVariantList &objects)
 void ZintuEnergy::getChargingStatesResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZintuEnergy()).noquote() << "Get charging states response" << loggableJson(params);
-    if (!replyFailed())
+    if (m_binding.admits(ChargerBudget, listLength(params, "chargingStates")) && !replyFailed())
         syncChargingStates(params.value(QStringLiteral("chargingStates")).toList());
     verifyFetchingDataFinished(commandId);
 }

@@ -56,9 +56,9 @@ int ZintuEnergy::setSpotMarketConfiguration(bool spotMarketEnabled, const QUuid 
 void ZintuEnergy::getAvailableSpotMarketProvidersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZintuEnergy()).noquote() << "GetAvailableSpotMarketProvidersResponse:" << loggableJson(params);
-    if (!replyFailed()) {
+    const QVariantList providers = params.value(QStringLiteral("providers")).toList();
+    if (m_binding.admits(SpotMarketProviderBudget, providers.size()) && !replyFailed()) {
         m_availableSpotMarketProviders->clear();
-        const QVariantList providers = params.value(QStringLiteral("providers")).toList();
         for (const QVariant &provider : providers)
             m_availableSpotMarketProviders->addSpotMarketProviderInfo(
                     SpotMarketProviderInfo::fromWire(provider.toMap()));
@@ -82,7 +82,7 @@ void ZintuEnergy::getSpotMarketConfigurationResponse(int commandId, const QVaria
 void ZintuEnergy::getSpotMarketScoreEntriesResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZintuEnergy()).noquote() << "GetSpotMarketScoreEntriesResponse:" << loggableJson(params);
-    if (!replyFailed())
+    if (m_binding.admits(ScoreEntryBudget, listLength(params, "spotMarketScoreEntries")) && !replyFailed())
         updateScoreEntries(params);
     verifyFetchingDataFinished(commandId);
 }
@@ -142,7 +142,7 @@ void ZintuEnergy::updateScoreEntries(const QVariantMap &params)
 
 void ZintuEnergy::getChargingSchedulesResponse(int commandId, const QVariantMap &params)
 {
-    if (!replyFailed())
+    if (m_binding.admits(ChargingScheduleBudget, listLength(params, "chargingSchedules")) && !replyFailed())
         updateChargingSchedules(params);
     verifyFetchingDataFinished(commandId);
 }

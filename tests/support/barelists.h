@@ -19,27 +19,51 @@ inline QByteArray empties(qsizetype count)
     return count == 0 ? QByteArray("[]") : '[' + QByteArray("{},").repeated(count - 1) + "{}]";
 }
 
-// [{"id":"{00000000-0000-4000-8000-000000000001}"<members>},...]: each id
-// its own, in order, and the other members as given (",\"name\":\"x\"").
-inline QByteArray withIds(qsizetype count, const QByteArray &members = QByteArray())
+// [{"<key>":"{00000000-0000-4000-8000-000000000001}"<members>},...]: each
+// entry's own uuid under key, in order, and the other members as given
+// (",\"name\":\"x\"").
+inline QByteArray withUuids(qsizetype count, const char *key, const QByteArray &members = QByteArray())
 {
+    const QByteArray opening = "{\"" + QByteArray(key) + "\":\"{00000000-0000-4000-8000-";
     QByteArray text;
-    text.reserve(count * (52 + members.size()) + 2);
+    text.reserve(count * (opening.size() + 16 + members.size()) + 2);
     text += '[';
     for (qsizetype i = 1; i <= count; ++i) {
         if (i > 1)
             text += ',';
-        text += "{\"id\":\"{00000000-0000-4000-8000-" + QByteArray::number(i).rightJustified(12, '0') + "}\""
-                + members + '}';
+        text += opening + QByteArray::number(i).rightJustified(12, '0') + "}\"" + members + '}';
     }
     text += ']';
     return text;
 }
 
-// {"<key>":<list>}: the params of a reply that carries the list.
-inline QByteArray params(const char *key, const QByteArray &list)
+// The same with each entry's own id under "id".
+inline QByteArray withIds(qsizetype count, const QByteArray &members = QByteArray())
 {
-    return "{\"" + QByteArray(key) + "\":" + list + '}';
+    return withUuids(count, "id", members);
+}
+
+// [{"<key>":1<members>},{"<key>":2<members>},...]: for lists whose entries
+// are told apart by a number.
+inline QByteArray withNumbers(qsizetype count, const char *key, const QByteArray &members = QByteArray())
+{
+    const QByteArray opening = "{\"" + QByteArray(key) + "\":";
+    QByteArray text;
+    text += '[';
+    for (qsizetype i = 1; i <= count; ++i) {
+        if (i > 1)
+            text += ',';
+        text += opening + QByteArray::number(i) + members + '}';
+    }
+    text += ']';
+    return text;
+}
+
+// {"<key>":<list><members>}: the params of a reply that carries the list,
+// and the other members as given.
+inline QByteArray params(const char *key, const QByteArray &list, const QByteArray &members = QByteArray())
+{
+    return "{\"" + QByteArray(key) + "\":" + list + members + '}';
 }
 
 // The log line of a list refused for its length.

@@ -2,6 +2,7 @@
 
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/replyindelivery.h"
+#include "core/buildbudget.h"
 #include "core/wireobject.h"
 
 #include <QMetaObject>
@@ -63,6 +64,21 @@ bool CommandChannel::replyFailed() const
 bool CommandChannel::replyLost() const
 {
     return m_reply.isLost();
+}
+
+bool CommandChannel::admits(const BuildBudget &budget, qsizetype count, const QLoggingCategory &category)
+{
+    if (budget.admits(count, category))
+        return true;
+    m_reply = ReplyOutcome::malformed(
+            QStringLiteral("it lists more %1 than this program holds").arg(QLatin1String(budget.entries)));
+    if (m_client) {
+        // Nothing of the reply was built: what the parser made of it goes
+        // now, not once the interface has shown what came of it.
+        m_client->releaseObjectReply();
+        m_client->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
+    }
+    return false;
 }
 
 void CommandChannel::retire()
@@ -162,7 +178,8 @@ void CommandChannel::deliverWith(int commandId, const ReplyOutcome &outcome,
     // was.
     const ReplyOutcome outer = m_reply;
     m_reply = outcome;
-    const ReplyInDelivery::Scope delivering(outcome);
+    // The reply itself, which a list refused for its length turns unreadable.
+    const ReplyInDelivery::Scope delivering(m_reply);
     call(pending);
     m_reply = outer;
 }

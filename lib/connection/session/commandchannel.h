@@ -13,7 +13,9 @@
 #include <type_traits>
 
 class JsonRpcClient;
+class QLoggingCategory;
 class WireObject;
+struct BuildBudget;
 Q_MOC_INCLUDE("core/wireobject.h")
 
 // The requests of one object over one engine's JSON-RPC client. The object
@@ -95,6 +97,14 @@ public:
     // Whether the reply being handled stands for a request lost with the
     // link: a failure that the server never answered.
     bool replyLost() const;
+
+    // Whether a list of count entries in the reply being handled fits its
+    // budget. One that does not is refused as an answer that cannot be read:
+    // the log names the list, the reply reads as unreadable from here on
+    // (so its method takes the path of a failure), what the session parsed
+    // of it is given back, and the session is closed to be tried again, with
+    // the words the interface shows for an unreadable answer.
+    bool admits(const BuildBudget &budget, qsizetype count, const QLoggingCategory &category);
 
     // Drops all replies still to come, sends nothing more and deletes the
     // channel later, so that it may be retired from within one of its own

@@ -160,6 +160,9 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
 {
     qCDebug(modbusLog()).noquote() << "Get modbus RTU masters response" << commandId << loggableJson(params);
     setFetchingData(false);
+    const QVariantList modbusRtuMasters = params.value(QStringLiteral("modbusRtuMasters")).toList();
+    if (!m_binding.admits(MasterBudget, modbusRtuMasters.size()))
+        return;
     const ReplyOutcome &reply = m_binding.reply();
     if (reply.failed() || reply.errorKeyName(params, u"modbusError") != noError) {
         qCWarning(modbusLog()) << "Modbus is not supported on this platform";
@@ -175,7 +178,6 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
     emit supportedChanged(true);
 
     m_modbusRtuMasters->clear();
-    const QVariantList modbusRtuMasters = params.value(QStringLiteral("modbusRtuMasters")).toList();
     for (const QVariant &modbusRtuMaster : modbusRtuMasters)
         m_modbusRtuMasters->addModbusRtuMaster(unpackModbusRtuMaster(modbusRtuMaster.toMap()));
 
@@ -185,11 +187,11 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
 void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(modbusLog()).noquote() << "Get serial ports response" << commandId << loggableJson(params);
+    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     // A failed request lists no ports: the ones known stay.
-    if (m_binding.replyFailed())
+    if (!m_binding.admits(SerialPortBudget, serialPorts.size()) || m_binding.replyFailed())
         return;
     m_serialPorts->clear();
-    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     for (const QVariant &serialPort : serialPorts)
         m_serialPorts->addSerialPort(SerialPort::unpackSerialPort(serialPort.toMap(), m_serialPorts));
 }

@@ -1,6 +1,7 @@
 #ifndef MODBUSRTUMANAGER_H
 #define MODBUSRTUMANAGER_H
 
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "fieldbus/serialport.h"
 
@@ -34,6 +35,11 @@ class ModbusRtuManager : public QObject
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a server
+    // has a few serial ports, each a master at most.
+    static constexpr BuildBudget MasterBudget{"Modbus RTU masters", 1000};
+    static constexpr BuildBudget SerialPortBudget{"serial ports", 1000};
+
     explicit ModbusRtuManager(QObject *parent = nullptr);
     ~ModbusRtuManager() override;
 

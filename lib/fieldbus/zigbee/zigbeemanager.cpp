@@ -236,12 +236,12 @@ void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMa
 void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get adapters response" << commandId << loggableJson(params);
-    if (m_binding.replyFailed()) {
+    const QVariantList adapters = params.value(QStringLiteral("adapters")).toList();
+    if (!m_binding.admits(AdapterBudget, adapters.size()) || m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the Zigbee adapters of the server";
         return;
     }
     m_adapters->clear();
-    const QVariantList adapters = params.value(QStringLiteral("adapters")).toList();
     for (const QVariant &element : adapters) {
         ZigbeeAdapter *adapter = unpackAdapter(element.toMap());
         qCDebug(dcZigbee()) << "Zigbee adapter added" << adapter->description() << adapter->serialPort()
@@ -253,7 +253,8 @@ void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params
 void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get networks response" << commandId << loggableJson(params);
-    if (m_binding.replyFailed()) {
+    const QVariantList networks = params.value(QStringLiteral("zigbeeNetworks")).toList();
+    if (!m_binding.admits(NetworkBudget, networks.size()) || m_binding.replyFailed()) {
         // Lost with the link or refused: the fetch is over all the same, or
         // the page would wait for ever.
         qCWarning(dcZigbee()) << "Could not read the Zigbee networks of the server";
@@ -261,7 +262,6 @@ void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params
         return;
     }
     m_networks->clear();
-    const QVariantList networks = params.value(QStringLiteral("zigbeeNetworks")).toList();
     qsizetype withoutUuid = 0;
     for (const QVariant &element : networks) {
         const QVariantMap networkMap = element.toMap();
@@ -315,12 +315,12 @@ void ZigbeeManager::getNodesResponse(int commandId, const QVariantMap &params)
     // A request of the fetch lets the next network's go out, or, with the
     // link gone, none; one the interface asked for by itself is no part of it.
     m_nodeRequests.settle(commandId, m_binding.channel());
-    if (m_binding.replyFailed()) {
+    const QVariantList nodes = params.value(QStringLiteral("zigbeeNodes")).toList();
+    if (!m_binding.admits(NodeBudget, nodes.size()) || m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the nodes of a Zigbee network";
         return;
     }
     // A node of a network that is not listed says nothing about the others.
-    const QVariantList nodes = params.value(QStringLiteral("zigbeeNodes")).toList();
     for (const QVariant &element : nodes) {
         const QVariantMap nodeMap = element.toMap();
         if (ZigbeeNetwork *network = networkOfNode(nodeMap, "Could not find network for node"))
@@ -399,7 +399,7 @@ void ZigbeeManager::addOrUpdateAdapter(const QVariantMap &adapterMap)
     ZigbeeAdapter *listed = m_adapters->findBySerialPort(adapterMap.value(QStringLiteral("serialPort")).toString());
     if (listed)
         fillAdapter(listed, adapterMap);
-    else
+    else if (AdapterBudget.admits(m_adapters->rowCount() + 1, dcZigbee()))
         m_adapters->addAdapter(unpackAdapter(adapterMap));
 }
 
@@ -409,7 +409,8 @@ void ZigbeeManager::addOrUpdateNetwork(const QVariantMap &networkMap)
     ZigbeeNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
     if (listed)
         fillNetworkData(listed, networkMap);
-    else
+    // A notification adds one at a time, and a full list takes no more.
+    else if (NetworkBudget.admits(m_networks->rowCount() + 1, dcZigbee()))
         m_networks->addNetwork(unpackNetwork(networkMap));
 }
 

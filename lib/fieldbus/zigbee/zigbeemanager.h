@@ -2,6 +2,7 @@
 #define ZIGBEEMANAGER_H
 
 #include "connection/session/requestwindow.h"
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -40,6 +41,14 @@ class ZigbeeManager : public QObject
     Q_PROPERTY(ZigbeeNetworks *networks READ networks CONSTANT)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a home
+    // has an adapter or two, and a network some hundred nodes at most. A
+    // network list is read entry by entry whatever it holds, so it may be
+    // long: its budget is far above any server's, not just any home's.
+    static constexpr BuildBudget AdapterBudget{"Zigbee adapters", 500};
+    static constexpr BuildBudget NetworkBudget{"Zigbee networks", 20000};
+    static constexpr BuildBudget NodeBudget{"Zigbee nodes of a network", 20000};
+
     // The server's key names under "zigbeeError". A key that is missing or
     // unknown, and a request lost with the link, read as -1.
     enum ZigbeeError : int {

@@ -7,6 +7,7 @@
 #include "fieldbus/zigbee/zigbeeadapter.h"
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeecluster.h"
+#include "fieldbus/zigbee/zigbeeloggingcategories.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenode.h"
@@ -127,7 +128,9 @@ void ZigbeeManager::addOrUpdateNode(ZigbeeNetwork *network, const QVariantMap &n
     ZigbeeNode *node = network->nodes()->getNode(text(nodeMap, "ieeeAddress"));
     if (node)
         updateNodeProperties(node, nodeMap);
-    else
+    // Nodes come one reply after another, and one at a time by notification:
+    // a network whose list is full takes no more.
+    else if (NodeBudget.admits(network->nodes()->rowCount() + 1, dcZigbee()))
         network->nodes()->addNode(unpackNode(nodeMap));
 }
 

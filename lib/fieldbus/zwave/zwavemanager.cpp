@@ -173,11 +173,11 @@ void ZWaveManager::isZWaveAvailableResponse(int commandId, const QVariantMap &pa
 void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZWave()).noquote() << "Serial ports response:" << commandId << loggableJson(params);
-    if (m_binding.replyFailed()) {
+    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
+    if (!m_binding.admits(SerialPortBudget, serialPorts.size()) || m_binding.replyFailed()) {
         qCWarning(dcZWave()) << "Could not read the serial ports of the server";
         return;
     }
-    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     for (const QVariant &serialPort : serialPorts)
         m_serialPorts->addSerialPort(SerialPort::unpackSerialPort(serialPort.toMap(), this));
     qCDebug(dcZWave()) << "Added" << m_serialPorts->rowCount() << "ports";
@@ -186,14 +186,14 @@ void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &para
 void ZWaveManager::getNetworksResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZWave()).noquote() << "get networks response:" << commandId << loggableJson(params);
-    if (m_binding.replyFailed()) {
+    const QVariantList networks = params.value(QStringLiteral("networks")).toList();
+    if (!m_binding.admits(NetworkBudget, networks.size()) || m_binding.replyFailed()) {
         // Lost with the link or refused: the fetch is over all the same, or
         // the page would wait for ever.
         qCWarning(dcZWave()) << "Could not read the Z-Wave networks of the server";
         setFetchingData(false);
         return;
     }
-    const QVariantList networks = params.value(QStringLiteral("networks")).toList();
     qsizetype withoutUuid = 0;
     for (const QVariant &network : networks) {
         const QVariantMap networkMap = network.toMap();
@@ -216,7 +216,8 @@ void ZWaveManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
     // The next network's nodes are asked for, or, with the link gone, none.
     const QUuid networkUuid = m_nodeRequests.settle(commandId, m_binding.channel());
-    if (m_binding.replyFailed()) {
+    const QVariantList nodes = params.value(QStringLiteral("nodes")).toList();
+    if (!m_binding.admits(NodeBudget, nodes.size()) || m_binding.replyFailed()) {
         qCWarning(dcZWave()) << "Could not read the nodes of the Z-Wave network" << networkUuid.toString();
         return;
     }
@@ -226,7 +227,6 @@ void ZWaveManager::getNodesResponse(int commandId, const QVariantMap &params)
         return;
     }
     qCDebug(dcZWave()).noquote() << "GetNodes response:" << loggableJson(params);
-    const QVariantList nodes = params.value(QStringLiteral("nodes")).toList();
     for (const QVariant &node : nodes)
         addOrUpdateNode(network, node.toMap());
 }
@@ -323,7 +323,8 @@ void ZWaveManager::addOrUpdateNetwork(const QVariantMap &networkMap)
     ZWaveNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
     if (listed)
         unpackNetwork(networkMap, listed);
-    else
+    // A notification adds one at a time, and a full list takes no more.
+    else if (NetworkBudget.admits(m_networks->rowCount() + 1, dcZWave()))
         m_networks->addNetwork(unpackNetwork(networkMap));
 }
 
@@ -333,7 +334,7 @@ void ZWaveManager::addOrUpdateNode(ZWaveNetwork *network, const QVariantMap &nod
     ZWaveNode *listed = network->nodes()->getNode(nodeIdOf(nodeMap));
     if (listed)
         unpackNode(nodeMap, listed);
-    else
+    else if (NodeBudget.admits(network->nodes()->rowCount() + 1, dcZWave()))
         network->addNode(unpackNode(nodeMap));
 }
 

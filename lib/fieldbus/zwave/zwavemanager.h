@@ -2,6 +2,7 @@
 #define ZWAVEMANAGER_H
 
 #include "connection/session/requestwindow.h"
+#include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
 #include <QHash>
@@ -39,6 +40,14 @@ class ZWaveManager : public QObject
     Q_PROPERTY(ZWaveNetworks *networks READ networks CONSTANT)
 
 public:
+    // What one reply may make this program build (see BuildBudget): a home
+    // has a controller or two, and a network holds at most 232 nodes. A
+    // network list is read entry by entry whatever it holds, so it may be
+    // long: its budget is far above any server's, not just any home's.
+    static constexpr BuildBudget SerialPortBudget{"serial ports", 1000};
+    static constexpr BuildBudget NetworkBudget{"Z-Wave networks", 20000};
+    static constexpr BuildBudget NodeBudget{"Z-Wave nodes of a network", 1000};
+
     // The server's key names under "zwaveError". A key that is missing or
     // unknown, a refused request and one lost with the link read as -1.
     enum ZWaveError : int {

@@ -1,10 +1,12 @@
-// What one reply of the first fetch may make the program build is bounded:
-// a reply that would build more than the program holds is refused as one
-// that cannot be read, builds nothing, and the next session fetches anew;
-// a large real home still loads whole.
+// What one reply may make the program build is bounded: a reply that would
+// build more than the program holds is refused as one that cannot be read,
+// builds nothing, and the next session fetches anew; a large real home
+// still loads whole. First the lists of the first fetch, then every other
+// list that a reply fills, one over its budget and exactly at it.
 
 #include "barelists.h"
 #include "enginefixture.h"
+#include "filledlists.h"
 #include "generatedhome.h"
 
 #include "rules/rulemanager.h"
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,9 +55,32 @@ TestServerReply detailsOfTenParts(const TestServerRequest &request)
             + (action + ',').repeated(3) + action + "]}}");
 }
 
+// Makes the next reply that fills the list one of count bare entries. A
+// list the first fetch does not ask for is served once that fetch is over;
+// false if it never ends.
+bool serve(const FilledList &list, qsizetype count, EngineFixture *fixture)
+{
+    if (list.prepare)
+        list.prepare(fixture->server);
+    if (!list.inFirstFetch && !fixture->connectAndFetch())
+        return false;
+    fixture->server.setReply(list.method, fixture->server.requestCount(list.method) + 1,
+                             TestServerReply::successWithParamsText(list.params(count)));
+    return true;
+}
+
+// A row for each list, by the request that fills it.
+void addFilledLists()
+{
+    QTest::addColumn<FilledList>("list");
+    for (const FilledList &list : FilledLists::all())
+        QTest::newRow(qPrintable(list.method)) << list;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ListOf)
+Q_DECLARE_METATYPE(FilledList)
 
 class TestBuildBudgets : public QObject
 {
@@ -148,6 +174,59 @@ private slots:
         QCOMPARE(fixture.server.requestCount(method), 2);
         QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
         QCOMPARE(fixture.server.requestCount(QStringLiteral("Rules.GetRuleDetails")), 0);
+    }
+
+    void aListOneOverItsBudgetIsRefusedAndBuildsNothing_data() { addFilledLists(); }
+
+    void aListOneOverItsBudgetIsRefusedAndBuildsNothing()
+    {
+        QFETCH(FilledList, list);
+        EngineFixture fixture;
+        QObject owner;
+        const qsizetype listed = list.budget.most + 1;
+        QVERIFY(serve(list, listed, &fixture));
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        std::function<QAbstractItemModel *()> filled;
+        int rowsWhenRefused = -1;
+        connect(client, &JsonRpcClient::sessionErrorChanged, &owner, [&]() {
+            if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer && rowsWhenRefused < 0)
+                rowsWhenRefused = filled && filled() ? filled()->rowCount() : 0;
+        });
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(BareLists::refusal(list.budget, listed)));
+
+        filled = list.open(fixture.engine, &owner);
+        std::unique_ptr<QAbstractItemModelTester> tester;
+        if (filled())
+            tester = std::make_unique<QAbstractItemModelTester>(filled(),
+                                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+        if (list.inFirstFetch)
+            fixture.connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || (filled() && filled()->rowCount() > 0), 60000);
+        QVERIFY2(rowsWhenRefused == 0,
+                 qPrintable(QStringLiteral("%1 rows of the reply were built")
+                                    .arg(rowsWhenRefused < 0 ? filled()->rowCount() : rowsWhenRefused)));
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorUnreadableAnswer);
+    }
+
+    void aListAtItsBudgetLoadsWhole_data() { addFilledLists(); }
+
+    void aListAtItsBudgetLoadsWhole()
+    {
+        QFETCH(FilledList, list);
+        EngineFixture fixture;
+        QObject owner;
+        const int listed = int(list.budget.most);
+        const int rows = int(list.rowsAtBudget < 0 ? listed : list.rowsAtBudget);
+        QVERIFY(serve(list, listed, &fixture));
+
+        const std::function<QAbstractItemModel *()> filled = list.open(fixture.engine, &owner);
+        if (list.inFirstFetch)
+            fixture.connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(filled()->rowCount(), rows, 60000);
+        QAbstractItemModelTester tester(filled(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(fixture.engine->jsonRpcClient()->sessionError(), JsonRpcClient::SessionErrorNone);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("JSONRPC.Hello")), 1);
     }
 
     // The generated home's things have 68 values each: 29 411 of them are
