@@ -67,6 +67,13 @@ Engine::Engine(QObject *parent)
         setRefusedList(refusedList);
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
     };
+    // A list refused for its length that no manager of the first fetch
+    // names is another list.
+    connect(m_jsonRpcClient, &JsonRpcClient::sessionErrorChanged, this, [this]() {
+        if (m_jsonRpcClient->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer
+            && m_refusedList == RefusedListNone)
+            setRefusedList(RefusedListOther);
+    });
     connect(m_thingManager, &ThingManager::fetchUnreadable, this, [refused]() { refused(RefusedListThings); });
     connect(m_ruleManager, &RuleManager::fetchUnreadable, this, [refused]() { refused(RefusedListRules); });
     connect(m_thingManager, &ThingManager::listsFetched, this, [this]() {

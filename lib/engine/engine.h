@@ -43,8 +43,8 @@ class Engine : public QObject
     Q_PROPERTY(RefusedList refusedList READ refusedList NOTIFY refusedListChanged)
 
 public:
-    // Which list of the first fetch ended the session: its answer could not
-    // be read, or held more than the program holds. Kept until a session
+    // Which list ended the session: an answer of the first fetch that could
+    // not be read, or a list that held more than the program holds. Kept until a session
     // comes up again, so that the wait for it can say what went wrong.
     enum RefusedList {
         RefusedListNone,
@@ -52,6 +52,9 @@ public:
         RefusedListThings,
         // The rules: the things were read.
         RefusedListRules,
+        // Another list the server sent (its networks, scripts, tags, …)
+        // held more than the program holds; the log names it.
+        RefusedListOther,
     };
     Q_ENUM(RefusedList)
 

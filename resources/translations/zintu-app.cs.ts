@@ -1325,6 +1325,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Too many rules on the server</source>
         <translation>Příliš mnoho pravidel na serveru</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Seznam na serveru je příliš dlouhý</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1427,6 +1431,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>Server uvedl více pravidel, než tento program pojme, proto nelze zobrazit jeho pravidla. Nový pokus…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Jeden ze seznamů serveru má více položek, než tento program pojme, proto jej nelze zobrazit.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Jeden ze seznamů serveru má více položek, než tento program pojme, proto jej nelze zobrazit. Nový pokus…</translation>
     </message>
 </context>
 <context>

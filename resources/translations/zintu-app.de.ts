@@ -1322,6 +1322,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Too many rules on the server</source>
         <translation>Zu viele Regeln auf dem Server</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Eine Liste auf dem Server ist zu lang</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1423,6 +1427,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>Der Server hat mehr Regeln gemeldet, als dieses Programm aufnehmen kann, daher können seine Regeln nicht angezeigt werden. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Eine der Listen des Servers enthält mehr Einträge, als dieses Programm fassen kann, daher kann sie nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Eine der Listen des Servers enthält mehr Einträge, als dieses Programm fassen kann, daher kann sie nicht angezeigt werden. Neuer Versuch…</translation>
     </message>
 </context>
 <context>

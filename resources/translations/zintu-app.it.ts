@@ -1322,6 +1322,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Too many rules on the server</source>
         <translation>Troppe regole sul server</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Un elenco sul server è troppo lungo</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1423,6 +1427,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>Il server ha elencato più regole di quante questo programma ne possa gestire, quindi le sue regole non possono essere mostrate. Nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Uno degli elenchi del server contiene più voci di quante questo programma possa gestire, quindi non può essere mostrato.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Uno degli elenchi del server contiene più voci di quante questo programma possa gestire, quindi non può essere mostrato. Nuovo tentativo…</translation>
     </message>
 </context>
 <context>

@@ -1319,6 +1319,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Too many rules on the server</source>
         <translation>서버에 규칙이 너무 많음</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>서버의 목록이 너무 깁니다</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1419,6 +1423,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>서버가 이 프로그램이 담을 수 있는 것보다 많은 규칙을 나열하여 규칙을 표시할 수 없습니다. 다시 시도하는 중…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>서버의 목록 중 하나에 이 프로그램이 담을 수 있는 것보다 많은 항목이 있어 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>서버의 목록 중 하나에 이 프로그램이 담을 수 있는 것보다 많은 항목이 있어 표시할 수 없습니다. 다시 시도하는 중…</translation>
     </message>
 </context>
 <context>

@@ -1322,6 +1322,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Too many rules on the server</source>
         <translation>Te veel regels op de server</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Een lijst op de server is te lang</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1423,6 +1427,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>De server gaf meer regels op dan dit programma kan bevatten, dus de regels ervan kunnen niet worden getoond. Opnieuw proberen…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Een van de lijsten van de server bevat meer items dan dit programma kan bevatten, dus kan die niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Een van de lijsten van de server bevat meer items dan dit programma kan bevatten, dus kan die niet worden getoond. Opnieuw proberen…</translation>
     </message>
 </context>
 <context>

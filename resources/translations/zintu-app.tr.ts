@@ -1319,6 +1319,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Too many rules on the server</source>
         <translation>Sunucuda çok fazla kural var</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Sunucudaki bir liste çok uzun</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1419,6 +1423,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>Sunucu, bu programın tutabileceğinden fazla kural listeledi, bu yüzden kuralları gösterilemiyor. Yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Sunucunun listelerinden biri bu programın tutabileceğinden fazla öğe içeriyor, bu yüzden gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Sunucunun listelerinden biri bu programın tutabileceğinden fazla öğe içeriyor, bu yüzden gösterilemiyor. Yeniden deneniyor…</translation>
     </message>
 </context>
 <context>

@@ -1319,6 +1319,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Too many rules on the server</source>
         <translation>Máy chủ có quá nhiều quy tắc</translation>
     </message>
+    <message>
+        <source>A list on the server is too long</source>
+        <translation>Một danh sách trên máy chủ quá dài</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1419,6 +1423,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…</source>
         <translation>Máy chủ liệt kê nhiều quy tắc hơn mức chương trình này có thể chứa nên không thể hiển thị các quy tắc của máy chủ. Đang thử lại…</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown.</source>
+        <translation>Một trong các danh sách của máy chủ có nhiều mục hơn mức chương trình này có thể chứa, nên không thể hiển thị.</translation>
+    </message>
+    <message>
+        <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
+        <translation>Một trong các danh sách của máy chủ có nhiều mục hơn mức chương trình này có thể chứa, nên không thể hiển thị. Đang thử lại…</translation>
     </message>
 </context>
 <context>

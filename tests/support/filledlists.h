@@ -194,9 +194,8 @@ inline QList<FilledList> all()
             {QStringLiteral("Debug.GetLoggingCategories"), "loggingCategories", uuids("name"),
              ServerDebugManager::CategoryBudget, false,
              [list](Engine *engine, QObject *owner) {
-                 auto *manager = managerOf<ServerDebugManager>(engine, owner);
-                 manager->getLoggingCategories();
-                 return list(manager->categories());
+                 // Given an engine, the manager asks for the categories.
+                 return list(managerOf<ServerDebugManager>(engine, owner)->categories());
              },
              nullptr},
             {QStringLiteral("ModbusRtu.GetModbusRtuMasters"), "modbusRtuMasters", uuids("modbusUuid"),

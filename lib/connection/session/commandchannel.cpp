@@ -76,7 +76,11 @@ bool CommandChannel::admits(const BuildBudget &budget, qsizetype count, const QL
         // Nothing of the reply was built: what the parser made of it goes
         // now, not once the interface has shown what came of it.
         m_client->releaseObjectReply();
-        m_client->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
+        // Once the handler has returned: a manager of the first fetch names
+        // the list it refused before the session is closed.
+        QMetaObject::invokeMethod(
+                m_client, [client = m_client]() { client->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer); },
+                Qt::QueuedConnection);
     }
     return false;
 }

@@ -28,6 +28,7 @@ Page {
     CenteredForm {
         anchors.fill: parent
         heading: texts.tooManyRules ? qsTr("Too many rules on the server")
+                                    : texts.tooLongList ? qsTr("A list on the server is too long")
                                     : texts.unreadableAnswer ? qsTr("Can't read the server's answer")
                                                              : page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
         iconSource: page.failing ? "qrc:/ui/icons/warning.svg" : "qrc:/ui/icons/server.svg"

@@ -19,6 +19,9 @@ QtObject {
     // The things were read; the server listed more rules than the program
     // holds.
     readonly property bool tooManyRules: unreadableAnswer && engine.refusedList === Engine.RefusedListRules
+    // Another list than the things or the rules held more than the program
+    // holds (the log names it).
+    readonly property bool tooLongList: unreadableAnswer && engine.refusedList === Engine.RefusedListOther
     readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
     readonly property bool failing: {
         if (notAHomeServer || unreadableAnswer)
@@ -57,6 +60,8 @@ QtObject {
             return notAHomeServerText
         if (tooManyRules)
             return qsTr("The server listed more rules than this program can hold, so its rules cannot be shown.")
+        if (tooLongList)
+            return qsTr("One of the server's lists holds more entries than this program can hold, so it cannot be shown.")
         if (unreadableAnswer)
             return qsTr("The server's answer could not be read, so its things cannot be shown.")
         switch (status) {
@@ -117,6 +122,8 @@ QtObject {
             return notAHomeServerText
         if (tooManyRules)
             return qsTr("The server listed more rules than this program can hold, so its rules cannot be shown. Trying again…")
+        if (tooLongList)
+            return qsTr("One of the server's lists holds more entries than this program can hold, so it cannot be shown. Trying again…")
         if (unreadableAnswer)
             return qsTr("The server's answer could not be read, so its things cannot be shown. Trying again…")
         switch (lastFailureShown ? lastFailure : status) {

@@ -353,6 +353,9 @@ private slots:
                 << "Rules.GetRules"
                 << BareLists::params("ruleDescriptions", BareLists::withIds(RuleManager::RuleBudget.most + 1))
                 << Engine::RefusedListRules;
+        QTest::newRow("more tags than it holds")
+                << "Tags.GetTags" << BareLists::params("tags", BareLists::empties(TagsManager::TagBudget.most + 1))
+                << Engine::RefusedListOther;
     }
 
     void aRefusedFirstFetchNamesTheListThatWasRefused()
