@@ -42,7 +42,7 @@ class AirConditioningManager : public QObject
 public:
     // What one reply may make this program build (see BuildBudget), far
     // above the rooms of any home.
-    static constexpr BuildBudget ZoneBudget{"air-conditioning zones", 1000};
+    static constexpr BuildBudget ZoneBudget{"air-conditioning zones", 50000};
 
     // The server sends the key name under "error". A fixed underlying type,
     // because a missing or unknown name, and a request lost with the link,

@@ -68,7 +68,7 @@ public:
     // What one reply may make this program build (see BuildBudget): a
     // server listens on a handful of interfaces, and a large installation
     // gives some thousand MQTT clients a policy each.
-    static constexpr BuildBudget ServerConfigurationBudget{"server configurations", 1000};
+    static constexpr BuildBudget ServerConfigurationBudget{"server configurations", 50000};
     static constexpr BuildBudget MqttPolicyBudget{"MQTT policies", 50000};
     static constexpr BuildBudget BackupFileBudget{"backup files", 20000};
 

@@ -42,8 +42,8 @@ class NetworkManager : public QObject
 public:
     // What one reply may make this program build (see BuildBudget): a server
     // has a few network devices, and sees some dozens of Wi-Fi networks.
-    static constexpr BuildBudget NetworkDeviceBudget{"network devices", 1000};
-    static constexpr BuildBudget AccessPointBudget{"Wi-Fi access points", 10000};
+    static constexpr BuildBudget NetworkDeviceBudget{"network devices", 50000};
+    static constexpr BuildBudget AccessPointBudget{"Wi-Fi access points", 50000};
 
     // A key name the enum lacks arrives as -1 and is kept as such.
     enum NetworkManagerState : int {

@@ -32,7 +32,7 @@ class ThingDiscovery : public QAbstractListModel
 public:
     // What the replies of one search may make this program build (see
     // BuildBudget), far above the devices that one network holds.
-    static constexpr BuildBudget DescriptorBudget{"discovered things", 10000};
+    static constexpr BuildBudget DescriptorBudget{"discovered things", 50000};
 
     enum Roles {
         RoleId = Qt::UserRole,

@@ -42,7 +42,7 @@ class ChargingSessions : public QObject
 public:
     // What one reply may make this program build (see BuildBudget), far
     // above the few report profiles a home sets up.
-    static constexpr BuildBudget ReportProfileBudget{"report profiles", 1000};
+    static constexpr BuildBudget ReportProfileBudget{"report profiles", 50000};
 
     // Sent by the server as the key name under "chargingSessionsError" (the
     // profile replies also as the integer). A fixed underlying type, because

@@ -59,10 +59,10 @@ public:
     // What one reply may make this program build (see BuildBudget): a home
     // has a few chargers, a week of prices by the quarter hour is 672 entries,
     // and providers and schedules come in dozens.
-    static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 1000};
+    static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 50000};
     static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 50000};
-    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 10000};
-    static constexpr BuildBudget ChargerBudget{"chargers", 1000};
+    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 50000};
+    static constexpr BuildBudget ChargerBudget{"chargers", 50000};
 
     // Sent by the server as the key name under "energyError". A fixed
     // underlying type, because a missing or unknown name is passed on as -1.

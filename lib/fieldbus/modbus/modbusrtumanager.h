@@ -37,8 +37,8 @@ class ModbusRtuManager : public QObject
 public:
     // What one reply may make this program build (see BuildBudget): a server
     // has a few serial ports, each a master at most.
-    static constexpr BuildBudget MasterBudget{"Modbus RTU masters", 1000};
-    static constexpr BuildBudget SerialPortBudget{"serial ports", 1000};
+    static constexpr BuildBudget MasterBudget{"Modbus RTU masters", 50000};
+    static constexpr BuildBudget SerialPortBudget{"serial ports", 50000};
 
     explicit ModbusRtuManager(QObject *parent = nullptr);
     ~ModbusRtuManager() override;

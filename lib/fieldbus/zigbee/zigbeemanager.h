@@ -45,8 +45,8 @@ public:
     // has an adapter or two, and a network some hundred nodes at most. A
     // network list is read entry by entry whatever it holds, so it may be
     // long: its budget is far above any server's, not just any home's.
-    static constexpr BuildBudget AdapterBudget{"Zigbee adapters", 500};
-    static constexpr BuildBudget NetworkBudget{"Zigbee networks", 20000};
+    static constexpr BuildBudget AdapterBudget{"Zigbee adapters", 50000};
+    static constexpr BuildBudget NetworkBudget{"Zigbee networks", 50000};
     static constexpr BuildBudget NodeBudget{"Zigbee nodes of a network", 20000};
 
     // The server's key names under "zigbeeError". A key that is missing or

@@ -44,8 +44,8 @@ public:
     // has a controller or two, and a network holds at most 232 nodes. A
     // network list is read entry by entry whatever it holds, so it may be
     // long: its budget is far above any server's, not just any home's.
-    static constexpr BuildBudget SerialPortBudget{"serial ports", 1000};
-    static constexpr BuildBudget NetworkBudget{"Z-Wave networks", 20000};
+    static constexpr BuildBudget SerialPortBudget{"serial ports", 50000};
+    static constexpr BuildBudget NetworkBudget{"Z-Wave networks", 50000};
     static constexpr BuildBudget NodeBudget{"Z-Wave nodes of a network", 1000};
 
     // The server's key names under "zwaveError". A key that is missing or

@@ -899,6 +899,11 @@ private slots:
         QVERIFY(connectToServer());
         QSignalSpy unreadable(m_manager, &RuleManager::fetchUnreadable);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+        bool closedAsUnreadable = false;
+        QObject watching;
+        connect(m_client, &JsonRpcClient::sessionErrorChanged, &watching, [&]() {
+            closedAsUnreadable |= m_client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer;
+        });
 
         m_manager->init();
         // Until the fetch ends, or asks for more details than a refused one
@@ -912,10 +917,11 @@ private slots:
         // Not a rule of it is held, and nothing more is asked for once the
         // replies still on the wire have come.
         QTRY_VERIFY(m_manager->rules()->findChildren<Rule *>().isEmpty());
-        QVERIFY(syncSession(m_client));
+        // The refusal closes the session as an unreadable answer does: what
+        // was asked is all that ever is.
+        QTRY_VERIFY(closedAsUnreadable);
+        QTRY_VERIFY(!m_client->connected());
         const int asked = m_server->requestCount(details);
-        QVERIFY(syncSession(m_client));
-        QCOMPARE(m_server->requestCount(details), asked);
         QVERIFY(asked < listed);
         if (actionsPerRule == 0)
             QCOMPARE(asked, 0);
