@@ -62,9 +62,9 @@ private:
 // before the act, or -1 once it has recorded a failure.
 // The small size is cheap and has the most noise (caches not yet warm, a
 // timer of the event loop), so its best of three counts. The large size
-// runs once, and again only while it seems too slow: a cache shared with
-// other busy processes can slow one run, but a square part stays in all
-// three. The bound of 30 leaves a linear intake room for the allocator and
+// runs once, and again (up to five times) only while it seems too slow: a
+// cache shared with other busy processes can slow a run, but a square part
+// stays in all five. The bound of 30 leaves a linear intake room for the allocator and
 // the caches, which grow slower per entry as the tables outgrow them.
 inline void verifyAboutTenTimesAsLong(int entries, const std::function<qint64(int entries)> &takeIn)
 {
@@ -81,7 +81,7 @@ inline void verifyAboutTenTimesAsLong(int entries, const std::function<qint64(in
     small = std::max<qint64>(small, 1);
     qint64 large = std::numeric_limits<qint64>::max();
     double ratio = 0;
-    for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt) {
+    for (int attempt = 0; attempt < 5 && !QTest::currentTestFailed(); ++attempt) {
         large = std::min(large, run(entries));
         ratio = double(large) / double(small);
         if (ratio < Bound)
