@@ -1,5 +1,7 @@
 #include "connectproxy.h"
 
+#include "tunnelsplice.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -87,17 +89,7 @@ void ConnectProxy::openTunnel(QTcpSocket *client, const QString &host, quint16 p
     auto *upstream = new QTcpSocket(client);
     connect(upstream, &QTcpSocket::connected, client, [this, client, upstream, host, port, early]() {
         client->write("HTTP/1.1 200 Connection established\r\n\r\n");
-        upstream->write(early);
-        connect(client, &QTcpSocket::readyRead, upstream, [this, client, upstream]() {
-            const QByteArray data = client->readAll();
-            m_passed += data;
-            upstream->write(data);
-        });
-        connect(upstream, &QTcpSocket::readyRead, client, [client, upstream]() { client->write(upstream->readAll()); });
-        connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
-        connect(client, &QTcpSocket::disconnected, upstream, &QTcpSocket::disconnectFromHost);
-        if (client->bytesAvailable() > 0)
-            emit client->readyRead();
+        spliceTunnel(client, upstream, early, [this](const QByteArray &data) { m_passed += data; });
         emit tunnelOpened(QStringLiteral("%1:%2").arg(host).arg(port));
     });
     connect(upstream, &QTcpSocket::errorOccurred, client, [client](QAbstractSocket::SocketError error) {
