@@ -4,8 +4,16 @@
 
 #include <QTcpSocket>
 
+namespace {
+
+// Which of the race's tries a runner is.
+const char turnProperty[] = "addressRaceTurn";
+
+} // namespace
+
 AddressRace::AddressRace(QObject *parent)
     : QObject(parent)
+    , m_makeRunner([](QObject *owner) { return new QTcpSocket(owner); })
 {
     m_headStart.setSingleShot(true);
     m_headStart.setInterval(HeadStartMs);
@@ -15,6 +23,11 @@ AddressRace::AddressRace(QObject *parent)
 AddressRace::~AddressRace()
 {
     abort();
+}
+
+void AddressRace::setMakeRunner(const MakeRunner &makeRunner)
+{
+    m_makeRunner = makeRunner;
 }
 
 QList<QHostAddress> AddressRace::inTurns(const QList<QHostAddress> &addresses)
@@ -38,8 +51,22 @@ QList<QHostAddress> AddressRace::inTurns(const QList<QHostAddress> &addresses)
 
 void AddressRace::start(const QList<QHostAddress> &addresses, quint16 port, const QNetworkProxy &proxy)
 {
+    QStringList hosts;
+    for (const QHostAddress &address : inTurns(addresses))
+        hosts.append(address.toString());
+    run(hosts, port, proxy);
+}
+
+void AddressRace::startByName(const QString &name, quint16 port, const QNetworkProxy &proxy)
+{
+    run({name}, port, proxy);
+}
+
+void AddressRace::run(const QStringList &hosts, quint16 port, const QNetworkProxy &proxy)
+{
     abort();
-    m_waiting = inTurns(addresses);
+    m_waiting = hosts;
+    m_started = 0;
     m_port = port;
     m_proxy = proxy;
     m_errorText.clear();
@@ -59,16 +86,19 @@ void AddressRace::startNext()
 {
     if (m_waiting.isEmpty())
         return;
-    const QHostAddress address = m_waiting.takeFirst();
-    qCDebug(dcTcpTransport) << "Connecting to" << address << m_port;
-    auto *runner = new QTcpSocket(this);
+    const QString host = m_waiting.takeFirst();
+    qCDebug(dcTcpTransport) << "Connecting to" << host << m_port;
+    QTcpSocket *runner = m_makeRunner(this);
     runner->setProxy(m_proxy);
+    runner->setProperty(turnProperty, m_started++);
     m_runners.append(runner);
     connect(runner, &QTcpSocket::connected, this, [this, runner]() { runnerConnected(runner); });
     connect(runner, &QTcpSocket::errorOccurred, this, [this, runner]() { runnerFailed(runner); });
     if (!m_waiting.isEmpty())
         m_headStart.start();
-    runner->connectToHost(address, m_port);
+    // An address, or a name that only the proxy looks up: Qt never looks a
+    // name up for a runner.
+    runner->connectToHost(host, m_port);
 }
 
 void AddressRace::runnerConnected(QTcpSocket *runner)
@@ -76,8 +106,10 @@ void AddressRace::runnerConnected(QTcpSocket *runner)
     m_runners.removeOne(runner);
     abort();
     runner->disconnect(this);
-    qCDebug(dcTcpTransport) << "Connected at" << runner->peerAddress();
-    emit won(runner);
+    const int turn = runner->property(turnProperty).toInt();
+    runner->setProperty(turnProperty, QVariant());
+    qCDebug(dcTcpTransport) << "Connected to" << runner->peerName() << "on try" << turn + 1;
+    emit won(runner, turn);
 }
 
 void AddressRace::runnerFailed(QTcpSocket *runner)

@@ -2,23 +2,14 @@
 
 #include "connection/transport/transportloggingcategories.h"
 
-#include <QTcpSocket>
+#include <QPointer>
 
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-SocketDialer::SocketDialer(QSslSocket *socket, QObject *parent)
+SocketDialer::SocketDialer(QObject *parent)
     : QObject(parent)
-    , m_socket(socket)
 {
-    connect(m_socket, &QAbstractSocket::connected, this, [this]() {
-        if (!m_takingOver)
-            emit connected();
-    });
-    connect(&m_race, &AddressRace::won, this, &SocketDialer::takeOver);
+    m_race.setMakeRunner([](QObject *owner) { return new QSslSocket(owner); });
+    connect(&m_race, &AddressRace::won, this,
+            [this](QTcpSocket *link, int) { handOver(static_cast<QSslSocket *>(link)); });
     connect(&m_race, &AddressRace::lost, this, [this](QAbstractSocket::SocketError error) {
         m_errorText = m_race.errorText();
         fail(error);
@@ -53,50 +44,26 @@ void SocketDialer::found(const LinkLookup::Target &target)
         fail(target.error);
         return;
     }
-    m_socket->setProxy(target.proxy);
-    if (!target.addresses.isEmpty()) {
+    if (!target.addresses.isEmpty())
         m_race.start(target.addresses, m_port, target.proxy);
-        return;
-    }
-    // An address already, or a name for the proxy.
-    if (m_encrypted)
-        m_socket->connectToHostEncrypted(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    else if (NameLookup::isAddress(m_host))
+        m_race.start({QHostAddress(m_host)}, m_port, target.proxy);
     else
-        m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+        m_race.startByName(m_host, m_port, target.proxy);
 }
 
-void SocketDialer::takeOver(QTcpSocket *link)
+void SocketDialer::handOver(QSslSocket *link)
 {
-    // The socket gets a descriptor of its own for the link; the winner's
-    // goes with the winner, which only closes it: the link stays up.
-    const int descriptor = fcntl(int(link->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-    const QHostAddress address = link->peerAddress();
-    link->abort();
-    link->deleteLater();
-    if (descriptor < 0) {
-        m_errorText = QString::fromLocal8Bit(strerror(errno));
-        fail(QAbstractSocket::SocketResourceError);
-        return;
-    }
-    m_takingOver = true;
-    // What was said to the proxy is behind the link: the socket reads and
-    // writes the server's bytes from the start.
-    m_socket->setProxy(QNetworkProxy::NoProxy);
-    const bool taken = m_socket->setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState);
-    m_takingOver = false;
-    if (!taken) {
-        ::close(descriptor);
-        m_errorText = m_socket->errorString();
-        fail(m_socket->error());
-        return;
-    }
     m_failed = nullptr;
-    qCDebug(dcTcpTransport) << "Connected to" << m_host << "at" << address << m_port;
-    emit connected();
-    if (m_encrypted && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->setPeerVerifyName(m_host);
-        m_socket->startClientEncryption();
-    }
+    qCDebug(dcTcpTransport) << "Connected to" << m_host << "at" << link->peerName() << m_port;
+    QPointer<QSslSocket> taken(link);
+    emit connected(link);
+    if (!taken || !m_encrypted || taken->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The socket was given an address: the certificate must name the
+    // server, and the server is told which of its names is asked for.
+    taken->setPeerVerifyName(m_host);
+    taken->startClientEncryption();
 }
 
 void SocketDialer::fail(QAbstractSocket::SocketError error)

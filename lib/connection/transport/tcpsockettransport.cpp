@@ -18,16 +18,10 @@ bool isSecureUrl(const QUrl &url)
 
 TcpSocketTransport::TcpSocketTransport(QObject *parent)
     : ZintuTransportInterface(parent)
+    , m_socket(new QSslSocket(this))
     , m_backlog([this]() { giveUpUnread(); })
 {
-    m_backlog.watch(&m_socket, false);
-    QObject::connect(&m_dialer, &SocketDialer::connected, this, &TcpSocketTransport::onConnected);
-    QObject::connect(&m_socket, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
-    QObject::connect(&m_socket, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
-    QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
-    QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::onError);
-    QObject::connect(&m_socket, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
-    m_socket.setReadBufferSize(readBufferSize);
+    QObject::connect(&m_dialer, &SocketDialer::connected, this, &TcpSocketTransport::adopt);
 }
 
 TcpSocketTransport::~TcpSocketTransport()
@@ -35,7 +29,21 @@ TcpSocketTransport::~TcpSocketTransport()
     // The socket dies after this object's own parts and aborts an open link
     // on its way out; its last signals must not reach a half-destroyed
     // transport.
-    m_socket.disconnect(this);
+    m_socket->disconnect(this);
+}
+
+void TcpSocketTransport::adopt(QSslSocket *link)
+{
+    delete std::exchange(m_socket, link);
+    link->setParent(this);
+    link->setReadBufferSize(readBufferSize);
+    m_backlog.watch(link, false);
+    QObject::connect(link, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
+    QObject::connect(link, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
+    QObject::connect(link, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
+    QObject::connect(link, &QSslSocket::errorOccurred, this, &TcpSocketTransport::onError);
+    QObject::connect(link, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
+    onConnected();
 }
 
 bool TcpSocketTransport::connect(const QUrl &url)
@@ -96,11 +104,11 @@ void TcpSocketTransport::disconnect()
     // network before the socket is dropped: abort() discards the socket's
     // buffer, and a server sees a TLS link cut without close_notify as
     // broken, not as closed.
-    m_socket.flush();
-    m_socket.disconnectFromHost();
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.flush();
-    m_socket.abort();
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->flush();
+    m_socket->abort();
     if (racing)
         emit disconnected();
 }
@@ -109,13 +117,13 @@ ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() c
 {
     if (m_route.isLookingUp() || m_dialer.isDialing())
         return ConnectionStateConnecting;
-    switch (m_socket.state()) {
+    switch (m_socket->state()) {
     case QAbstractSocket::HostLookupState:
     case QAbstractSocket::ConnectingState:
         return ConnectionStateConnecting;
     case QAbstractSocket::ConnectedState:
         // A TLS link carries nothing until its handshake is done.
-        if (isSecureUrl(m_url) && !m_socket.isEncrypted())
+        if (isSecureUrl(m_url) && !m_socket->isEncrypted())
             return ConnectionStateConnecting;
         return ConnectionStateConnected;
     default:
@@ -127,11 +135,11 @@ void TcpSocketTransport::sendData(const QByteArray &data)
 {
     if (m_backlog.exceeded())
         return;
-    if (m_socket.write(data) < data.size())
+    if (m_socket->write(data) < data.size())
         qWarning() << "Error writing data to socket.";
     // Out at once: the socket would wait for the next turn of the event
     // loop, behind everything queued there, and the reply with it.
-    m_socket.flush();
+    m_socket->flush();
     m_backlog.check();
 }
 
@@ -145,27 +153,27 @@ void TcpSocketTransport::giveUpUnread()
     emit error(QAbstractSocket::SocketTimeoutError);
     // Nothing more can reach a peer that reads nothing, a close_notify
     // neither.
-    m_socket.abort();
+    m_socket->abort();
 }
 
 void TcpSocketTransport::ignoreSslErrors(const QList<QSslError> &errors)
 {
-    m_socket.ignoreSslErrors(errors);
+    m_socket->ignoreSslErrors(errors);
 }
 
 bool TcpSocketTransport::isEncrypted() const
 {
-    return m_socket.isEncrypted();
+    return m_socket->isEncrypted();
 }
 
 QSslCertificate TcpSocketTransport::serverCertificate() const
 {
-    return m_socket.peerCertificate();
+    return m_socket->peerCertificate();
 }
 
 bool TcpSocketTransport::awaitingTlsHandshake() const
 {
-    return isSecureUrl(m_url) && m_socket.state() == QAbstractSocket::ConnectedState && !m_socket.isEncrypted();
+    return isSecureUrl(m_url) && m_socket->state() == QAbstractSocket::ConnectedState && !m_socket->isEncrypted();
 }
 
 bool TcpSocketTransport::choosingRoute() const
@@ -177,7 +185,7 @@ bool TcpSocketTransport::awaitingProxy() const
 {
     // Through a proxy the socket stays "connecting" until the proxy has
     // opened the tunnel.
-    const QAbstractSocket::SocketState state = m_socket.state();
+    const QAbstractSocket::SocketState state = m_socket->state();
     return !m_proxyName.isEmpty()
            && (m_dialer.isDialing() || state == QAbstractSocket::HostLookupState
                || state == QAbstractSocket::ConnectingState);
@@ -190,7 +198,7 @@ bool TcpSocketTransport::setReadingPaused(bool paused)
     m_readingPaused = paused;
     // The socket stops reading from the network once its buffer is full, so
     // the server's writes back up on its side.
-    if (!paused && m_socket.bytesAvailable() > 0)
+    if (!paused && m_socket->bytesAvailable() > 0)
         socketReadyRead();
     return true;
 }
@@ -204,7 +212,7 @@ QString TcpSocketTransport::errorText() const
 {
     if (!m_dialer.errorText().isEmpty())
         return m_dialer.errorText();
-    return m_socket.error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket.errorString();
+    return m_socket->error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket->errorString();
 }
 
 void TcpSocketTransport::onError(QAbstractSocket::SocketError socketError)
@@ -234,7 +242,7 @@ void TcpSocketTransport::socketReadyRead()
 {
     if (m_readingPaused)
         return;
-    QByteArray data = m_socket.readAll();
+    QByteArray data = m_socket->readAll();
     // Over TLS a read can hand over a buffer many times larger than what it
     // holds; what waits to be handled should cost its bytes, no more.
     if (data.capacity() > 2 * data.size())

@@ -41,13 +41,18 @@ private slots:
 
 private:
     void open(const ServerProxyPolicy::Choice &proxy);
+    // The dialer's link becomes the transport's socket.
+    void adopt(QSslSocket *link);
     void failQueued(QAbstractSocket::SocketError error);
     void onError(QAbstractSocket::SocketError error);
     void giveUpUnread();
 
     ServerRouteLookup m_route;
-    QSslSocket m_socket;
-    SocketDialer m_dialer{&m_socket};
+    // Until the dialer hands over the link, an idle socket that never
+    // connects: what the transport says of its link needs no case of its
+    // own before there is one.
+    QSslSocket *m_socket = nullptr;
+    SocketDialer m_dialer;
     WriteBacklog m_backlog;
     QUrl m_url;
     QString m_proxyName;

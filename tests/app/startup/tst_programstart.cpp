@@ -6,6 +6,7 @@
 // the program's start-up with that document and without network discovery.
 
 #include "silentwebsocketpeer.h"
+#include "socks5proxy.h"
 #include "testserver.h"
 
 #include <QDirIterator>
@@ -17,9 +18,49 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
+
+// A network of the test's own, with a default route through loopback, so
+// that the program takes a server outside for reachable, while every
+// address it dials still lands on loopback: the test's thread enters it
+// (and what it starts is born in it) until the object goes, when the
+// thread returns to the network it came from. Needs root.
+class OwnNetwork
+{
+public:
+    OwnNetwork() = default;
+    OwnNetwork(const OwnNetwork &) = delete;
+    OwnNetwork &operator=(const OwnNetwork &) = delete;
+    ~OwnNetwork()
+    {
+        if (m_previous < 0)
+            return;
+        ::setns(m_previous, CLONE_NEWNET);
+        ::close(m_previous);
+    }
+
+    bool enter()
+    {
+        m_previous = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+        if (m_previous < 0)
+            return false;
+        if (::unshare(CLONE_NEWNET) != 0) {
+            ::close(m_previous);
+            m_previous = -1;
+            return false;
+        }
+        return QProcess::execute(QStringLiteral("ip"), {"link", "set", "lo", "up"}) == 0
+               && QProcess::execute(QStringLiteral("ip"), {"route", "add", "default", "dev", "lo"}) == 0;
+    }
+
+private:
+    int m_previous = -1;
+};
 
 struct Run
 {
@@ -153,6 +194,25 @@ private:
         const QRegularExpression line(QStringLiteral("ROOT-CONTEXT (\\{.*\\})"));
         const QRegularExpressionMatch match = line.match(result.standardError);
         return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).object() : QJsonObject();
+    }
+
+    // The program's environment with the given hosts file (see
+    // testhostspreload) in force, and no proxy set.
+    static bool withHostsFile(const QTemporaryDir &home, const QByteArray &lines, QProcessEnvironment &environment)
+    {
+        QFile hosts(home.filePath(QStringLiteral("hosts")));
+        if (!hosts.open(QIODevice::WriteOnly) || hosts.write(lines) != lines.size())
+            return false;
+        environment = environmentFor(home);
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TEST_HOSTS_PRELOAD));
+        environment.insert(QStringLiteral("TEST_HOSTS_FILE"), hosts.fileName());
+        // Where the program is built with AddressSanitizer, its runtime
+        // comes second.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        for (const QString &name : {QStringLiteral("http_proxy"), QStringLiteral("https_proxy"),
+                                    QStringLiteral("all_proxy"), QStringLiteral("no_proxy")})
+            environment.remove(name);
+        return true;
     }
 
     // The program with only its own log, so that a failure shows its
@@ -573,19 +633,8 @@ private slots:
         if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) != 0)
             QSKIP("needs a network namespace of its own (root)");
         QTemporaryDir home;
-        QFile hosts(home.filePath(QStringLiteral("hosts")));
-        QVERIFY(hosts.open(QIODevice::WriteOnly));
-        hosts.write("silent quiet.zintu.example\n");
-        hosts.close();
-        QProcessEnvironment environment = environmentFor(home);
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TEST_HOSTS_PRELOAD));
-        environment.insert(QStringLiteral("TEST_HOSTS_FILE"), hosts.fileName());
-        // Where the program is built with AddressSanitizer, its runtime
-        // comes second.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
-        for (const QString &name : {QStringLiteral("http_proxy"), QStringLiteral("https_proxy"),
-                                    QStringLiteral("all_proxy"), QStringLiteral("no_proxy")})
-            environment.remove(name);
+        QProcessEnvironment environment;
+        QVERIFY(withHostsFile(home, "silent quiet.zintu.example\n", environment));
         QProcess program;
         program.setProcessEnvironment(environment);
         // Each command replaces the one before: the signal reaches the program.
@@ -607,6 +656,61 @@ private slots:
         QVERIFY2(finished, "the program still waits for the name server");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // Through a SOCKS5 proxy (all_proxy, as an SSH tunnel offers one) the
+    // session goes to the server and nowhere else: not into the program's
+    // own output, nor anywhere that would make it quit.
+    void aSessionThroughASocksProxyGoesToTheServerAlone_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("zintu") << "zintu";
+        QTest::newRow("zintus") << "zintus";
+    }
+
+    void aSessionThroughASocksProxyGoesToTheServerAlone()
+    {
+        QFETCH(QString, scheme);
+        // Where the system has no default route, the program takes a server
+        // outside for unreachable and does not try it.
+        OwnNetwork network;
+        if (!network.enter())
+            QSKIP("needs a network namespace of its own (root)");
+        TestServer server;
+        QVERIFY(server.listen());
+        Socks5Proxy proxy;
+        QVERIFY(proxy.listen());
+        // A public address: only the proxy reaches it, at the server.
+        proxy.mapTo(QStringLiteral("198.51.100.20"), QHostAddress::LocalHost);
+        QTemporaryDir home;
+        QProcessEnvironment environment;
+        QVERIFY(withHostsFile(home, "198.51.100.20 pub.zintu.example\n", environment));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.insert(QStringLiteral("all_proxy"), proxy.url());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        QByteArray output;
+        connect(&program, &QProcess::readyReadStandardOutput, this,
+                [&output, &program] { output += program.readAllStandardOutput(); });
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&output, &program] { output += program.readAllStandardError(); });
+        program.start(QStringLiteral(QJENERGY_PROGRAM),
+                      {QStringLiteral("--connect"),
+                       QStringLiteral("%1://pub.zintu.example:%2").arg(scheme).arg(server.port(scheme))});
+
+        // The first fetch comes after the handshake: the session runs.
+        QTRY_VERIFY2_WITH_TIMEOUT(server.requestCount(QStringLiteral("Integrations.GetThings")) > 0
+                                          || program.state() == QProcess::NotRunning,
+                                  qPrintable(server.methods().join(QLatin1Char(' ')) + QLatin1Char('\n')
+                                             + QString::fromUtf8(output.right(2000))), 60000);
+        QVERIFY2(program.state() == QProcess::Running, output.right(2000).constData());
+        QCOMPARE(proxy.targets().value(0), QStringLiteral("198.51.100.20:%1").arg(server.port(scheme)));
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        output += program.readAllStandardOutput() + program.readAllStandardError();
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(!output.contains("\"method\":\"JSONRPC.Hello\""), output.right(2000).constData());
+        QVERIFY2(output.contains("Quitting on SIGTERM"), output.right(2000).constData());
     }
 
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()

@@ -8,17 +8,24 @@ namespace remoteproxyclient {
 TcpSocketConnection::TcpSocketConnection(QObject *parent)
     : ProxyConnection(parent)
     , m_tcpSocket(new QSslSocket(this))
-    , m_dialer(new SocketDialer(m_tcpSocket, this))
+    , m_dialer(new SocketDialer(this))
     , m_backlog([this]() { giveUpUnread(); })
 {
-    m_backlog.watch(m_tcpSocket, false);
-    connect(m_tcpSocket, &QSslSocket::disconnected, this, &TcpSocketConnection::onDisconnected);
-    connect(m_tcpSocket, &QSslSocket::encrypted, this, &TcpSocketConnection::onEncrypted);
-    connect(m_tcpSocket, &QSslSocket::readyRead, this, &TcpSocketConnection::onReadyRead);
-    connect(m_tcpSocket, &QSslSocket::stateChanged, this, &TcpSocketConnection::onStateChanged);
-    connect(m_tcpSocket, &QSslSocket::errorOccurred, this, &TcpSocketConnection::onError);
-    connect(m_tcpSocket, &QSslSocket::sslErrors, this, &TcpSocketConnection::sslErrors);
-    connect(m_dialer, &SocketDialer::connected, this, &TcpSocketConnection::onConnected);
+    connect(m_dialer, &SocketDialer::connected, this, &TcpSocketConnection::adopt);
+}
+
+void TcpSocketConnection::adopt(QSslSocket *link)
+{
+    delete std::exchange(m_tcpSocket, link);
+    link->setParent(this);
+    m_backlog.watch(link, false);
+    connect(link, &QSslSocket::disconnected, this, &TcpSocketConnection::onDisconnected);
+    connect(link, &QSslSocket::encrypted, this, &TcpSocketConnection::onEncrypted);
+    connect(link, &QSslSocket::readyRead, this, &TcpSocketConnection::onReadyRead);
+    connect(link, &QSslSocket::stateChanged, this, &TcpSocketConnection::onStateChanged);
+    connect(link, &QSslSocket::errorOccurred, this, &TcpSocketConnection::onError);
+    connect(link, &QSslSocket::sslErrors, this, &TcpSocketConnection::sslErrors);
+    onConnected();
 }
 
 TcpSocketConnection::~TcpSocketConnection()
@@ -119,8 +126,7 @@ void TcpSocketConnection::onError(QAbstractSocket::SocketError error)
 void TcpSocketConnection::onStateChanged(QAbstractSocket::SocketState state)
 {
     qCDebug(dcRemoteProxyClientTcpSocket()) << "Socket state changed" << state;
-    // Said once the dialer has the link, whether the socket opened it or
-    // took it over.
+    // Said once the dialer has handed the link over.
     if (state == QAbstractSocket::ConnectedState)
         return;
     setConnected(false);

@@ -37,7 +37,11 @@ private slots:
 
 private:
     void giveUpUnread();
+    // The dialer's link becomes the connection's socket.
+    void adopt(QSslSocket *link);
 
+    // Until the dialer hands over the link, an idle socket that never
+    // connects.
     QSslSocket *m_tcpSocket = nullptr;
     SocketDialer *m_dialer = nullptr;
     WriteBacklog m_backlog;

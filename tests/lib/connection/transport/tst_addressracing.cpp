@@ -4,6 +4,7 @@
 #include "connection/transport/zintutransportinterface.h"
 
 #include "faketunnelproxy.h"
+#include "linkdestination.h"
 #include "schemetransport.h"
 #include "silentaddress.h"
 #include "testcertificates.h"
@@ -62,41 +63,6 @@ QByteArray silentHosts()
     return hosts;
 }
 
-// Where a link of the scheme goes: the test server, or the stand-in of the
-// tunnel proxy for a tunnel.
-class Destination
-{
-public:
-    bool listen(const QString &scheme, const QHostAddress &address, const QString &certifiedName)
-    {
-        if (scheme == QLatin1String("tunnel")) {
-            m_proxy = std::make_unique<FakeTunnelProxy>();
-            m_url = m_proxy->url(scheme, QUuid::createUuid());
-            return m_proxy->port() != 0;
-        }
-        m_server.setIdentity(TestCertificates::identity(certifiedName));
-        if (!m_server.listen(address))
-            return false;
-        m_url = m_server.url(scheme);
-        return true;
-    }
-
-    QUrl url() const { return m_url; }
-    quint16 port() const { return quint16(m_url.port()); }
-
-private:
-    TestServer m_server;
-    std::unique_ptr<FakeTunnelProxy> m_proxy;
-    QUrl m_url;
-};
-
-std::unique_ptr<ZintuTransportInterface> linkFor(const QString &scheme)
-{
-    if (scheme == QLatin1String("tunnel"))
-        return std::make_unique<TunnelProxyTransport>();
-    return transportFor(scheme);
-}
-
 } // namespace
 
 // A name with several addresses is reached at the first that answers,
@@ -151,7 +117,7 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QHostAddress, serverAddress);
         QFETCH(int, silentCount);
-        Destination destination;
+        LinkDestination destination;
         if (!destination.listen(scheme, serverAddress, host) && serverAddress == QHostAddress::LocalHostIPv6)
             QSKIP("IPv6 loopback is not available");
         QVERIFY(destination.port() != 0);
@@ -160,7 +126,7 @@ private slots:
             silent.push_back(std::make_unique<SilentAddress>());
             QVERIFY(silent.back()->open(address, destination.port()));
         }
-        std::unique_ptr<ZintuTransportInterface> transport = linkFor(scheme);
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
         QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
         QSignalSpy errors(transport.get(), &ZintuTransportInterface::error);
         QList<QSslError::SslError> seen;

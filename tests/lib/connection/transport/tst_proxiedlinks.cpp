@@ -7,6 +7,9 @@
 #include "connection/transport/zintuconnection.h"
 
 #include "connectproxy.h"
+#include "linkdestination.h"
+#include "silentaddress.h"
+#include "socks5proxy.h"
 #include "testhostsfile.h"
 #include "fakenetworkinformationsource.h"
 #include "faketunnelproxy.h"
@@ -33,6 +36,11 @@ const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.
                                      "127.0.0.1 zintu.example.net\n"
                                      "100.64.7.1 zintu-vpn.example.net\n"
                                      "198.51.100.7 public.zintu.example\n"
+                                     // Public addresses that only a proxy reaches, the first of
+                                     // two silent there.
+                                     "198.51.100.20 socks-one.zintu.example\n"
+                                     "198.51.100.21 socks-two.zintu.example\n"
+                                     "198.51.100.22 socks-two.zintu.example\n"
                                      // Its name server takes the query and never answers.
                                      // One name a row: a lookup of the name is not
                                      // shared with the row before.
@@ -214,6 +222,76 @@ private slots:
                                                  : QStringList();
         QCOMPARE(proxy.targets(), tunnels);
         QCOMPARE(transport->proxyName(), throughProxy ? proxy.url() : QString());
+    }
+
+    // Through a SOCKS5 proxy (an SSH tunnel's, say) the link is the socket
+    // that asked the proxy for it, whichever of the name's addresses
+    // answered: the session reaches the server through the proxy, and the
+    // certificate is checked against the server's name.
+    void aLinkThroughASocksProxyCarriesTheSession_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("proxyScheme");
+        QTest::addColumn<QString>("host");
+        // What the proxy is asked for, "%1" standing for the port.
+        QTest::addColumn<QStringList>("asked");
+        for (const QString &scheme : TestServer::schemes() + QStringList{"tunnel"}) {
+            const bool webSocket = scheme.startsWith(QLatin1String("ws"));
+            QTest::addRow("%s, socks5, one address", qPrintable(scheme))
+                    << scheme << "socks5" << "socks-one.zintu.example" << QStringList{"198.51.100.20:%1"};
+            // A WebSocket cannot take over the link that won: it asks for
+            // one of its own to the address that answered.
+            QStringList twoAsked{"198.51.100.21:%1", "198.51.100.22:%1"};
+            if (webSocket)
+                twoAsked.append("198.51.100.22:%1");
+            QTest::addRow("%s, socks5, first of two addresses silent", qPrintable(scheme))
+                    << scheme << "socks5" << "socks-two.zintu.example" << twoAsked;
+            QTest::addRow("%s, socks5h", qPrintable(scheme))
+                    << scheme << "socks5h" << "socks-one.zintu.example" << QStringList{"socks-one.zintu.example:%1"};
+        }
+    }
+
+    void aLinkThroughASocksProxyCarriesTheSession()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, proxyScheme);
+        QFETCH(QString, host);
+        QFETCH(QStringList, asked);
+        LinkDestination destination;
+        QVERIFY(destination.listen(scheme, QHostAddress::LocalHost, host));
+        const quint16 port = destination.port();
+        SilentAddress silent;
+        QVERIFY(silent.open(QHostAddress(QStringLiteral("127.0.0.3")), port));
+        Socks5Proxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(QStringLiteral("198.51.100.20"), QHostAddress::LocalHost);
+        proxy.mapTo(QStringLiteral("198.51.100.21"), QHostAddress(QStringLiteral("127.0.0.3")));
+        proxy.mapTo(QStringLiteral("198.51.100.22"), QHostAddress::LocalHost);
+        proxy.mapTo(QStringLiteral("socks-one.zintu.example"), QHostAddress::LocalHost);
+        qputenv("all_proxy", proxy.url(proxyScheme).toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
+        QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
+        QSignalSpy data(transport.get(), &ZintuTransportInterface::dataReady);
+        QList<QSslError::SslError> seen;
+        connect(transport.get(), &ZintuTransportInterface::sslErrors, this,
+                [&transport, &seen](const QList<QSslError> &errors) {
+                    for (const QSslError &sslError : errors)
+                        seen.append(sslError.error());
+                    transport->ignoreSslErrors(errors);
+                });
+        QVERIFY(transport->connect(withHost(destination.url(), host)));
+        QVERIFY(connected.wait(10000));
+
+        // A whole round trip, so that the session is known to have crossed.
+        transport->sendData("{\"id\":1,\"method\":\"JSONRPC.Version\"}\n");
+        QVERIFY(destination.server().waitForRequest(QStringLiteral("JSONRPC.Version")));
+        QTRY_VERIFY(data.count() > 0);
+        QStringList expected;
+        for (const QString &target : asked)
+            expected.append(target.arg(port));
+        QCOMPARE(proxy.targets(), expected);
+        QVERIFY(!seen.contains(QSslError::HostNameMismatch));
     }
 
     void aPlainLinkIgnoresHttpProxyInCapitals()
