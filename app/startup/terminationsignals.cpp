@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
@@ -18,10 +19,20 @@ namespace {
 // loop reads it, however early in the start the signal came.
 int signalPipe[2] = {-1, -1};
 
+// The signal that was given and not acted on yet, set by the handler alone.
+// The bytes in the pair only wake the loop: they are not what it acts on,
+// so that nothing else written there (by code that wrote to a descriptor it
+// took for another) can end the program.
+std::atomic<int> caughtSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+
 void onTerminationSignal(int signalNumber)
 {
     // The handler may interrupt code that reads errno next.
     const int savedErrno = errno;
+    // The first one since the loop last acted is the one that ends it.
+    int none = 0;
+    caughtSignal.compare_exchange_strong(none, signalNumber);
     const char byte = char(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
     errno = savedErrno;
@@ -74,14 +85,24 @@ int runEventLoop(QCoreApplication *application)
     if (signalPipe[1] >= 0 && !notifier) {
         notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, application);
         QObject::connect(notifier, &QSocketNotifier::activated, application, [application]() {
-            // The first one read is the one that ended the program.
-            char first = 0;
-            char byte = 0;
-            while (::read(signalPipe[1], &byte, 1) > 0) {
-                if (!first)
-                    first = byte;
+            char bytes[64];
+            qsizetype read = 0;
+            ssize_t count = 0;
+            while ((count = ::read(signalPipe[1], bytes, sizeof bytes)) > 0)
+                read += count;
+            if (count == 0) {
+                // The other end is gone: nothing can wake the loop from
+                // here any more, and an idle read end would be reported
+                // readable for ever.
+                notifier->setEnabled(false);
             }
-            qCInfo(dcApplication).noquote() << "Quitting on" << signalName(first);
+            const int signalNumber = caughtSignal.exchange(0);
+            if (signalNumber == 0) {
+                qCWarning(dcApplication) << "Ignoring" << read
+                                         << "bytes on the termination signals' socket that no signal wrote";
+                return;
+            }
+            qCInfo(dcApplication).noquote() << "Quitting on" << signalName(signalNumber);
             application->quit();
         });
     }
