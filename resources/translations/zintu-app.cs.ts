@@ -1440,6 +1440,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Jeden ze seznamů serveru má více položek, než tento program pojme, proto jej nelze zobrazit. Nový pokus…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>Adresa serveru odpověděla na požadavek WebSocket stavem %1. Je adresa včetně portu a cesty opravdu adresou serveru?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8791,6 +8795,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Fingerprint readers</source>
         <translation>Čtečky otisků prstů</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>Adresa serveru odpověděla na požadavek WebSocket stavem %1</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Eine der Listen des Servers enthält mehr Einträge, als dieses Programm fassen kann, daher kann sie nicht angezeigt werden. Neuer Versuch…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>Die Adresse des Servers hat die WebSocket-Anfrage mit %1 beantwortet. Gehört die Adresse mit ihrem Port und Pfad wirklich zum Server?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8766,6 +8770,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Fingerprint readers</source>
         <translation>Fingerabdruckleser</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>Die Adresse des Servers hat die WebSocket-Anfrage mit %1 beantwortet</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Uno degli elenchi del server contiene più voci di quante questo programma possa gestire, quindi non può essere mostrato. Nuovo tentativo…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>L&apos;indirizzo del server ha risposto %1 alla richiesta WebSocket. L&apos;indirizzo, con porta e percorso, è davvero quello del server?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8766,6 +8770,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Fingerprint readers</source>
         <translation>Lettori di impronte digitali</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>L&apos;indirizzo del server ha risposto %1 alla richiesta WebSocket</translation>
     </message>
 </context>
 <context>

@@ -1432,6 +1432,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>서버의 목록 중 하나에 이 프로그램이 담을 수 있는 것보다 많은 항목이 있어 표시할 수 없습니다. 다시 시도하는 중…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>서버 주소가 WebSocket 요청에 %1(으)로 응답했습니다. 포트와 경로를 포함한 주소가 서버의 주소가 맞습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8741,6 +8745,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Fingerprint readers</source>
         <translation>지문 인식기</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>서버 주소가 WebSocket 요청에 %1(으)로 응답했습니다</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Een van de lijsten van de server bevat meer items dan dit programma kan bevatten, dus kan die niet worden getoond. Opnieuw proberen…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>Het adres van de server beantwoordde het WebSocket-verzoek met %1. Is het adres, met poort en pad, wel dat van de server?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8766,6 +8770,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Fingerprint readers</source>
         <translation>Vingerafdruklezers</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>Het adres van de server beantwoordde het WebSocket-verzoek met %1</translation>
     </message>
 </context>
 <context>

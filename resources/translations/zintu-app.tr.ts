@@ -1432,6 +1432,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Sunucunun listelerinden biri bu programın tutabileceğinden fazla öğe içeriyor, bu yüzden gösterilemiyor. Yeniden deneniyor…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>Sunucunun adresi WebSocket isteğine %1 ile yanıt verdi. Bağlantı noktası ve yoluyla birlikte adres gerçekten sunucunun mu?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8741,6 +8745,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Fingerprint readers</source>
         <translation>Parmak izi okuyucular</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>Sunucunun adresi WebSocket isteğine %1 ile yanıt verdi</translation>
     </message>
 </context>
 <context>

@@ -1432,6 +1432,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>One of the server&apos;s lists holds more entries than this program can hold, so it cannot be shown. Trying again…</source>
         <translation>Một trong các danh sách của máy chủ có nhiều mục hơn mức chương trình này có thể chứa, nên không thể hiển thị. Đang thử lại…</translation>
     </message>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?</source>
+        <translation>Địa chỉ của máy chủ đã trả lời yêu cầu WebSocket bằng %1. Địa chỉ, cùng cổng và đường dẫn, có đúng là của máy chủ không?</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -8741,6 +8745,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Fingerprint readers</source>
         <translation>Đầu đọc vân tay</translation>
+    </message>
+</context>
+<context>
+    <name>WebSocketDialer</name>
+    <message>
+        <source>The server&apos;s address answered %1 to the WebSocket request</source>
+        <translation>Địa chỉ của máy chủ đã trả lời yêu cầu WebSocket bằng %1</translation>
     </message>
 </context>
 <context>

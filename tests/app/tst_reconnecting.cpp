@@ -11,6 +11,7 @@
 #include "utils/stillpicture.h"
 
 #include "fakezeroconfbrowser.h"
+#include "hostfront.h"
 #include "silentport.h"
 #include "tcpforwarder.h"
 
@@ -99,6 +100,22 @@ private:
         set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    // The address typed on the servers page: the connecting page says in
+    // words why it fails, and the server is reached again after.
+    void typeAnAddressThatFails(const QString &address, const QString &words, const QString &shot)
+    {
+        client()->setHelloTimeout(1000);
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", address);
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString().contains(words));
+        shoot(shot);
+        click(find(QStringLiteral("cancelConnectingButton")));
+        serverShown();
     }
 
 private slots:
@@ -429,23 +446,23 @@ private slots:
     // takes the connection and never answers the TLS handshake is named.
     void aPortThatSpeaksNoTlsIsNamed()
     {
-        client()->setHelloTimeout(1000);
-        leaveServer();
-        QTRY_COMPARE(page(), QStringLiteral("servers"));
         SilentPort plain;
         QVERIFY(plain.listen());
-        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(plain.port()));
-        click(find(QStringLiteral("connectButton")));
-        QTRY_COMPARE(page(), QStringLiteral("connecting"));
-        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
-                            .contains(QStringLiteral("does not speak TLS")));
-        shoot(QStringLiteral("no-tls"));
+        typeAnAddressThatFails(QStringLiteral("zintus://127.0.0.1:%1").arg(plain.port()),
+                               QStringLiteral("does not speak TLS"), QStringLiteral("no-tls"));
+    }
 
-        click(find(QStringLiteral("cancelConnectingButton")));
-        QTRY_COMPARE(page(), QStringLiteral("servers"));
-        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
-        click(find(QStringLiteral("connectButton")));
-        QTRY_COMPARE(page(), QStringLiteral("main"));
+    // Something at the address takes the link and answers the WebSocket
+    // request as a web server for another site would: its answer is named,
+    // not a refused connection.
+    void aFrontThatServesAnotherSiteIsNamed()
+    {
+        HostFront front(QStringLiteral("home.zintu.example"), server().port(QStringLiteral("ws")));
+        QVERIFY(front.listen());
+        typeAnAddressThatFails(QStringLiteral("ws://127.0.0.1:%1").arg(front.port()),
+                               QStringLiteral("answered 404 Not Found to the WebSocket request"),
+                               QStringLiteral("upgrade-refused"));
+        QCOMPARE(front.hosts(), QStringList{QStringLiteral("127.0.0.1:%1").arg(front.port())});
     }
 
     // Last: the server stops listening, so the session cannot come back.

@@ -450,6 +450,11 @@ QString JsonRpcClient::failedProxyReason() const
     return m_connection->failedProxyReason();
 }
 
+QString JsonRpcClient::refusedUpgrade() const
+{
+    return m_connection->refusedUpgrade();
+}
+
 ZintuConnection::ConnectionStatus JsonRpcClient::lastFailure() const
 {
     return m_connection->lastFailure();

@@ -31,6 +31,7 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     // What it said, when it said something.
     Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
+    Q_PROPERTY(QString refusedUpgrade READ refusedUpgrade NOTIFY connectionStatusChanged)
     // Why the last attempt failed, kept while the next ones run (see
     // ZintuConnection::lastFailure).
     Q_PROPERTY(ZintuConnection::ConnectionStatus lastFailure READ lastFailure NOTIFY lastFailureChanged)
@@ -147,6 +148,7 @@ public:
     ZintuConnection::ConnectionStatus connectionStatus() const;
     QString failedProxy() const;
     QString failedProxyReason() const;
+    QString refusedUpgrade() const;
     ZintuConnection::ConnectionStatus lastFailure() const;
     bool connected() const;
     ZintuHost *currentHost() const;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QHostInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -13,38 +14,25 @@
 #include <thread>
 #include <vector>
 
-#include <netdb.h>
-#include <sys/socket.h>
-
 namespace {
 
-// As long as Qt kept its own answers.
-constexpr std::chrono::seconds answerLifetime(60);
+// A little less than Qt keeps its own answers (a minute), so that a name
+// answered from here is still in Qt's cache too.
+constexpr std::chrono::seconds answerLifetime(50);
 
-// As Qt looks names up: every address family the system has configured.
-QList<QHostAddress> addressesOf(const QByteArray &aceName)
+// Looked up by Qt, as Qt looks names up (every address family the system
+// has configured), which keeps the answer in Qt's host cache: a socket
+// that is then given the name, as a WebSocket must be for its request to
+// name the server, connects without a lookup of its own that quitting
+// would wait for.
+QList<QHostAddress> addressesOf(const QString &name)
 {
-    addrinfo hints = {};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_ADDRCONFIG;
-    addrinfo *result = nullptr;
-    int status = getaddrinfo(aceName.constData(), nullptr, &hints, &result);
-    if (status == EAI_BADFLAGS) {
-        hints.ai_flags = 0;
-        status = getaddrinfo(aceName.constData(), nullptr, &hints, &result);
-    }
-    if (status != 0)
-        return {};
     QList<QHostAddress> addresses;
-    for (const addrinfo *entry = result; entry; entry = entry->ai_next) {
-        if (entry->ai_family != AF_INET && entry->ai_family != AF_INET6)
-            continue;
-        const QHostAddress address(entry->ai_addr);
+    const QList<QHostAddress> found = QHostInfo::fromName(name).addresses();
+    for (const QHostAddress &address : found) {
         if (!address.isNull() && !addresses.contains(address))
             addresses.append(address);
     }
-    freeaddrinfo(result);
     return addresses;
 }
 
@@ -140,7 +128,7 @@ void NameLookup::lookUp(const QString &name, const Done &done)
         flights().running.insert(aceName, {ask});
     }
     try {
-        std::thread([aceName]() { deliver(aceName, addressesOf(aceName)); }).detach();
+        std::thread([aceName, name]() { deliver(aceName, addressesOf(name)); }).detach();
     } catch (const std::system_error &threadError) {
         qCWarning(dcTcpTransport) << "Cannot look up" << name << ":" << threadError.what();
         deliver(aceName, {});

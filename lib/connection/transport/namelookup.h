@@ -16,8 +16,9 @@
 // quitting by as long as the resolver's own time-outs (20 s and more).
 // Every name that a link would have Qt look up is looked up here instead.
 //
-// A name found is answered from memory for a minute after, as Qt's own
-// host cache did: also when the answer came after its asker gave up.
+// A name found is answered from memory for most of a minute after, as long
+// as Qt's own host cache keeps it: also when the answer came after its asker
+// gave up.
 //
 // One lookup runs per name: an ask for a name still being looked up joins
 // that lookup, even one whose asker has given up, so that a link tried

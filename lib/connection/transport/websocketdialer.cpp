@@ -3,6 +3,7 @@
 #include "connection/transport/transportloggingcategories.h"
 #include "connection/transport/writebacklog.h"
 
+#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -11,11 +12,14 @@ WebSocketDialer::WebSocketDialer(QWebSocket *socket, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
 {
-    connect(&m_race, &AddressRace::won, this, [this](QTcpSocket *link) {
+    connect(&m_race, &AddressRace::won, this, [this](QTcpSocket *link, int turn) {
         const QHostAddress address = link->peerAddress();
         link->abort();
         link->deleteLater();
-        open(address);
+        if (turn == 0)
+            open(m_url);
+        else
+            openAt(address);
     });
     connect(&m_race, &AddressRace::lost, this,
             [this](QAbstractSocket::SocketError error) { fail(error, m_race.errorText()); });
@@ -48,29 +52,30 @@ void WebSocketDialer::found(const LinkLookup::Target &target)
                      target.proxy);
         return;
     }
-    if (target.addresses.size() == 1) {
-        open(target.addresses.first());
-        return;
-    }
-    // An address already, or a name for the proxy.
+    // A name with one address, an address already, or a name for the proxy.
+    open(m_url);
+}
+
+void WebSocketDialer::open(const QUrl &url)
+{
     m_failed = nullptr;
-    m_socket->open(m_url);
+    m_socket->open(url);
     emit opened();
 }
 
-void WebSocketDialer::open(const QHostAddress &address)
+void WebSocketDialer::openAt(const QHostAddress &address)
 {
-    m_failed = nullptr;
     QUrl url = m_url;
     url.setHost(address.toString());
-    qCDebug(dcTcpTransport) << "WebSocket to" << m_url.host() << "opened at" << address;
-    m_socket->open(url);
+    qCInfo(dcTcpTransport).noquote() << "The first address of" << m_url.host() << "did not answer: the WebSocket"
+                                     << "is opened at" << address.toString() << "and its request names that"
+                                     << "address, not the name";
+    open(url);
     // The socket connects to the address only once the event loop runs:
     // the certificate is still checked against the name, before the
     // handshake starts.
     if (auto *link = qobject_cast<QSslSocket *>(WriteBacklog::socketOf(m_socket)))
         link->setPeerVerifyName(m_url.host(QUrl::FullyDecoded));
-    emit opened();
 }
 
 void WebSocketDialer::fail(QAbstractSocket::SocketError error, const QString &errorText)
@@ -79,4 +84,26 @@ void WebSocketDialer::fail(QAbstractSocket::SocketError error, const QString &er
     abort();
     if (failed)
         failed(error, errorText);
+}
+
+QString WebSocketDialer::refusedUpgrade(const QWebSocket *socket, QAbstractSocket::SocketError error)
+{
+    // Qt 6.4 reads the status line of a refused upgrade but keeps it to its
+    // error text alone ("…: Unhandled http status code: 404 (Not Found).");
+    // the code and its reason are the only part of it that a translation
+    // leaves as they are. The error comes from the signal: the WebSocket's
+    // error() is its socket's, which saw nothing wrong.
+    if (error != QAbstractSocket::ConnectionRefusedError && error != QAbstractSocket::RemoteHostClosedError)
+        return QString();
+    static const QRegularExpression status(QStringLiteral("\\b([1-5][0-9][0-9]) \\(([^()]*)\\)"));
+    const QRegularExpressionMatch match = status.match(socket->errorString());
+    if (!match.hasMatch())
+        return QString();
+    const QString reason = match.captured(2).trimmed();
+    return reason.isEmpty() ? match.captured(1) : match.captured(1) + QLatin1Char(' ') + reason;
+}
+
+QString WebSocketDialer::refusedUpgradeText(const QString &status)
+{
+    return tr("The server's address answered %1 to the WebSocket request").arg(status);
 }

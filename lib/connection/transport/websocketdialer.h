@@ -11,15 +11,21 @@
 class QWebSocket;
 
 // Opens a WebSocket to a server after LinkLookup has found what Qt would
-// otherwise look up itself. Given a name, QWebSocket would look it up again
-// (as long again, with a slow name server) and walk its addresses with the
-// system's whole connect time-out for each: it is given an address
-// instead, the one found or, of several, the first to answer a race
-// (AddressRace). It cannot take the link that won over and opens one of
-// its own to that address. Over TLS it still checks the certificate
-// against the server's name; the handshake's Host header names the
-// address, as QWebSocket writes it from the URL and adds a Host given in
-// the request as a second one.
+// otherwise look up itself. The opening request names the server's name
+// (a front that serves several sites on one port routes by it, and over TLS
+// the certificate is checked against it), so the WebSocket is opened by
+// name wherever the name's first address answers: a name with one address,
+// or several whose race (AddressRace) the first address won. QWebSocket
+// then finds the name's addresses in Qt's host cache, where NameLookup
+// left them, and connects to the first.
+//
+// Only when an earlier address failed is the WebSocket opened on the
+// address that answered: given the name, it would try the dead address
+// again for the system's whole connect time-out. Its request then names
+// the address (QWebSocket writes Host from the URL and sends a Host of the
+// request as a second line), which the log says; over TLS the certificate
+// is still checked against the name, and the name goes out as SNI.
+// QWebSocket cannot take the race's link over: it opens one of its own.
 class WebSocketDialer : public QObject
 {
     Q_OBJECT
@@ -35,13 +41,21 @@ public:
     void abort();
     bool isDialing() const { return m_lookup.isLookingUp() || m_race.isRunning(); }
 
+    // The HTTP status ("404 Not Found") with which the server's address
+    // answered the WebSocket's opening request, when that is the error the
+    // WebSocket just signalled; empty otherwise.
+    static QString refusedUpgrade(const QWebSocket *socket, QAbstractSocket::SocketError error);
+    // The same in words, for the log and the owner's error text.
+    static QString refusedUpgradeText(const QString &status);
+
 signals:
     // The WebSocket is opening.
     void opened();
 
 private:
     void found(const LinkLookup::Target &target);
-    void open(const QHostAddress &address);
+    void open(const QUrl &url);
+    void openAt(const QHostAddress &address);
     void fail(QAbstractSocket::SocketError error, const QString &errorText);
 
     QWebSocket *m_socket = nullptr;

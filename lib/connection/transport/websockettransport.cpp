@@ -44,6 +44,7 @@ bool WebsocketTransport::connect(const QUrl &url)
 {
     m_url = url;
     m_dialErrorText.clear();
+    m_refusedUpgrade.clear();
     m_route.choose(url, [this](const ServerProxyPolicy::Choice &proxy) { open(proxy); });
     return true;
 }
@@ -139,12 +140,24 @@ QString WebsocketTransport::errorText() const
 {
     if (!m_dialErrorText.isEmpty())
         return m_dialErrorText;
+    if (!m_refusedUpgrade.isEmpty())
+        return WebSocketDialer::refusedUpgradeText(m_refusedUpgrade);
     return m_socket->error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket->errorString();
+}
+
+QString WebsocketTransport::refusedUpgrade() const
+{
+    return m_refusedUpgrade;
 }
 
 void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
 {
-    if (!m_proxyName.isEmpty()) {
+    if (m_refusedUpgrade.isEmpty()) {
+        m_refusedUpgrade = WebSocketDialer::refusedUpgrade(m_socket, socketError);
+        if (!m_refusedUpgrade.isEmpty())
+            qCDebug(dcTcpTransport).noquote() << errorText() << "at" << m_url.toString();
+    }
+    if (!m_proxyName.isEmpty() && m_refusedUpgrade.isEmpty()) {
         qCWarning(dcTcpTransport) << "WebSocket: link to" << m_url.toString() << "through the proxy"
                                   << m_proxyName << "failed:" << errorText();
     }

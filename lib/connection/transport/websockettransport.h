@@ -33,6 +33,7 @@ public:
     bool probePeer() override;
     QString proxyName() const override;
     QString errorText() const override;
+    QString refusedUpgrade() const override;
 
 private slots:
     void onTextMessageReceived(const QString &data);
@@ -48,6 +49,7 @@ private:
     QUrl m_url;
     QString m_proxyName;
     QString m_dialErrorText;
+    QString m_refusedUpgrade;
     QWebSocket *m_socket = nullptr;
     // A name that is not found, or none of whose addresses answers, fails
     // here.

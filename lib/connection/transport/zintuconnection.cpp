@@ -376,6 +376,11 @@ QString ZintuConnection::failedProxyReason() const
     return m_failedProxyReason;
 }
 
+QString ZintuConnection::refusedUpgrade() const
+{
+    return m_refusedUpgrade;
+}
+
 void ZintuConnection::setLivenessTimes(int idleMs, int answerMs)
 {
     m_livenessWatch.setTimes(idleMs, answerMs);
@@ -633,6 +638,8 @@ void ZintuConnection::setConnectionStatus(ConnectionStatus status)
         m_failedProxy.clear();
         m_failedProxyReason.clear();
     }
+    if (isFailure(status) && status != ConnectionStatusUpgradeRefused)
+        m_refusedUpgrade.clear();
     m_connectionStatus = status;
     emit connectionStatusChanged();
 }
@@ -642,6 +649,7 @@ void ZintuConnection::setLastFailure(ConnectionStatus failure)
     if (failure == ConnectionStatusUnconnected) {
         m_failedProxy.clear();
         m_failedProxyReason.clear();
+        m_refusedUpgrade.clear();
     }
     if (m_lastFailure == failure)
         return;
@@ -781,6 +789,18 @@ bool ZintuConnection::waitingForUser() const
 
 void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error)
 {
+    // An HTTP status in place of the WebSocket upgrade is no refused
+    // connection, at the server or at a proxy: the server's address took
+    // the link, and answered as another site (a front that routes by the
+    // name in the request, say).
+    const QString refusal = transport->refusedUpgrade();
+    if (!refusal.isEmpty() && transport != m_currentTransport) {
+        if (m_currentTransport || candidateIndex(transport) < 0)
+            return;
+        m_refusedUpgrade = refusal;
+        failCandidate(transport, ConnectionStatusUpgradeRefused, transport->errorText());
+        return;
+    }
     ConnectionStatus status = statusForSocketError(error);
     // Said of the proxy only when one was on the way: the tunnel transport
     // speaks of its own remote proxy with the same errors. Until the link

@@ -39,6 +39,7 @@ class ZintuConnection : public QObject
     Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
+    Q_PROPERTY(QString refusedUpgrade READ refusedUpgrade NOTIFY connectionStatusChanged)
     Q_PROPERTY(ConnectionStatus lastFailure READ lastFailure NOTIFY lastFailureChanged)
     Q_PROPERTY(int secondsUntilRetry READ secondsUntilRetry NOTIFY secondsUntilRetryChanged)
     Q_PROPERTY(bool windowVisible READ windowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
@@ -78,7 +79,10 @@ public:
         ConnectionStatusProxyFailed,
         // The port took the connection but the TLS handshake never
         // completed: something there speaks no TLS.
-        ConnectionStatusNoTls
+        ConnectionStatusNoTls,
+        // The server's address answered the WebSocket request with an HTTP
+        // status instead of taking the link; refusedUpgrade says which.
+        ConnectionStatusUpgradeRefused
     };
     Q_ENUM(ConnectionStatus)
 
@@ -185,6 +189,10 @@ public:
     // connection"), or that it said nothing in time, with failedProxy;
     // empty when it said nothing else.
     QString failedProxyReason() const;
+    // The HTTP status of the last refused WebSocket request ("404 Not
+    // Found"), with ConnectionStatusUpgradeRefused as the status or as the
+    // last failure; empty otherwise.
+    QString refusedUpgrade() const;
 
     void sendData(const QByteArray &data);
     bool isEncrypted() const;
@@ -306,6 +314,7 @@ private:
     ConnectionStatus m_lastFailure = ConnectionStatusUnconnected;
     QString m_failedProxy;
     QString m_failedProxyReason;
+    QString m_refusedUpgrade;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_waitingForUser = false;
     bool m_quitting = false;

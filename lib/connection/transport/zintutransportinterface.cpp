@@ -67,3 +67,8 @@ QString ZintuTransportInterface::errorText() const
 {
     return QString();
 }
+
+QString ZintuTransportInterface::refusedUpgrade() const
+{
+    return QString();
+}

@@ -75,6 +75,11 @@ public:
     // The last error as the link's socket put it ("Proxy denied
     // connection"); empty when it said nothing.
     virtual QString errorText() const;
+    // The HTTP status with which the server's address answered the link's
+    // opening request instead of taking the link ("404 Not Found" to a
+    // WebSocket request: a front that serves other sites there); empty when
+    // it did not.
+    virtual QString refusedUpgrade() const;
 
 signals:
     // The link starts now, directly or through a proxy; emitted also from

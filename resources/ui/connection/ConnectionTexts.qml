@@ -55,6 +55,14 @@ QtObject {
                 .arg(proxy)
     }
 
+    // Something at the address took the link and answered as a web server
+    // (a front that serves other sites there, or a wrong path).
+    function upgradeRefusedText() {
+        const status = client ? client.refusedUpgrade : ""
+        return qsTr("The server's address answered %1 to the WebSocket request. Is the address, with its port and path, that of the server?")
+                .arg(status)
+    }
+
     function connectingText() {
         if (notAHomeServer)
             return notAHomeServerText
@@ -97,6 +105,8 @@ QtObject {
             return proxyFailedText()
         case ZintuConnection.ConnectionStatusNoTls:
             return noTlsText
+        case ZintuConnection.ConnectionStatusUpgradeRefused:
+            return upgradeRefusedText()
         }
         return qsTr("The connection failed for an unknown reason.")
     }
@@ -138,6 +148,8 @@ QtObject {
             return proxyFailedText()
         case ZintuConnection.ConnectionStatusNoTls:
             return noTlsText
+        case ZintuConnection.ConnectionStatusUpgradeRefused:
+            return upgradeRefusedText()
         }
         return qsTr("The server is not answering at the moment. Trying again…")
     }

@@ -61,6 +61,7 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
 {
     if (connected())
         m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    m_refusedUpgrade.clear();
     setServerUrl(serverUrl);
     const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(serverUrl);
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
@@ -95,7 +96,17 @@ void WebSocketConnection::onDisconnected()
 
 void WebSocketConnection::onError(QAbstractSocket::SocketError error)
 {
-    qCDebug(dcRemoteProxyClientWebSocket()) << "Socket error occurred" << error << m_webSocket->errorString();
+    const QString refusal = WebSocketDialer::refusedUpgrade(m_webSocket, error);
+    if (!refusal.isEmpty()) {
+        // Said once, in words: the proxy's address took the link and
+        // answered as another site, it did not refuse it.
+        if (refusal != std::exchange(m_refusedUpgrade, refusal)) {
+            qCWarning(dcRemoteProxyClientWebSocket()).noquote()
+                    << WebSocketDialer::refusedUpgradeText(refusal) << "at" << serverUrl().toString();
+        }
+    } else {
+        qCDebug(dcRemoteProxyClientWebSocket()) << "Socket error occurred" << error << m_webSocket->errorString();
+    }
     emit errorOccurred(error);
 }
 

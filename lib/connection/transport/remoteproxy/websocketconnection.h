@@ -41,6 +41,8 @@ private:
     // they are known.
     WebSocketDialer m_dialer{m_webSocket};
     WriteBacklog m_backlog;
+    // The HTTP status of the opening request's refusal, once said.
+    QString m_refusedUpgrade;
 };
 
 } // namespace remoteproxyclient
