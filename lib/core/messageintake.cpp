@@ -5,12 +5,10 @@
 #include "core/jsonvariant.h"
 #include "core/workstop.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <string_view>
-#include <unordered_map>
 
 using simdjson::dom::element;
 
@@ -33,59 +31,26 @@ TakenMessage abandoned(qsizetype textSize)
     return taken;
 }
 
-// Of a key given twice only the last counts, as the map read from the
-// message keeps it.
-qsizetype listed(const ReplyLists::List &list, simdjson::dom::object params)
+// The first list that the reply's request declared and that is over its
+// budget, read from the text before it is parsed.
+std::optional<TakenMessage> refusedList(const QByteArray &text, const ReplyExpectations &expectations)
 {
-    qsizetype count = 0;
-    simdjson::dom::array array;
-    if (!list.keys.isEmpty()) {
-        for (const char *key : list.keys) {
-            element value;
-            if (WireValues::find(params, QString::fromLatin1(key), &value)
-                && value.get_array().get(array) == simdjson::SUCCESS)
-                count += qsizetype(array.size());
-        }
-        return count;
-    }
-    std::unordered_map<std::string_view, qsizetype> lengths;
-    for (const simdjson::dom::key_value_pair field : params)
-        lengths[field.key] = field.value.get_array().get(array) == simdjson::SUCCESS ? qsizetype(array.size()) : 0;
-    for (const auto &length : lengths)
-        count += length.second;
-    return count;
-}
-
-qsizetype listed(const ReplyLists::List &list, const QJsonObject &params)
-{
-    qsizetype count = 0;
-    if (!list.keys.isEmpty()) {
-        for (const char *key : list.keys)
-            count += params.value(QLatin1String(key)).toArray().size();
-        return count;
-    }
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        count += it.value().toArray().size();
-    return count;
-}
-
-// The first declared list over its budget; the reply's params are given to
-// listed() as they were parsed.
-template<typename Params>
-std::optional<TakenMessage> refusedList(const ReplyExpectation &expectation, int id, const Params &params,
-                                        qsizetype textSize)
-{
-    const QList<ReplyLists::List> &lists = expectation.lists.lists();
+    if (expectations.isEmpty())
+        return std::nullopt;
+    const std::optional<int> id = JsonRpcId::findInText(text);
+    if (!id)
+        return std::nullopt;
+    const QList<ReplyLists::List> lists = expectations.value(*id).lists.lists();
     for (int i = 0; i < lists.size(); ++i) {
-        const qsizetype count = listed(lists.at(i), params);
-        if (count <= lists.at(i).budget.most)
+        const qsizetype listed = JsonValueCount::paramsListLength(text, lists.at(i).keys);
+        if (listed <= lists.at(i).budget.most)
             continue;
         TakenMessage taken;
         taken.form = TakenMessage::Form::ListRefused;
-        taken.textSize = textSize;
+        taken.textSize = text.size();
         taken.id = id;
         taken.list = i;
-        taken.listed = count;
+        taken.listed = listed;
         return taken;
     }
     return std::nullopt;
@@ -109,14 +74,7 @@ TakenMessage takeParsed(WireObject message, qsizetype textSize, const ReplyExpec
     const std::optional<int> id = WireValues::find(message.object(), u"notification", &field)
             ? std::nullopt
             : MessageIntake::replyId(message.object());
-    const ReplyExpectation expectation = id ? expectations.value(*id) : ReplyExpectation();
-    simdjson::dom::object params;
-    if (!expectation.lists.isEmpty() && WireValues::find(message.object(), u"params", &field)
-        && field.get_object().get(params) == simdjson::SUCCESS) {
-        if (std::optional<TakenMessage> refused = refusedList(expectation, *id, params, textSize))
-            return *refused;
-    }
-    if (expectation.asObject && MessageIntake::successParams(message).isValid()) {
+    if (id && expectations.value(*id).asObject && MessageIntake::successParams(message).isValid()) {
         TakenMessage taken;
         taken.form = TakenMessage::Form::Object;
         taken.textSize = textSize;
@@ -124,27 +82,6 @@ TakenMessage takeParsed(WireObject message, qsizetype textSize, const ReplyExpec
         return taken;
     }
     return asMap(WireValues::toMap(message.object(), stop), textSize, stop);
-}
-
-TakenMessage takeParsed(QJsonObject message, qsizetype textSize, const ReplyExpectations &expectations,
-                        WorkStop &stop)
-{
-    {
-        const QJsonValue idValue = message.value(QLatin1String("id"));
-        const std::optional<int> id = message.contains(QLatin1String("notification")) || idValue.isArray()
-                        || idValue.isObject()
-                ? std::nullopt
-                : JsonRpcId::fromValue(idValue.toVariant());
-        const ReplyExpectation expectation = id ? expectations.value(*id) : ReplyExpectation();
-        if (!expectation.lists.isEmpty()) {
-            const QJsonObject params = message.value(QLatin1String("params")).toObject();
-            if (std::optional<TakenMessage> refused = refusedList(expectation, *id, params, textSize))
-                return *refused;
-        }
-    }
-    // Nothing else shares the object now, so that it is taken apart where
-    // it lies.
-    return asMap(JsonVariant::takeMap(std::move(message), stop), textSize, stop);
 }
 
 } // namespace
@@ -158,6 +95,10 @@ TakenMessage MessageIntake::takeIn(QByteArray text, const ReplyExpectations &exp
         return unreadable(text, QStringLiteral("it holds more than %1 values, far more than any message"
                                                " of the protocol")
                                         .arg(maximumValues));
+    if (std::optional<TakenMessage> refused = refusedList(text, expectations))
+        return *refused;
+    if (stop.abandoned())
+        return abandoned(textSize);
     WireObject message = WireObject::parse(text);
     if (message.isValid()) {
         // The document holds its own copy of every value.
@@ -173,7 +114,9 @@ TakenMessage MessageIntake::takeIn(QByteArray text, const ReplyExpectations &exp
     text = QByteArray();
     QJsonObject object = document.object();
     document = QJsonDocument();
-    return takeParsed(std::move(object), textSize, expectations, stop);
+    // Nothing else shares the object now, so that it is taken apart where
+    // it lies.
+    return asMap(JsonVariant::takeMap(std::move(object), stop), textSize, stop);
 }
 
 std::optional<int> MessageIntake::replyId(simdjson::dom::object message)

@@ -39,8 +39,8 @@ struct TakenMessage
         // text names one.
         Unreadable,
         // id, list: the index of the list, among those its request declared,
-        // that is over its budget, and listed: its length. Nothing of the
-        // reply was built.
+        // that is over its budget, and listed: its length. The reply was
+        // not even parsed.
         ListRefused,
         // It was abandoned while it was taken in: nothing to hand on.
         Abandoned,
@@ -62,11 +62,11 @@ struct TakenMessage
 namespace MessageIntake {
 
 // A message of more than maximumValues values is refused unread: each would
-// become a variant of its own. Anything else is read by the lean parser
-// (QJsonDocument reads what that refuses, a number beyond 64 bits say); a
-// reply whose request declared lists is refused once one of them is over
-// its budget, before anything of it is made into variants. Work over the
-// values ends early, Abandoned, once stop says so.
+// become a variant of its own; so is a reply whose request declared lists,
+// once one of them is over its budget (counted in the text). Anything else
+// is read by the lean parser (QJsonDocument reads what that refuses, a
+// number beyond 64 bits say). Work over the values ends early, Abandoned,
+// once stop says so.
 TakenMessage takeIn(QByteArray text, const ReplyExpectations &expectations, qsizetype maximumValues,
                     WorkStop &stop);
 
