@@ -19,7 +19,8 @@
 // Abandoning an intake makes its thread stop within a few thousand values
 // and drops whatever it made; its function never runs. Destroying the
 // object, or the application's quitting, abandons every intake and waits for
-// its thread, which takes milliseconds: no thread outlives either.
+// its thread, which takes milliseconds (a parse under way is finished
+// first, some ten a megabyte): no thread outlives either.
 //
 // A thread of its own for each, not a pool: the allocator gives it a heap of
 // its own, so the many small blocks of a message's text, document and
