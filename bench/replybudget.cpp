@@ -5,9 +5,12 @@
 // scenario: the rows listed, whether the session refused the answer, the
 // resident size that the fetch added at its peak ("VmHWM", reset through
 // clear_refs) and what it still holds once the memory freed has been given
-// back, and the time to the end of the fetch or to the refusal. After a
-// refusal the benchmark goes no further: the program would connect again,
-// and each attempt costs the same.
+// back, the peak as a ratio to the resident size before the fetch, the
+// longest the event loop was kept from a 10 ms timer meanwhile, in ticks of
+// it (what a termination signal or the interface would have waited for),
+// and the time to the end of the fetch or to the refusal. After a refusal
+// the benchmark goes no further: the program would connect again, and each
+// attempt costs the same.
 //
 //     bench_replybudget                      every scenario below, then the costs
 //     bench_replybudget rules N              N rules of nothing but an id, each
@@ -21,6 +24,11 @@
 //                                            many as the value limit lets
 //                                            through; each list in turn when
 //                                            run without arguments
+//     bench_replybudget bare METHOD N        N empty objects ({},{},...) in
+//                                            the list that the method's
+//                                            reply fills: three bytes an
+//                                            entry, the most entries a
+//                                            message of the value limit holds
 //     bench_replybudget costs                the heap that one bare entry of
 //                                            each kind takes once read and listed
 //
@@ -138,11 +146,15 @@ int serve(const QStringList &scenario)
         const QByteArray list = entriesWithIds(count, ",\"thingClassId\":\"" + light + '"');
         server.setReply(QStringLiteral("Integrations.GetThings"),
                         TestServerReply::successWithParamsText("{\"things\":" + list + '}'));
-    } else if (kind == QLatin1String("list")) {
+    } else if (kind == QLatin1String("list") || kind == QLatin1String("bare")) {
         const FilledList list = filledList(scenario.value(1));
         if (list.prepare)
             list.prepare(server);
-        server.setReply(list.method, TestServerReply::successWithParamsText(list.params(listedCount(scenario))));
+        const qsizetype listed = listedCount(scenario);
+        const QByteArray params = kind == QLatin1String("bare")
+                ? BareLists::params(list.key, BareLists::empties(listed), list.otherParams)
+                : list.params(listed);
+        server.setReply(list.method, TestServerReply::successWithParamsText(params));
     } else if (kind == QLatin1String("home")) {
         const GeneratedHome home(scenario.value(2).toInt(), int(count));
         server.home().thingClasses = home.thingClasses;
@@ -185,7 +197,8 @@ void measure(const QStringList &scenario)
     // over, as the page that shows it does.
     QObject owner;
     std::function<bool()> done = fetched;
-    if (kind == QLatin1String("list")) {
+    const bool ofTheTable = kind == QLatin1String("list") || kind == QLatin1String("bare");
+    if (ofTheTable) {
         const FilledList list = filledList(scenario.value(1));
         const qsizetype count = listedCount(scenario);
         if (list.inFirstFetch) {
@@ -216,12 +229,25 @@ void measure(const QStringList &scenario)
             fetching.quit();
     });
     poll.start(50);
-    if (kind == QLatin1String("list") && client->connected())
+    // A timer as the interface and the termination signals have them: the
+    // longest gap between its ticks is the longest the event loop was held.
+    constexpr int tickMs = 10;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 longestGapMs = 0;
+    QObject::connect(&ticks, &QTimer::timeout, &fetching,
+                     [&]() { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+    ticks.start(tickMs);
+    sinceTick.start();
+    if (ofTheTable && client->connected())
         listed = filledList(scenario.value(1)).open(&engine, &owner);
     else
         client->connectToHost(host);
     fetching.exec();
     const qint64 ms = clock.elapsed();
+    longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+    ticks.stop();
     const qsizetype rows = listed() ? listed()->rowCount() : 0;
     if (refused)
         client->disconnectFromHost();
@@ -232,12 +258,16 @@ void measure(const QStringList &scenario)
     QTimer::singleShot(4 * FreedMemory::ReleaseDelayMs, &settling, &QEventLoop::quit);
     settling.exec();
     QThreadPool::globalInstance()->waitForDone();
-    QTextStream(stdout) << QStringLiteral("%1  %2 rows  %3  peak +%4 MB  held +%5 MB  %6 ms\n")
+    const double peak = ResidentSize::megabytes("VmHWM:");
+    QTextStream(stdout) << QStringLiteral("%1  %2 rows  %3  peak +%4 MB (%5x before)  held +%6 MB  "
+                                          "event loop held %7 ticks  %8 ms\n")
                                    .arg(scenario.join(QLatin1Char(' ')), -44)
                                    .arg(rows, 7)
                                    .arg(refused ? QStringLiteral("refused") : QStringLiteral("fetched"), -7)
-                                   .arg(ResidentSize::megabytes("VmHWM:") - before, 6, 'f', 0)
+                                   .arg(peak - before, 6, 'f', 0)
+                                   .arg(peak / before, 4, 'f', 1)
                                    .arg(ResidentSize::megabytes("VmRSS:") - before, 6, 'f', 0)
+                                   .arg(double(longestGapMs) / tickMs, 5, 'f', 1)
                                    .arg(ms, 6);
     serverProcess.kill();
     serverProcess.waitForFinished();
@@ -399,6 +429,9 @@ int main(int argc, char *argv[])
                                  {"rules", "500000"}, {"rules", "990000"}};
     for (const FilledList &list : FilledLists::all())
         scenarios.append({QStringLiteral("list"), list.method});
+    // The field report's replies: refused, and to be given up at any moment.
+    scenarios.append({QStringLiteral("bare"), QStringLiteral("Configuration.GetMqttPolicies"), QStringLiteral("990000")});
+    scenarios.append({QStringLiteral("bare"), QStringLiteral("Scripts.GetScripts"), QStringLiteral("990000")});
     scenarios.append({QStringLiteral("costs")});
     for (const QStringList &scenario : scenarios) {
         QProcess run;

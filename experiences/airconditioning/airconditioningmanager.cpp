@@ -66,7 +66,7 @@ void AirConditioningManager::setEngine(Engine *engine)
             &AirConditioningManager::valvesSupportedChanged);
     m_binding.registerNotifications();
     m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
-                   &AirConditioningManager::getZonesResponse);
+                   &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}});
 }
 
 ZoneInfos *AirConditioningManager::zoneInfos() const

@@ -92,7 +92,8 @@ int RfidManager::refreshTags(const QString &username)
     const QString trimmed = username.trimmed();
     if (!trimmed.isEmpty())
         params.insert(QStringLiteral("username"), trimmed);
-    return m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse);
+    return m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse,
+                          {{TagBudget, {"tags"}}});
 }
 
 int RfidManager::addTag(const QString &username, const QString &code, const QString &displayName, bool enabled,

@@ -46,7 +46,7 @@ ServerLoggingCategories *ServerDebugManager::categories() const
 int ServerDebugManager::getLoggingCategories()
 {
     return m_binding.send(QStringLiteral("Debug.GetLoggingCategories"), QVariantMap(),
-                          &ServerDebugManager::getLoggingCategoriesResponse);
+                          &ServerDebugManager::getLoggingCategoriesResponse, {{CategoryBudget, {"loggingCategories"}}});
 }
 
 int ServerDebugManager::setLoggingLevel(const QString &name, int level)

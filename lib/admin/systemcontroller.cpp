@@ -318,8 +318,10 @@ void SystemController::getCapabilitiesResponse(int commandId, const QVariantMap 
     if (m_updateManagementAvailable && client
         && RequestScopes::covers(client->permissions(), QStringLiteral("System.GetPackages"))) {
         send(QStringLiteral("System.GetUpdateStatus"), QVariantMap(), &SystemController::getUpdateStatusResponse);
-        send(QStringLiteral("System.GetPackages"), QVariantMap(), &SystemController::getPackagesResponse);
-        send(QStringLiteral("System.GetRepositories"), QVariantMap(), &SystemController::getRepositoriesResponse);
+        send(QStringLiteral("System.GetPackages"), QVariantMap(), &SystemController::getPackagesResponse,
+             {{PackageBudget, {"packages"}}});
+        send(QStringLiteral("System.GetRepositories"), QVariantMap(), &SystemController::getRepositoriesResponse,
+             {{RepositoryBudget, {"repositories"}}});
     }
     if (client && client->ensureServerVersion(QStringLiteral("4.1")))
         send(QStringLiteral("System.GetTime"), QVariantMap(), &SystemController::getServerTimeResponse);
@@ -473,9 +475,10 @@ void SystemController::notificationReceived(const QVariantMap &message)
     }
 }
 
-int SystemController::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int SystemController::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                           const QList<ReplyLists::List> &lists)
 {
-    return m_channel->send(method, params, replyMethod);
+    return m_channel->send(method, params, replyMethod, ReplyLists(dcSystemController(), lists));
 }
 
 bool SystemController::replyFailed() const

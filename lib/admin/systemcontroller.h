@@ -2,6 +2,7 @@
 #define SYSTEMCONTROLLER_H
 
 #include "core/buildbudget.h"
+#include "core/replylists.h"
 #include "connection/session/notificationregistration.h"
 
 #include <QDateTime>
@@ -177,7 +178,9 @@ private slots:
 private:
     using ReplyMethod = void (SystemController::*)(int commandId, const QVariantMap &params);
 
-    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+             const QList<ReplyLists::List> &lists = {});
     bool replyFailed() const;
     // The reply's "success"; never true for a failed request.
     bool succeeded(const QVariantMap &params) const;

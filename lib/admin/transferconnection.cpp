@@ -143,7 +143,7 @@ void TransferConnection::handleMessage(QByteArray message)
 {
     const FreedMemory::AfterMessage giveBack(message.size());
     QJsonParseError error;
-    const QJsonDocument document = FreedMemory::parse(message, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     message = QByteArray();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcTransfersManager()) << "The transfer connection received an unreadable message:"

@@ -90,19 +90,28 @@ void UserManager::readAccounts()
 {
     const UserInfo::PermissionScopes permissions = engine()->jsonRpcClient()->permissions();
     int sent = 0;
-    for (const auto &read : {std::make_pair(QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse),
-                             std::make_pair(QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse),
-                             std::make_pair(QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse)}) {
+    struct Read
+    {
+        QString method;
+        ReplyMethod replyMethod;
+        QList<ReplyLists::List> lists;
+    };
+    const QList<Read> reads{
+            {QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse, {{UserBudget, {"users"}}}},
+            {QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse, {}},
+            {QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse, {{TokenBudget, {"tokenInfoList"}}}},
+    };
+    for (const Read &read : reads) {
         // Other accounts are an administrator's to read.
-        const bool covered = RequestScopes::covers(permissions, read.first);
-        if (!covered || m_read.contains(read.first)) {
+        const bool covered = RequestScopes::covers(permissions, read.method);
+        if (!covered || m_read.contains(read.method)) {
             // Read afresh once covered again.
             if (!covered)
-                m_read.remove(read.first);
+                m_read.remove(read.method);
             continue;
         }
-        if (send(read.first, QVariantMap(), read.second) >= 0) {
-            m_read.insert(read.first);
+        if (send(read.method, QVariantMap(), read.replyMethod, read.lists) >= 0) {
+            m_read.insert(read.method);
             ++sent;
         }
     }
@@ -329,9 +338,10 @@ void UserManager::setUserInfoResponse(int commandId, const QVariantMap &params)
     emit setUserInfoReply(commandId, replyError(params));
 }
 
-int UserManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int UserManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                      const QList<ReplyLists::List> &lists)
 {
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
 bool UserManager::serverAtLeast(const QString &version) const

@@ -126,7 +126,9 @@ private:
 
     using ReplyMethod = void (UserManager::*)(int commandId, const QVariantMap &params);
 
-    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+             const QList<ReplyLists::List> &lists = {});
     // Whether the engine's server speaks at least this protocol version.
     bool serverAtLeast(const QString &version) const;
     // The scopes as the server expects them in "scopes".

@@ -23,6 +23,10 @@
 
 namespace {
 
+// The listeners of the GetConfigurations reply, which share one budget.
+const QList<const char *> listenerKeys{"tcpServerConfigurations", "webSocketServerConfigurations",
+                                       "webServerConfigurations", "tunnelProxyServerConfigurations"};
+
 // One info line per listed entry, with the values of its kind.
 void logListed(const char *text, const ServerConfiguration *c)
 {
@@ -244,14 +248,16 @@ void ZintuConfiguration::init()
     m_fetchingData = true;
     emit fetchingDataChanged();
     m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
-                    &ZintuConfiguration::getConfigurationsResponse);
+                    &ZintuConfiguration::getConfigurationsResponse,
+                    ReplyLists(dcZintuConfiguration(), {{ServerConfigurationBudget, listenerKeys}}));
     m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"), QVariantMap(),
-                    &ZintuConfiguration::getMqttServerConfigsReply);
+                    &ZintuConfiguration::getMqttServerConfigsReply,
+                    ReplyLists(dcZintuConfiguration(), ServerConfigurationBudget, "mqttServerConfigurations"));
     m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
-                    &ZintuConfiguration::getMqttPoliciesReply);
+                    &ZintuConfiguration::getMqttPoliciesReply,
+                    ReplyLists(dcZintuConfiguration(), MqttPolicyBudget, "mqttPolicies"));
     if (client->ensureServerVersion(QStringLiteral("9.0")))
-        m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
-                        &ZintuConfiguration::getBackupFilesReply);
+        getBackupFiles();
 }
 
 int ZintuConfiguration::setTimezone(const QString &timeZone)
@@ -424,7 +430,8 @@ int ZintuConfiguration::setBackupConfiguration(const QString &backupDestinationD
 int ZintuConfiguration::getBackupFiles()
 {
     return m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
-                           &ZintuConfiguration::getBackupFilesReply);
+                           &ZintuConfiguration::getBackupFilesReply,
+                           ReplyLists(dcZintuConfiguration(), BackupFileBudget, "backupFiles"));
 }
 
 int ZintuConfiguration::createBackup()
@@ -574,8 +581,7 @@ void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariant
     Q_UNUSED(commandId)
     qCDebug(dcZintuConfiguration()).noquote() << "GetConfigurations response" << loggableJson(params);
     qsizetype configurations = 0;
-    for (const char *key : {"tcpServerConfigurations", "webSocketServerConfigurations", "webServerConfigurations",
-                            "tunnelProxyServerConfigurations"})
+    for (const char *key : listenerKeys)
         configurations += params.value(QLatin1String(key)).toList().size();
     if (!m_channel->admits(ServerConfigurationBudget, configurations, dcZintuConfiguration())
         || m_channel->replyFailed()) {

@@ -12,3 +12,8 @@ bool BuildBudget::admits(qsizetype count, const QLoggingCategory &category) cons
                                              .arg(most);
     return false;
 }
+
+QString BuildBudget::refusal() const
+{
+    return QStringLiteral("it lists more %1 than this program holds").arg(QLatin1String(entries));
+}

@@ -1,7 +1,7 @@
 #ifndef BUILDBUDGET_H
 #define BUILDBUDGET_H
 
-#include <QtGlobal>
+#include <QString>
 
 class QLoggingCategory;
 
@@ -23,6 +23,9 @@ struct BuildBudget
     // Whether count entries fit. When they do not, the log of the category
     // says which list was refused, and by how much.
     bool admits(qsizetype count, const QLoggingCategory &category) const;
+    // Why a reply over the budget reads as one that cannot be read: "it
+    // lists more rules than this program holds".
+    QString refusal() const;
 };
 
 #endif // BUILDBUDGET_H

@@ -1,11 +1,9 @@
 #include "core/freedmemory.h"
 
-#include <QByteArray>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
-#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -43,17 +41,4 @@ FreedMemory::AfterMessage::~AfterMessage()
         if (mark == largeMessageMark)
             QThreadPool::globalInstance()->start([]() { release(); });
     });
-}
-
-QJsonDocument FreedMemory::parseApart(const QByteArray &text, QJsonParseError *error)
-{
-    QJsonDocument document;
-    std::thread parser([&text, &document, error]() { document = QJsonDocument::fromJson(text, error); });
-    parser.join();
-    return document;
-}
-
-QJsonDocument FreedMemory::parse(const QByteArray &text, QJsonParseError *error)
-{
-    return text.size() >= LargeTextBytes ? parseApart(text, error) : QJsonDocument::fromJson(text, error);
 }

@@ -1,15 +1,13 @@
 #ifndef FREEDMEMORY_H
 #define FREEDMEMORY_H
 
-#include <QJsonDocument>
-
-class QByteArray;
-struct QJsonParseError;
+#include <QtGlobal>
 
 namespace FreedMemory {
 
-// From this size on a message's text is large: it is parsed apart, and the
-// memory that reading it took is given back once it has been handled.
+// From this size on a message's text is large: it is taken in apart from
+// the event loop (ApartIntake), and the memory that reading it took is given
+// back once it has been handled.
 constexpr qsizetype LargeTextBytes = 256 * 1024;
 // How long after the last large message that is done.
 constexpr int ReleaseDelayMs = 250;
@@ -38,17 +36,6 @@ public:
 private:
     const bool m_large;
 };
-
-// QJsonDocument::fromJson, for a text so large that its document is many
-// thousand blocks that live only until the text has been read into objects.
-// The document is built by a thread of its own, which the allocator gives a
-// heap of its own: the objects read from the document afterwards do not end
-// up between its blocks, and once it is freed its pages are whole again and
-// release() hands them back. The call waits for the document.
-QJsonDocument parseApart(const QByteArray &text, QJsonParseError *error);
-
-// QJsonDocument::fromJson, parsed apart when the text is large.
-QJsonDocument parse(const QByteArray &text, QJsonParseError *error);
 
 } // namespace FreedMemory
 

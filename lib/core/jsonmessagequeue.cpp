@@ -45,7 +45,7 @@ qint64 JsonMessageQueue::maximumSize() const
 
 qint64 JsonMessageQueue::heldBytes() const
 {
-    return m_chunkBytes + m_messageBytes + m_splitter.bufferedSize();
+    return m_chunkBytes + m_messageBytes + m_heldMessageBytes + m_splitter.bufferedSize();
 }
 
 qint64 JsonMessageQueue::peakHeldBytes() const
@@ -55,7 +55,7 @@ qint64 JsonMessageQueue::peakHeldBytes() const
 
 bool JsonMessageQueue::hasUnhandled() const
 {
-    return !m_chunks.isEmpty() || !m_messages.isEmpty();
+    return !m_chunks.isEmpty() || !m_messages.isEmpty() || m_holding;
 }
 
 qint64 JsonMessageQueue::receivedMark() const
@@ -67,7 +67,7 @@ qint64 JsonMessageQueue::handledMark() const
 {
     // A chunk is cut only once the messages of the one before have all
     // been handled.
-    return m_messages.isEmpty() ? m_splitChunks : m_splitChunks - 1;
+    return m_messages.isEmpty() && !m_holding ? m_splitChunks : m_splitChunks - 1;
 }
 
 void JsonMessageQueue::receive(const QByteArray &data)
@@ -98,8 +98,26 @@ void JsonMessageQueue::clear()
     m_splitChunks = m_receivedChunks;
     m_messages.clear();
     m_messageBytes = 0;
+    m_heldMessageBytes = 0;
+    m_holding = false;
     m_peakHeldBytes = 0;
     updateReading();
+}
+
+void JsonMessageQueue::hold()
+{
+    m_holding = true;
+    m_heldMessageBytes = m_handedOutBytes;
+}
+
+void JsonMessageQueue::resume()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_heldMessageBytes = 0;
+    updateReading();
+    scheduleProcessing();
 }
 
 void JsonMessageQueue::exceedLimit()
@@ -113,7 +131,7 @@ void JsonMessageQueue::updateReading()
     bool paused = m_readingPaused;
     if (heldBytes() >= maximumSize())
         paused = true;
-    else if (m_chunks.isEmpty() && m_messages.isEmpty())
+    else if (!hasUnhandled())
         paused = false;
     if (paused == m_readingPaused)
         return;
@@ -161,7 +179,7 @@ void JsonMessageQueue::processMessages()
     m_processing = true;
     QElapsedTimer batch;
     batch.start();
-    while (!m_messages.isEmpty() || splitNextChunk()) {
+    while (!m_holding && (!m_messages.isEmpty() || splitNextChunk())) {
         if (m_messages.isEmpty())
             continue;
         if (batch.elapsed() >= batchTimeMs) {
@@ -170,8 +188,10 @@ void JsonMessageQueue::processMessages()
         }
         QByteArray message = m_messages.dequeue();
         m_messageBytes -= message.size();
+        m_handedOutBytes = message.size();
         if (m_handler)
             m_handler(std::move(message));
+        m_handedOutBytes = 0;
     }
     m_processing = false;
     updateReading();

@@ -30,7 +30,10 @@ class QLoggingCategory;
 //   later turn of the event loop, so that everything else gets its turn.
 //
 // The handler may clear() the queue (the link closed): nothing more of what
-// was held is handed out then.
+// was held is handed out then. It may also hold() the message it was given,
+// to be handled later (taken in on a thread of its own, say): the queue then
+// hands out nothing more until resume(), so that the messages keep their
+// order, and the held message's bytes still count as held.
 class JsonMessageQueue : public QObject
 {
     Q_OBJECT
@@ -66,8 +69,14 @@ public:
     // Bytes from the link. Complete messages are handled at once, up to the
     // end of the batch.
     void receive(const QByteArray &data);
-    // Forgets the bytes and messages held, and resumes reading.
+    // Forgets the bytes and messages held, the held message too, and resumes
+    // reading.
     void clear();
+    // From inside the handler: the message it was given is handled later.
+    void hold();
+    // The held message has been handled: the next ones follow in a later
+    // turn of the event loop.
+    void resume();
 
 signals:
     // Lines that could not start a message were dropped.
@@ -93,6 +102,10 @@ private:
     qint64 m_chunkBytes = 0;
     QQueue<QByteArray> m_messages;
     qint64 m_messageBytes = 0;
+    // The message in the handler; the one held after it returned.
+    qint64 m_handedOutBytes = 0;
+    qint64 m_heldMessageBytes = 0;
+    bool m_holding = false;
     qint64 m_peakHeldBytes = 0;
     qint64 m_receivedChunks = 0;
     qint64 m_splitChunks = 0;

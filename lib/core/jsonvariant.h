@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QVariantMap>
 
+class WorkStop;
+
 // A parsed JSON object as a variant map, the same one that
 // QJsonObject::toVariantMap() gives, built while the object is taken apart:
 // each nested object or array is freed as soon as its variant exists, so a
@@ -15,6 +17,9 @@
 namespace JsonVariant {
 
 QVariantMap takeMap(QJsonObject &&object);
+// The same, ended early with part of the map once stop says so: the caller
+// asks stop whether the map is whole.
+QVariantMap takeMap(QJsonObject &&object, WorkStop &stop);
 
 } // namespace JsonVariant
 

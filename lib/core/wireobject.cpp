@@ -1,5 +1,7 @@
 #include "core/wireobject.h"
 
+#include "core/workstop.h"
+
 #include <QVariantList>
 
 #include <algorithm>
@@ -52,21 +54,39 @@ QByteArray WireObject::toJson() const
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-QVariant WireValues::toVariant(simdjson::dom::element element)
+namespace {
+
+QVariant toVariant(simdjson::dom::element element, WorkStop &stop);
+
+QVariantMap toMap(simdjson::dom::object object, WorkStop &stop)
+{
+    QVariantMap map;
+    for (const simdjson::dom::key_value_pair field : object) {
+        if (stop.next())
+            break;
+        map.insert(WireValues::toString(field.key), toVariant(field.value, stop));
+    }
+    return map;
+}
+
+QVariant toVariant(simdjson::dom::element element, WorkStop &stop)
 {
     switch (element.type()) {
     case element_type::OBJECT:
-        return toMap(simdjson::dom::object(element));
+        return toMap(simdjson::dom::object(element), stop);
     case element_type::ARRAY: {
         const simdjson::dom::array array(element);
         QVariantList list;
         list.reserve(qsizetype(array.size()));
-        for (const simdjson::dom::element entry : array)
-            list.append(toVariant(entry));
+        for (const simdjson::dom::element entry : array) {
+            if (stop.next())
+                break;
+            list.append(toVariant(entry, stop));
+        }
         return list;
     }
     case element_type::STRING:
-        return toString(std::string_view(element));
+        return WireValues::toString(std::string_view(element));
     case element_type::INT64:
         return qlonglong(int64_t(element));
     case element_type::UINT64:
@@ -88,12 +108,23 @@ QVariant WireValues::toVariant(simdjson::dom::element element)
     return QVariant();
 }
 
+} // namespace
+
+QVariant WireValues::toVariant(simdjson::dom::element element)
+{
+    WorkStop never;
+    return ::toVariant(element, never);
+}
+
 QVariantMap WireValues::toMap(simdjson::dom::object object)
 {
-    QVariantMap map;
-    for (const simdjson::dom::key_value_pair field : object)
-        map.insert(toString(field.key), toVariant(field.value));
-    return map;
+    WorkStop never;
+    return ::toMap(object, never);
+}
+
+QVariantMap WireValues::toMap(simdjson::dom::object object, WorkStop &stop)
+{
+    return ::toMap(object, stop);
 }
 
 QString WireValues::toString(std::string_view text)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string_view>
 
+class WorkStop;
+
 // The top-level object of a message as the lean JSON parser reads it, for
 // the large replies of a first fetch, which are read once into objects. It
 // parses them many times faster than QJsonDocument, into a tape of the
@@ -59,6 +61,9 @@ namespace WireValues {
 // maps.
 QVariant toVariant(simdjson::dom::element element);
 QVariantMap toMap(simdjson::dom::object object);
+// The same, ended early with part of the map once stop says so: the caller
+// asks stop whether the map is whole.
+QVariantMap toMap(simdjson::dom::object object, WorkStop &stop);
 QString toString(std::string_view text);
 // The value of the key in the object; of a key given twice the last, as a
 // QJsonObject keeps it. False when the key is absent.

@@ -377,7 +377,8 @@ void EnergyLogs::fetch()
     m_requestSpan = asked;
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_binding.send(QStringLiteral("Energy.Get") + logsName(), params, &EnergyLogs::ownLogsReply);
+    // Every list the reply carries is entries.
+    m_binding.send(QStringLiteral("Energy.Get") + logsName(), params, &EnergyLogs::ownLogsReply, {{EntryBudget, {}}});
 }
 
 qsizetype EnergyLogs::listedEntries(const QVariantMap &params)

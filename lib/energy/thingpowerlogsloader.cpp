@@ -268,7 +268,8 @@ bool ThingPowerLogsLoader::fetch()
     m_fetchingData = true;
     emit fetchingDataChanged();
     qCDebug(dcEnergyLogs()).noquote() << "Fetching logs" << loggableJson(params);
-    m_binding.send(QStringLiteral("Energy.GetThingPowerLogs"), params, &ThingPowerLogsLoader::getLogsResponse);
+    m_binding.send(QStringLiteral("Energy.GetThingPowerLogs"), params, &ThingPowerLogsLoader::getLogsResponse,
+                   {{EnergyLogs::EntryBudget, {}}});
     return true;
 }
 

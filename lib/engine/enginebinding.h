@@ -41,7 +41,8 @@ public:
     void registerNotifications();
 
     // Sends through the channel; without an engine, warns in the owner's
-    // category and returns -1.
+    // category and returns -1. lists bound the lists that the reply fills
+    // (see CommandChannel::send); the owner's category names one refused.
     template<typename Receiver>
     int send(const QString &method, const QVariantMap &params,
              void (Receiver::*replyMethod)(int, const QVariantMap &))
@@ -49,6 +50,14 @@ public:
         if (!m_channel)
             return noEngine(method);
         return m_channel->send(method, params, replyMethod);
+    }
+    template<typename Receiver>
+    int send(const QString &method, const QVariantMap &params,
+             void (Receiver::*replyMethod)(int, const QVariantMap &), const QList<ReplyLists::List> &lists)
+    {
+        if (!m_channel)
+            return noEngine(method);
+        return m_channel->send(method, params, replyMethod, ReplyLists(m_category, lists));
     }
     int send(const QString &method, const QVariantMap &params, const char *replyMethod);
 

@@ -11,7 +11,8 @@ LogsRequest::LogsRequest(JsonRpcClient *client, QObject *parent)
 
 int LogsRequest::send(const QVariantMap &params)
 {
-    return m_channel->send(QStringLiteral("Logging.GetLogEntries"), params, &LogsRequest::logsReply);
+    return m_channel->send(QStringLiteral("Logging.GetLogEntries"), params, &LogsRequest::logsReply,
+                           ReplyLists(dcLogEngine(), LogEntryBudget, "logEntries"));
 }
 
 void LogsRequest::logsReply(int commandId, const QVariantMap &data)

@@ -151,7 +151,8 @@ void NetworkManager::refreshWifis(const QString &interface)
 {
     const int commandId = m_binding.send(QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
                                          {{QStringLiteral("interface"), interface}},
-                                         &NetworkManager::getAccessPointsResponse);
+                                         &NetworkManager::getAccessPointsResponse,
+                                         {{AccessPointBudget, {"wirelessAccessPoints"}}});
     if (commandId >= 0)
         m_pendingScans.insert(commandId, interface);
 }
@@ -225,7 +226,8 @@ void NetworkManager::init()
     m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
                                      &NetworkManager::getStatusResponse);
     m_devicesRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {},
-                                      &NetworkManager::getDevicesResponse);
+                                      &NetworkManager::getDevicesResponse,
+                                      {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}});
 }
 
 void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)

@@ -69,7 +69,8 @@ void RuleManager::init()
     m_fetchingData = true;
     emit fetchingDataChanged();
     m_rulesRequestPending = m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(),
-                                            &RuleManager::getRulesResponse, &RuleManager::getRulesObjectResponse)
+                                            &RuleManager::getRulesResponse, &RuleManager::getRulesObjectResponse,
+                                            ReplyLists(dcRuleManager(), RuleBudget, "ruleDescriptions"))
             >= 0;
 }
 

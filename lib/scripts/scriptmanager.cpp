@@ -31,7 +31,8 @@ bool ScriptManager::fetchingData() const
 void ScriptManager::init()
 {
     m_scripts->clear();
-    send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched);
+    send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched,
+         {{ScriptBudget, {"scripts"}}});
     setFetchingData(true);
 }
 
@@ -64,9 +65,10 @@ int ScriptManager::fetchScript(const QUuid &id)
                 &ScriptManager::onScriptFetched);
 }
 
-int ScriptManager::send(const QString &method, const QVariantMap &params, ReplySlot replySlot)
+int ScriptManager::send(const QString &method, const QVariantMap &params, ReplySlot replySlot,
+                        const QList<ReplyLists::List> &lists)
 {
-    const int commandId = m_channel->send(method, params, replySlot);
+    const int commandId = m_channel->send(method, params, replySlot, ReplyLists(dcScriptManager(), lists));
     if (commandId < 0)
         qCWarning(dcScriptManager()).noquote() << "Not sending" << method << "without a connection to a server";
     return commandId;

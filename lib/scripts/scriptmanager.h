@@ -3,6 +3,7 @@
 
 #include "connection/session/notificationregistration.h"
 #include "core/buildbudget.h"
+#include "core/replylists.h"
 #include "core/idhash.h"
 
 #include <QObject>
@@ -87,7 +88,9 @@ private slots:
 private:
     using ReplySlot = void (ScriptManager::*)(int commandId, const QVariantMap &params);
 
-    int send(const QString &method, const QVariantMap &params, ReplySlot replySlot);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int send(const QString &method, const QVariantMap &params, ReplySlot replySlot,
+             const QList<ReplyLists::List> &lists = {});
     // The reply's status; logs the reply of a failed request.
     ScriptError replyStatus(int commandId, const QVariantMap &params) const;
     void setFetchingData(bool fetchingData);

@@ -85,7 +85,8 @@ void TagsManager::init()
     m_busy = true;
     emit busyChanged();
     clear();
-    m_tagListCommand = m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse);
+    m_tagListCommand = m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse,
+                                       ReplyLists(dcTags(), TagBudget, "tags"));
 }
 
 int TagsManager::tagThing(const QString &thingId, const QString &tagId, const QString &value)

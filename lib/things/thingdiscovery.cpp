@@ -165,7 +165,8 @@ int ThingDiscovery::discoverThingsInternal(const QUuid &thingClassId, const QVar
     qCDebug(dcThingManager()).noquote() << "Discovery request:"
                                         << m_binding.engine()->thingManager()->loggable(request);
     const int commandId = m_binding.send(QStringLiteral("Integrations.DiscoverThings"), request,
-                                         &ThingDiscovery::discoverThingsResponse);
+                                         &ThingDiscovery::discoverThingsResponse,
+                                         {{DescriptorBudget, {"thingDescriptors"}}});
     if (commandId >= 0)
         m_pending.append(commandId);
     return commandId;

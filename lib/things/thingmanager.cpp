@@ -180,25 +180,28 @@ void ThingManager::init()
     m_fetchingData = true;
     emit fetchingDataChanged();
     sendCommand(QStringLiteral("Integrations.GetThingClasses"), &ThingManager::getThingClassesResponse,
-                &ThingManager::getThingClassesObjectResponse);
+                &ThingManager::getThingClassesObjectResponse, {{ThingClassBudget, {"thingClasses"}}});
 }
 
-int ThingManager::sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ThingManager::sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                              const QList<ReplyLists::List> &lists)
 {
     if (!m_channel->client()) {
         qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
         return -1;
     }
-    return m_channel->send(method, params, replyMethod);
+    return m_channel->send(method, params, replyMethod, ReplyLists(dcThingManager(), lists));
 }
 
-int ThingManager::sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod)
+int ThingManager::sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod,
+                              const QList<ReplyLists::List> &lists)
 {
     if (!m_channel->client()) {
         qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
         return -1;
     }
-    return m_channel->send(method, QVariantMap(), replyMethod, objectReplyMethod);
+    return m_channel->send(method, QVariantMap(), replyMethod, objectReplyMethod,
+                           ReplyLists(dcThingManager(), lists));
 }
 
 bool ThingManager::lostWithTheLink() const
@@ -323,7 +326,7 @@ void ThingManager::addFetchedThingClasses(const QList<ThingClass *> &thingClasse
 void ThingManager::requestThings()
 {
     sendCommand(QStringLiteral("Integrations.GetThings"), &ThingManager::getThingsResponse,
-                &ThingManager::getThingsObjectResponse);
+                &ThingManager::getThingsObjectResponse, {{ThingBudget, {"things"}}});
 }
 
 void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
@@ -367,14 +370,20 @@ void ThingManager::endThingFetch()
     // chain goes out.
     setFetchingData(false);
     sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(),
-                &ThingManager::getIOConnectionsResponse);
+                &ThingManager::getIOConnectionsResponse, {{IOConnectionBudget, {"ioConnections"}}});
     // The plugins are for setting things up; the vendors follow them, or
     // come at once.
     const QString plugins = QStringLiteral("Integrations.GetPlugins");
     if (jsonRpcClient() && !RequestScopes::covers(jsonRpcClient()->permissions(), plugins))
-        sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
+        requestVendors();
     else
-        sendCommand(plugins, QVariantMap(), &ThingManager::getPluginsResponse);
+        sendCommand(plugins, QVariantMap(), &ThingManager::getPluginsResponse, {{PluginBudget, {"plugins"}}});
+}
+
+void ThingManager::requestVendors()
+{
+    sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse,
+                {{VendorBudget, {"vendors"}}});
 }
 
 void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)
@@ -402,7 +411,7 @@ void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
         collectSecretParamTypes(plugin->paramTypes());
         m_plugins->addPlugin(plugin);
     }
-    sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
+    requestVendors();
 }
 
 void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
@@ -627,7 +636,7 @@ int ThingManager::sendBrowseRequest(BrowserItems *browserItems)
         {QStringLiteral("itemId"), browserItems->itemId()},
     };
     const int commandId = sendCommand(QStringLiteral("Integrations.BrowseThing"), request,
-                                      &ThingManager::browseThingResponse);
+                                      &ThingManager::browseThingResponse, {{BrowserItemBudget, {"items"}}});
     if (commandId < 0)
         return commandId;
     browserItems->setBusy(true);

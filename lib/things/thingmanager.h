@@ -2,6 +2,7 @@
 #define THINGMANAGER_H
 
 #include "core/buildbudget.h"
+#include "core/replylists.h"
 #include "core/idhash.h"
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
@@ -255,10 +256,12 @@ private:
     using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);
     // Sends one request over the session, naming the method of this object
     // that receives the reply, and returns the command id; -1 when nothing
-    // was sent.
-    int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // was sent. lists: those that the reply fills (see CommandChannel::send).
+    int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                    const QList<ReplyLists::List> &lists = {});
     using ObjectReplyMethod = void (ThingManager::*)(int commandId, const WireObject &params);
-    int sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod);
+    int sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod,
+                    const QList<ReplyLists::List> &lists);
     // The first fetch's replies as the lean parser read them, when they
     // succeed: they are the largest of all, and a variant map of them costs
     // more than the parse.
@@ -267,6 +270,7 @@ private:
     void addFetchedThingClasses(const QList<ThingClass *> &thingClasses);
     void addFetchedThings(const QList<Thing *> &things);
     void requestThings();
+    void requestVendors();
     void endThingFetch();
 
 private slots:

@@ -27,6 +27,13 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// What a GetReportProfiles reply fills.
+const QList<ReplyLists::List> &reportProfileLists()
+{
+    static const QList<ReplyLists::List> lists{{ChargingSessions::ReportProfileBudget, {"reportProfiles"}}};
+    return lists;
+}
+
 // The server refuses the report profiles to a user without the right only
 // in its error text.
 bool deniedByTheServer(const ReplyOutcome &reply)
@@ -123,7 +130,7 @@ void ChargingSessions::bindExperience(Engine *engine)
     if (m_reportProfilesAvailable) {
         m_fetchingReportProfiles = true;
         m_binding.send(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
-                       &ChargingSessions::getReportProfilesResponse);
+                       &ChargingSessions::getReportProfilesResponse, reportProfileLists());
     }
 }
 
@@ -359,21 +366,22 @@ QVariantMap ChargingSessions::normalizedReportProfile(const QVariantMap &reportP
     return normalized;
 }
 
-int ChargingSessions::sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ChargingSessions::sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                                         const QList<ReplyLists::List> &lists)
 {
     if (!m_binding.engine())
-        return m_binding.send(method, params, replyMethod);
+        return m_binding.send(method, params, replyMethod, lists);
     if (!m_reportProfilesAvailable) {
         qCWarning(defaultCategory) << "Cannot send" << method << ": the server keeps no report profiles";
         return -1;
     }
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
 int ChargingSessions::getReportProfiles()
 {
     const int commandId = sendProfileRequest(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
-                                             &ChargingSessions::getReportProfilesResponse);
+                                             &ChargingSessions::getReportProfilesResponse, reportProfileLists());
     if (commandId < 0)
         return commandId;
     m_fetchingReportProfiles = true;

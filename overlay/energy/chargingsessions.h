@@ -153,7 +153,9 @@ private:
     int sendConfiguration(const QVariantMap &changedKeys, ReplyMethod replyMethod);
     void settleConfigurationRequest(int commandId, const QVariantMap &data);
 
-    int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                           const QList<ReplyLists::List> &lists = {});
     // A request about one profile, which its reply reports.
     int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
     QUuid takeProfileId(int commandId);

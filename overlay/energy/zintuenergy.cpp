@@ -94,8 +94,9 @@ void ZintuEnergy::setEngine(Engine *engine)
         sendFetch(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), &ZintuEnergy::getAcquisitionToleranceResponse);
         if (versionAtLeast("0.6")) {
             sendFetch(QStringLiteral("ZintuEnergy.GetAvailableSpotMarketProviders"),
-                      &ZintuEnergy::getAvailableSpotMarketProvidersResponse);
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingSchedules"), &ZintuEnergy::getChargingSchedulesResponse);
+                      &ZintuEnergy::getAvailableSpotMarketProvidersResponse, {{SpotMarketProviderBudget, {"providers"}}});
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingSchedules"), &ZintuEnergy::getChargingSchedulesResponse,
+                      {{ChargingScheduleBudget, {"chargingSchedules"}}});
         }
         if (versionAtLeast("1.1")) {
             sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"), &ZintuEnergy::getBatteryLevelLimitsResponse);
@@ -104,12 +105,14 @@ void ZintuEnergy::setEngine(Engine *engine)
                       &ZintuEnergy::getBatteryLevelConsiderationResponse);
         }
         if (!versionAtLeast("1.0")) {
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingInfos"), &ZintuEnergy::getChargingInfosResponse);
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingInfos"), &ZintuEnergy::getChargingInfosResponse,
+                      {{ChargerBudget, {"chargingInfos"}}});
             sendFetch(QStringLiteral("ZintuEnergy.GetLockOnUnplug"), &ZintuEnergy::getLockOnUnplugResponse);
         } else {
             sendFetch(QStringLiteral("ZintuEnergy.GetChargingConfigurations"),
-                      &ZintuEnergy::getChargingConfigurationsResponse);
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingStates"), &ZintuEnergy::getChargingStatesResponse);
+                      &ZintuEnergy::getChargingConfigurationsResponse, {{ChargerBudget, {"chargingConfigurations"}}});
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingStates"), &ZintuEnergy::getChargingStatesResponse,
+                      {{ChargerBudget, {"chargingStates"}}});
         }
     }
 
@@ -190,14 +193,15 @@ ZintuEnergy::WireGeneration ZintuEnergy::generationByVersion() const
     return versionAtLeast("1.0") ? WireGeneration::ChargingConfiguration : WireGeneration::ChargingInfo;
 }
 
-int ZintuEnergy::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ZintuEnergy::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                      const QList<ReplyLists::List> &lists)
 {
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
-int ZintuEnergy::sendFetch(const QString &method, ReplyMethod replyMethod)
+int ZintuEnergy::sendFetch(const QString &method, ReplyMethod replyMethod, const QList<ReplyLists::List> &lists)
 {
-    const int commandId = send(method, QVariantMap(), replyMethod);
+    const int commandId = send(method, QVariantMap(), replyMethod, lists);
     if (commandId >= 0)
         m_pendingFetchRequests.append(commandId);
     return commandId;

@@ -232,8 +232,10 @@ private:
     bool versionAtLeast(const char *literal) const;
     WireGeneration generationByVersion() const;
 
-    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
-    int sendFetch(const QString &method, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+             const QList<ReplyLists::List> &lists = {});
+    int sendFetch(const QString &method, ReplyMethod replyMethod, const QList<ReplyLists::List> &lists = {});
     // Whether the reply being handled is an error or stands for a request
     // lost with the link (its params are no data).
     bool replyFailed() const;

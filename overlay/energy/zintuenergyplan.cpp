@@ -75,7 +75,7 @@ void ZintuEnergy::getSpotMarketConfigurationResponse(int commandId, const QVaria
         updateSpotMarketConfiguration(params);
     if (m_spotMarketEnabled)
         sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketScoreEntries"),
-                  &ZintuEnergy::getSpotMarketScoreEntriesResponse);
+                  &ZintuEnergy::getSpotMarketScoreEntriesResponse, {{ScoreEntryBudget, {"spotMarketScoreEntries"}}});
     verifyFetchingDataFinished(commandId);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QMetaObject>
 
+#include <utility>
+
 CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver, LostRequests lostRequests)
     : QObject(receiver),
       m_client(client),
@@ -16,6 +18,7 @@ CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver, LostReq
     if (client) {
         connect(client, &JsonRpcClient::commandFailed, this, &CommandChannel::onCommandFailed);
         connect(client, &JsonRpcClient::replyUnreadable, this, &CommandChannel::onReplyUnreadable);
+        connect(client, &JsonRpcClient::replyOverBudget, this, &CommandChannel::onReplyOverBudget);
     }
 }
 
@@ -26,28 +29,31 @@ JsonRpcClient *CommandChannel::client() const
     return m_client;
 }
 
-int CommandChannel::send(const QString &method, const QVariantMap &params, const char *replyMethod)
+int CommandChannel::send(const QString &method, const QVariantMap &params, const char *replyMethod,
+                         const ReplyLists &lists)
 {
     const QByteArray name(replyMethod);
-    return send(method, params, [name](QObject *receiver, int commandId, const QVariantMap &params) {
-        QMetaObject::invokeMethod(receiver, name.constData(), Qt::DirectConnection, Q_ARG(int, commandId),
-                                  Q_ARG(QVariantMap, params));
-    });
+    return send(
+            method, params,
+            [name](QObject *receiver, int commandId, const QVariantMap &params) {
+                QMetaObject::invokeMethod(receiver, name.constData(), Qt::DirectConnection, Q_ARG(int, commandId),
+                                          Q_ARG(QVariantMap, params));
+            },
+            ObjectReplyFunction(), lists);
 }
 
 int CommandChannel::send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction,
-                         ObjectReplyFunction objectReplyFunction)
+                         ObjectReplyFunction objectReplyFunction, const ReplyLists &lists)
 {
     if (!m_client || !m_receiver)
         return -1;
-    const int commandId = objectReplyFunction
-            ? m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"),
-                                    QStringLiteral("objectReplyReceived"))
-            : m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
+    const int commandId =
+            m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"),
+                                  objectReplyFunction ? QStringLiteral("objectReplyReceived") : QString(), lists);
     // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
         m_pending.insert(commandId,
-                         {std::move(replyFunction), std::move(objectReplyFunction), false, false, QString()});
+                         {std::move(replyFunction), std::move(objectReplyFunction), false, false, false, QString()});
     return commandId;
 }
 
@@ -68,10 +74,12 @@ bool CommandChannel::replyLost() const
 
 bool CommandChannel::admits(const BuildBudget &budget, qsizetype count, const QLoggingCategory &category)
 {
+    // The session named the list, and closes.
+    if (m_replyOverBudget)
+        return false;
     if (budget.admits(count, category))
         return true;
-    m_reply = ReplyOutcome::malformed(
-            QStringLiteral("it lists more %1 than this program holds").arg(QLatin1String(budget.entries)));
+    m_reply = ReplyOutcome::malformed(budget.refusal());
     if (m_client) {
         // Nothing of the reply was built: what the parser made of it goes
         // now, not once the interface has shown what came of it.
@@ -158,6 +166,14 @@ void CommandChannel::onReplyUnreadable(int commandId)
         it->unreadable = true;
 }
 
+void CommandChannel::onReplyOverBudget(int commandId)
+{
+    // Before the failure is delivered, which comes queued.
+    const auto it = m_pending.find(commandId);
+    if (it != m_pending.end())
+        it->overBudget = true;
+}
+
 void CommandChannel::deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome)
 {
     deliverWith(commandId, outcome, [&](const Pending &pending) { pending.reply(m_receiver, commandId, params); });
@@ -181,9 +197,11 @@ void CommandChannel::deliverWith(int commandId, const ReplyOutcome &outcome,
     // A reply method that runs the event loop leaves the outer reply as it
     // was.
     const ReplyOutcome outer = m_reply;
+    const bool outerOverBudget = std::exchange(m_replyOverBudget, pending.overBudget);
     m_reply = outcome;
     // The reply itself, which a list refused for its length turns unreadable.
     const ReplyInDelivery::Scope delivering(m_reply);
     call(pending);
     m_reply = outer;
+    m_replyOverBudget = outerOverBudget;
 }

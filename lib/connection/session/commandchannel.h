@@ -2,6 +2,7 @@
 #define COMMANDCHANNEL_H
 
 #include "connection/session/replyoutcome.h"
+#include "core/replylists.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -53,19 +54,26 @@ public:
     JsonRpcClient *client() const;
 
     // Sends "Namespace.Method" and returns the command id; -1 when the
-    // channel is retired or its client is gone.
-    int send(const QString &method, const QVariantMap &params, const char *replyMethod);
+    // channel is retired or its client is gone. lists declares the lists
+    // that the reply fills (see JsonRpcClient::sendCommand): one over its
+    // budget reaches the reply method as unreadable, where admits() then
+    // refuses every list.
+    int send(const QString &method, const QVariantMap &params, const char *replyMethod,
+             const ReplyLists &lists = ReplyLists());
     // The same with the reply method as a member of the receiver's class, so
     // that the compiler checks it.
     template<typename Receiver>
     int send(const QString &method, const QVariantMap &params,
-             void (Receiver::*replyMethod)(int, const QVariantMap &))
+             void (Receiver::*replyMethod)(int, const QVariantMap &), const ReplyLists &lists = ReplyLists())
     {
         static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver is a QObject");
         Q_ASSERT(qobject_cast<Receiver *>(m_receiver.data()));
-        return send(method, params, [replyMethod](QObject *receiver, int commandId, const QVariantMap &params) {
-            (static_cast<Receiver *>(receiver)->*replyMethod)(commandId, params);
-        });
+        return send(
+                method, params,
+                [replyMethod](QObject *receiver, int commandId, const QVariantMap &params) {
+                    (static_cast<Receiver *>(receiver)->*replyMethod)(commandId, params);
+                },
+                ObjectReplyFunction(), lists);
     }
 
     // The same, and a successful reply comes as parsed to objectReplyMethod
@@ -74,7 +82,7 @@ public:
     template<typename Receiver>
     int send(const QString &method, const QVariantMap &params,
              void (Receiver::*replyMethod)(int, const QVariantMap &),
-             void (Receiver::*objectReplyMethod)(int, const WireObject &))
+             void (Receiver::*objectReplyMethod)(int, const WireObject &), const ReplyLists &lists = ReplyLists())
     {
         static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver is a QObject");
         Q_ASSERT(qobject_cast<Receiver *>(m_receiver.data()));
@@ -85,7 +93,8 @@ public:
                 },
                 [objectReplyMethod](QObject *receiver, int commandId, const WireObject &params) {
                     (static_cast<Receiver *>(receiver)->*objectReplyMethod)(commandId, params);
-                });
+                },
+                lists);
     }
 
     // What became of the request whose reply is being handled; an empty
@@ -103,7 +112,9 @@ public:
     // the log names the list, the reply reads as unreadable from here on
     // (so its method takes the path of a failure), what the session parsed
     // of it is given back, and the session is closed to be tried again, with
-    // the words the interface shows for an unreadable answer.
+    // the words the interface shows for an unreadable answer. A reply that
+    // the session refused already for a declared list admits none: its
+    // method takes the same path.
     bool admits(const BuildBudget &budget, qsizetype count, const QLoggingCategory &category);
 
     // Drops all replies still to come, sends nothing more and deletes the
@@ -116,12 +127,13 @@ private slots:
     void objectReplyReceived(int commandId, const WireObject &params);
     void onCommandFailed(int commandId, const QString &error);
     void onReplyUnreadable(int commandId);
+    void onReplyOverBudget(int commandId);
 
 private:
     using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
     using ObjectReplyFunction = std::function<void(QObject *receiver, int commandId, const WireObject &params)>;
     int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction,
-             ObjectReplyFunction objectReplyFunction = ObjectReplyFunction());
+             ObjectReplyFunction objectReplyFunction, const ReplyLists &lists);
     void deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome);
     void deliverObject(int commandId, const WireObject &params, const ReplyOutcome &outcome);
 
@@ -131,6 +143,7 @@ private:
         ObjectReplyFunction objectReply;
         bool failed = false;
         bool unreadable = false;
+        bool overBudget = false;
         QString error;
     };
     void deliverWith(int commandId, const ReplyOutcome &outcome, const std::function<void(const Pending &)> &call);
@@ -140,6 +153,8 @@ private:
     LostRequests m_lostRequests;
     QHash<int, Pending> m_pending;
     ReplyOutcome m_reply;
+    // Whether the reply being handled was refused for a declared list.
+    bool m_replyOverBudget = false;
 };
 
 #endif // COMMANDCHANNEL_H

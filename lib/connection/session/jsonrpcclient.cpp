@@ -51,6 +51,13 @@ void JsonRpcClient::initialize()
 
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
     connect(&m_pump, &JsonRpcMessagePump::replyUnreadable, this, &JsonRpcClient::replyUnreadable);
+    connect(&m_pump, &JsonRpcMessagePump::replyOverBudget, this, &JsonRpcClient::replyOverBudget);
+    // Queued after the caller's failure, which comes queued too: a manager
+    // of the first fetch names the list it asked for before the session
+    // closes.
+    connect(
+            &m_pump, &JsonRpcMessagePump::replyOverBudget, this,
+            [this]() { retryLater(SessionErrorUnreadableAnswer); }, Qt::QueuedConnection);
     connect(&m_pump, &JsonRpcMessagePump::responseReceived, this, &JsonRpcClient::responseReceived);
     m_pump.setResponsesWatched([this]() {
         return isSignalConnected(QMetaMethod::fromSignal(&JsonRpcClient::responseReceived));
@@ -116,9 +123,11 @@ int JsonRpcClient::sendCommand(const QString &method, const QVariantMap &params,
 }
 
 int JsonRpcClient::sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
-                               const QString &callbackMethod, const QString &objectCallbackMethod)
+                               const QString &callbackMethod, const QString &objectCallbackMethod,
+                               const ReplyLists &lists)
 {
-    return m_pump.sendCommand(method, params, caller, callbackMethod, objectCallbackMethod, m_handshake.token());
+    return m_pump.sendCommand(method, params, caller, callbackMethod, objectCallbackMethod, m_handshake.token(),
+                              lists);
 }
 
 int JsonRpcClient::sendCommand(const QString &method, QObject *caller, const QString &callbackMethod)

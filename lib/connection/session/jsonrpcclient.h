@@ -117,9 +117,17 @@ public:
     // objectCallbackMethod (int commandId, WireObject params) as the lean
     // parser read it instead: large replies are read without building
     // variant maps. Errors, lost requests and replies from the cache still
-    // reach callbackMethod.
+    // reach callbackMethod. objectCallbackMethod may be empty.
+    //
+    // A reply that fills any of lists beyond its budget is refused before
+    // anything of it is built: it reads as unreadable (replyUnreadable,
+    // commandFailed, replyOverBudget), and the session is closed and tried
+    // again with SessionErrorUnreadableAnswer, once the caller has had the
+    // failure. The caller checks the lengths of the replies that come as
+    // they are (small ones, and those from the cache) itself.
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
-                    const QString &callbackMethod, const QString &objectCallbackMethod);
+                    const QString &callbackMethod, const QString &objectCallbackMethod,
+                    const ReplyLists &lists = ReplyLists());
     // The reply message whose callback is running ("id", "status", "params",
     // "error"); empty outside one.
     QVariantMap currentReply() const;
@@ -240,6 +248,9 @@ signals:
     void requestTimedOut(int commandId, const QString &method);
     // A reply came but could not be read; commandFailed follows for it.
     void replyUnreadable(int commandId);
+    // After commandFailed: the unreadable reply was refused for a list over
+    // its budget (see sendCommand).
+    void replyOverBudget(int commandId);
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
     void linkSecurityChanged();

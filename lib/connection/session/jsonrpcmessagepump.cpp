@@ -4,9 +4,9 @@
 #include "connection/session/requestscopes.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/buildbudget.h"
 #include "core/freedmemory.h"
 #include "core/jsonrpcid.h"
-#include "core/jsonvaluecount.h"
 #include "core/jsonvariant.h"
 #include "core/loggablejson.h"
 
@@ -18,6 +18,7 @@
 #include <QThreadPool>
 
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -82,6 +83,9 @@ JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *par
 
 JsonRpcMessagePump::~JsonRpcMessagePump()
 {
+    // A message being taken in goes first: its thread stops at once, while
+    // the members it could hand on to are all still here.
+    m_intake.abandon();
     qDeleteAll(m_pendingRequests);
     m_pendingRequests.clear();
     m_deadlines.clear();
@@ -102,7 +106,8 @@ int JsonRpcMessagePump::sendCommand(const QString &method, const QVariantMap &pa
 }
 
 int JsonRpcMessagePump::sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
-                                    const QString &callback, const QString &objectCallback, const QByteArray &token)
+                                    const QString &callback, const QString &objectCallback, const QByteArray &token,
+                                    const ReplyLists &lists)
 {
     JsonRpcReply *reply = createReply(method, params, caller, callback);
     if (!reply)
@@ -113,6 +118,9 @@ int JsonRpcMessagePump::sendCommand(const QString &method, const QVariantMap &pa
         reply->setObjectCallback(objectCallback);
         ++m_pendingObjectReplies;
     }
+    reply->setLists(lists);
+    if (!objectCallback.isEmpty() || !lists.isEmpty())
+        m_expectations.insert(reply->commandId(), {!objectCallback.isEmpty(), lists});
     return sendPending(reply, Framing::Compact, token);
 }
 
@@ -213,6 +221,7 @@ JsonRpcReply *JsonRpcMessagePump::takePendingRequest(int commandId)
 {
     m_deadlines.remove(commandId);
     m_dueMarks.remove(commandId);
+    m_expectations.remove(commandId);
     JsonRpcReply *reply = m_pendingRequests.take(commandId);
     if (reply && !reply->objectCallback().isEmpty())
         --m_pendingObjectReplies;
@@ -433,6 +442,7 @@ void JsonRpcMessagePump::receiveLimitReached()
 
 void JsonRpcMessagePump::clearReceived()
 {
+    m_intake.abandon();
     m_received.clear();
 }
 
@@ -454,20 +464,25 @@ bool JsonRpcMessagePump::releaseObjectReply()
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
-    const FreedMemory::AfterMessage giveBack(message.size());
-    // Only a message of at least two bytes per value can hold that many.
-    if (message.size() > 2 * MaximumValues && JsonValueCount::count(message, MaximumValues) > MaximumValues) {
-        ++m_parsedMessages;
-        dropUnreadable(message, QStringLiteral("it holds more than %1 values, far more than any message"
-                                               " of the protocol")
-                                        .arg(MaximumValues));
+    if (message.size() >= FreedMemory::LargeTextBytes) {
+        // Reading it and making it into variants takes seconds for tens of
+        // megabytes, and more on a slow device: the event loop (the
+        // interface, a termination signal) goes on meanwhile, and the
+        // messages after it wait for it.
+        m_received.hold();
+        // From its start to its end, whether it is handled or abandoned.
+        const auto giveBack = std::make_shared<FreedMemory::AfterMessage>(message.size());
+        m_intake.start(std::move(message), m_expectations, MaximumValues, [this, giveBack](TakenMessage taken) {
+            take(std::move(taken));
+            m_received.resume();
+        });
         return;
     }
     if (m_pendingObjectReplies > 0) {
         // Whatever is no reply for an object callback, and whatever the lean
         // parser refuses, is read the usual way below.
         WireObject wireObject = WireObject::parse(message);
-        if (wireObject.isValid() && handleObjectReply(std::move(wireObject), &message)) {
+        if (wireObject.isValid() && handleObjectReply(wireObject, &message)) {
             ++m_parsedMessages;
             return;
         }
@@ -475,9 +490,6 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
     std::optional<QJsonObject> object = parseMessage(std::move(message));
     if (!object)
         return;
-    // The document is taken apart while the map is built, so that a large
-    // message is never held as text, document and map at once
-    // (bench_largemessage measures it).
     const QVariantMap map = JsonVariant::takeMap(std::move(*object));
     object.reset();
     if (map.contains(QStringLiteral("notification")))
@@ -486,27 +498,42 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         handleReply(map);
 }
 
-bool JsonRpcMessagePump::handleObjectReply(WireObject message, QByteArray *text)
+void JsonRpcMessagePump::take(TakenMessage message)
 {
-    using simdjson::dom::element;
-    element field;
-    if (WireValues::find(message.object(), u"notification", &field))
-        return false;
-    // Errors are never data: they, and anything unusual, take the map path
-    // that every other reply takes.
-    std::string_view status;
-    if (!WireValues::find(message.object(), u"status", &field) || field.get_string().get(status) != simdjson::SUCCESS
-            || status != "success")
-        return false;
-    element paramsElement;
-    if (!WireValues::find(message.object(), u"params", &paramsElement))
-        return false;
-    ObjectInHand inHand{message.at(paramsElement), false};
+    ++m_parsedMessages;
+    switch (message.form) {
+    case TakenMessage::Form::Map:
+        if (message.map.contains(QStringLiteral("notification")))
+            handleNotification(message.map);
+        else
+            handleReply(message.map);
+        break;
+    case TakenMessage::Form::Object: {
+        if (handleObjectReply(message.object))
+            break;
+        // Its caller is gone: the reply still ends its request as any other.
+        const std::optional<int> id = MessageIntake::replyId(message.object.object());
+        if (id && m_pendingRequests.contains(*id))
+            handleReply(message.object.toVariantMap());
+        break;
+    }
+    case TakenMessage::Form::Unreadable:
+        dropUnreadable(message.textSize, message.id, message.reason);
+        break;
+    case TakenMessage::Form::ListRefused:
+        refuseList(*message.id, message.list, message.listed);
+        break;
+    case TakenMessage::Form::Abandoned:
+        break;
+    }
+}
+
+bool JsonRpcMessagePump::handleObjectReply(WireObject &message, QByteArray *text)
+{
+    ObjectInHand inHand{MessageIntake::successParams(message), false};
     if (!inHand.params.isValid())
         return false;
-    if (!WireValues::find(message.object(), u"id", &field))
-        return false;
-    const std::optional<int> id = JsonRpcId::fromValue(WireValues::toVariant(field));
+    const std::optional<int> id = MessageIntake::replyId(message.object());
     if (!id)
         return false;
     JsonRpcReply *pending = m_pendingRequests.value(*id);
@@ -515,7 +542,8 @@ bool JsonRpcMessagePump::handleObjectReply(WireObject message, QByteArray *text)
 
     // The document holds its own copy of every value: the text would only
     // sit beside it, and beside all that the caller makes of it.
-    *text = QByteArray();
+    if (text)
+        *text = QByteArray();
 
     const int commandId = *id;
     JsonRpcReply *reply = takePendingRequest(commandId);
@@ -553,12 +581,11 @@ bool JsonRpcMessagePump::handleObjectReply(WireObject message, QByteArray *text)
 std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
 {
     QJsonParseError error;
-    // A message of megabytes (a long list of rules, say) is parsed apart
-    // from the objects read from it.
-    QJsonDocument document = FreedMemory::parse(message, &error);
+    QJsonDocument document = QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        dropUnreadable(message, QStringLiteral("it is no JSON object: %1").arg(error.errorString()));
+        dropUnreadable(message.size(), JsonRpcId::findInText(message),
+                       QStringLiteral("it is no JSON object: %1").arg(error.errorString()));
         return std::nullopt;
     }
     // The text goes first; the object is the document's only owner after.
@@ -568,18 +595,31 @@ std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
     return object;
 }
 
-void JsonRpcMessagePump::dropUnreadable(const QByteArray &message, const QString &reason)
+void JsonRpcMessagePump::dropUnreadable(qsizetype size, std::optional<int> commandId, const QString &reason)
 {
-    qCWarning(dcJsonRpc()).noquote() << "Dropping a message of" << message.size() << "bytes from the server:" << reason;
+    qCWarning(dcJsonRpc()).noquote() << "Dropping a message of" << size << "bytes from the server:" << reason;
     // A reply that cannot be read (a number out of range, say) still ends
     // its request: the caller hears of it and can go on.
-    const std::optional<int> commandId = JsonRpcId::findInText(message);
     if (commandId && m_pendingRequests.contains(*commandId)) {
         emit replyUnreadable(*commandId);
         failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1").arg(reason));
     } else {
         emit invalidDataReceived();
     }
+}
+
+void JsonRpcMessagePump::refuseList(int commandId, int list, qsizetype listed)
+{
+    // Its request may have ended meanwhile (its time ran out).
+    const JsonRpcReply *reply = m_pendingRequests.value(commandId);
+    if (!reply)
+        return;
+    const ReplyLists lists = reply->lists();
+    const BuildBudget budget = lists.lists().at(list).budget;
+    budget.admits(listed, lists.category() ? *lists.category() : dcJsonRpc());
+    emit replyUnreadable(commandId);
+    failPendingRequest(commandId, budget.refusal());
+    emit replyOverBudget(commandId);
 }
 
 void JsonRpcMessagePump::handleNotification(const QVariantMap &message)

@@ -1,8 +1,11 @@
 #ifndef JSONRPCMESSAGEPUMP_H
 #define JSONRPCMESSAGEPUMP_H
 
+#include "core/apartintake.h"
 #include "core/jsonmessagequeue.h"
 #include "connection/session/replycache.h"
+#include "core/messageintake.h"
+#include "core/replylists.h"
 #include "core/wireobject.h"
 
 #include <QElapsedTimer>
@@ -66,9 +69,17 @@ public:
     // parser read it, for replies too large to take apart into variant maps
     // at no cost. All other outcomes (errors, a reply from the cache, a lost
     // request) still reach callback. During objectCallback the current reply
-    // holds every key of the message but "params".
+    // holds every key of the message but "params". objectCallback may be
+    // empty.
+    //
+    // A reply too large to be read in a moment is taken in beside the event
+    // loop; one whose lists, as lists declares them, are over their budgets
+    // is refused before anything of it is built: the log of the lists'
+    // category names the list, the request fails as unreadable
+    // (replyUnreadable, commandFailed), and replyOverBudget follows.
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
-                    const QString &objectCallback, const QByteArray &token);
+                    const QString &objectCallback, const QByteArray &token,
+                    const ReplyLists &lists = ReplyLists());
     // Called from an object callback that has read all it needs of its
     // reply: the parsed message goes at once, and the object the callback
     // was handed is invalid from then on. A reply that is still to be cached
@@ -131,8 +142,11 @@ public:
 
     // Bytes from the server. Complete messages are handled in order, in
     // batches of bounded time, the rest in later passes of the event loop.
+    // A large message is taken in on a thread of its own meanwhile, and
+    // handled once it is; the messages after it wait for it.
     void receive(const QByteArray &data);
-    // Forgets the bytes and messages received but not handled yet.
+    // Forgets the bytes and messages received but not handled yet, and
+    // abandons a message being taken in.
     void clearReceived();
     qint64 parsedMessageCount() const;
 
@@ -144,6 +158,11 @@ signals:
     // A reply came for the request but was no JSON object; commandFailed
     // follows for it.
     void replyUnreadable(int commandId);
+    // After replyUnreadable and commandFailed: the reply was refused unread
+    // because a list it fills is over the budget its request declared (the
+    // log named it). The session cannot go on without it: it is to be
+    // closed and tried again.
+    void replyOverBudget(int commandId);
     void responseReceived(int commandId, const QVariantMap &response);
     // An "unauthorized" reply, before its callback runs.
     void tokenRejected(bool requestCarriedToken);
@@ -177,14 +196,18 @@ private:
     void expireRequests();
     void receiveLimitReached();
     void handleMessage(QByteArray message);
+    // Hands on what was made of a large message, once it was taken in.
+    void take(TakenMessage message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
     std::optional<QJsonObject> parseMessage(QByteArray message);
     // Hands a successful reply to its request's object callback, after
-    // letting go of its text; false, with nothing done, when it is no such
-    // reply.
-    bool handleObjectReply(WireObject message, QByteArray *text);
-    // Fails the reply that the message's text names, if any.
-    void dropUnreadable(const QByteArray &message, const QString &reason);
+    // letting go of the message and of its text (when given); false, with
+    // nothing done, when it is no such reply.
+    bool handleObjectReply(WireObject &message, QByteArray *text = nullptr);
+    // Fails the reply that the message's text named, if any.
+    void dropUnreadable(qsizetype size, std::optional<int> commandId, const QString &reason);
+    // Fails the reply whose declared list of that index listed that many.
+    void refuseList(int commandId, int list, qsizetype listed);
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     // Calls back with the message's id and params, the message being the
@@ -228,6 +251,8 @@ private:
     std::function<bool()> m_responsesWatched;
     // Pending requests with an object callback.
     int m_pendingObjectReplies = 0;
+    // What pending requests said of their replies, where they said anything.
+    ReplyExpectations m_expectations;
     QVariantMap m_currentReply;
 
     // In registration order; a handler may be listed under several
@@ -235,6 +260,9 @@ private:
     QList<Registration> m_registrations;
     QHash<QObject *, QString> m_handlerSlots;
     QHash<QObject *, QMetaObject::Connection> m_handlerWatches;
+    // Last, so that it goes first: its threads end before anything they
+    // might hand on to is gone.
+    ApartIntake m_intake;
 };
 
 #endif // JSONRPCMESSAGEPUMP_H

@@ -75,3 +75,13 @@ void JsonRpcReply::setObjectCallback(const QString &objectCallback)
 {
     m_objectCallback = objectCallback;
 }
+
+ReplyLists JsonRpcReply::lists() const
+{
+    return m_lists;
+}
+
+void JsonRpcReply::setLists(const ReplyLists &lists)
+{
+    m_lists = lists;
+}

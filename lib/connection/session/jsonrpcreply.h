@@ -1,6 +1,8 @@
 #ifndef JSONRPCREPLY_H
 #define JSONRPCREPLY_H
 
+#include "core/replylists.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -28,6 +30,9 @@ public:
     // empty for none. Every other reply goes to callback().
     QString objectCallback() const;
     void setObjectCallback(const QString &objectCallback);
+    // The lists that the reply fills, as the caller declared them.
+    ReplyLists lists() const;
+    void setLists(const ReplyLists &lists);
 
     // Whether the request went out with a non-empty token. A rejection of a
     // request that carried no token says nothing about the stored token.
@@ -45,6 +50,7 @@ private:
     QPointer<QObject> m_caller;
     QString m_callback;
     QString m_objectCallback;
+    ReplyLists m_lists;
     bool m_carriedToken = false;
 };
 

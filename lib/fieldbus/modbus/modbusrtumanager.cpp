@@ -181,7 +181,8 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
     for (const QVariant &modbusRtuMaster : modbusRtuMasters)
         m_modbusRtuMasters->addModbusRtuMaster(unpackModbusRtuMaster(modbusRtuMaster.toMap()));
 
-    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), &ModbusRtuManager::getSerialPortsResponse);
+    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), &ModbusRtuManager::getSerialPortsResponse,
+                {{SerialPortBudget, {"serialPorts"}}});
 }
 
 void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
@@ -220,7 +221,7 @@ void ModbusRtuManager::init()
     m_modbusRtuMasters->clear();
     m_binding.registerNotifications();
     setFetchingData(sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
-                                &ModbusRtuManager::getModbusRtuMastersResponse)
+                                &ModbusRtuManager::getModbusRtuMastersResponse, {{MasterBudget, {"modbusRtuMasters"}}})
                     >= 0);
 }
 
@@ -248,13 +249,14 @@ void ModbusRtuManager::setFetchingData(bool fetchingData)
     emit fetchingDataChanged();
 }
 
-int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                                  const QList<ReplyLists::List> &lists)
 {
     if (!m_binding.engine()) {
         qCWarning(modbusLog()) << "No engine set on the Modbus RTU manager. Not sending" << method;
         return -1;
     }
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
 QString ModbusRtuManager::replyError(const QVariantMap &params) const

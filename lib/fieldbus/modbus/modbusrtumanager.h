@@ -93,7 +93,9 @@ private:
     void onEngineDestroyed();
     void setSupported(bool supported);
     void setFetchingData(bool fetchingData);
-    int sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                    const QList<ReplyLists::List> &lists = {});
     // The reply's "modbusError"; never the no-error key for a failed request.
     QString replyError(const QVariantMap &params) const;
     QVariantMap lineSettings(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,

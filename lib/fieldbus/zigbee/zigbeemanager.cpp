@@ -30,10 +30,7 @@ ZigbeeManager::ZigbeeManager(QObject *parent)
       m_adapters(new ZigbeeAdapters(this)),
       m_networks(new ZigbeeNetworks(this)),
       m_nodeRequests(
-              [this](const QUuid &networkUuid) {
-                  return send(QStringLiteral("Zigbee.GetNodes"), networkParams(networkUuid),
-                              &ZigbeeManager::getNodesResponse);
-              },
+              [this](const QUuid &networkUuid) { return requestNodes(networkUuid); },
               [](const QUuid &networkUuid) {
                   qCDebug(dcZigbee()) << "The nodes of the Zigbee network" << networkUuid.toString()
                                       << "were not asked for: the link is gone";
@@ -123,7 +120,13 @@ int ZigbeeManager::factoryResetNetwork(const QUuid &networkUuid)
 
 void ZigbeeManager::getNodes(const QUuid &networkUuid)
 {
-    send(QStringLiteral("Zigbee.GetNodes"), networkParams(networkUuid), &ZigbeeManager::getNodesResponse);
+    requestNodes(networkUuid);
+}
+
+int ZigbeeManager::requestNodes(const QUuid &networkUuid)
+{
+    return send(QStringLiteral("Zigbee.GetNodes"), networkParams(networkUuid), &ZigbeeManager::getNodesResponse,
+                {{NodeBudget, {"zigbeeNodes"}}});
 }
 
 int ZigbeeManager::removeNode(const QUuid &networkUuid, const QString &ieeeAddress)
@@ -356,8 +359,9 @@ void ZigbeeManager::init()
     m_availableBackends.clear();
     m_binding.registerNotifications();
     send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
-    send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse);
-    send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse);
+    send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse, {{AdapterBudget, {"adapters"}}});
+    send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse,
+         {{NetworkBudget, {"zigbeeNetworks"}}});
 }
 
 void ZigbeeManager::setFetchingData(bool fetchingData)
@@ -375,9 +379,10 @@ void ZigbeeManager::abandonFetch()
         setFetchingData(false);
 }
 
-int ZigbeeManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ZigbeeManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                        const QList<ReplyLists::List> &lists)
 {
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
 ZigbeeManager::ZigbeeError ZigbeeManager::zigbeeErrorOf(const QVariantMap &params) const

@@ -37,7 +37,7 @@ ZWaveManager::ZWaveManager(QObject *parent)
       m_nodeRequests(
               [this](const QUuid &networkUuid) {
                   return send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
-                              &ZWaveManager::getNodesResponse);
+                              &ZWaveManager::getNodesResponse, {{NodeBudget, {"nodes"}}});
               },
               [](const QUuid &networkUuid) {
                   qCDebug(dcZWave()) << "The nodes of the Z-Wave network" << networkUuid.toString()
@@ -287,8 +287,9 @@ void ZWaveManager::init()
     m_serialPorts->clear();
     m_binding.registerNotifications();
     send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
-    send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse);
-    send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse);
+    send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
+         {{SerialPortBudget, {"serialPorts"}}});
+    send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse, {{NetworkBudget, {"networks"}}});
 }
 
 void ZWaveManager::leaveEngine()
@@ -307,9 +308,10 @@ void ZWaveManager::setFetchingData(bool fetchingData)
     emit fetchingDataChanged();
 }
 
-int ZWaveManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+int ZWaveManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+                       const QList<ReplyLists::List> &lists)
 {
-    return m_binding.send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod, lists);
 }
 
 ZWaveManager::ZWaveError ZWaveManager::zwaveErrorOf(const QVariantMap &params) const

@@ -135,7 +135,9 @@ private:
     void init();
     void leaveEngine();
     void setFetchingData(bool fetchingData);
-    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // lists: those that the reply fills (see CommandChannel::send).
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
+             const QList<ReplyLists::List> &lists = {});
     // The server's error of the reply being handled; -1 for a failed reply
     // that names no error of its own, and for a missing or unknown key.
     ZWaveError zwaveErrorOf(const QVariantMap &params) const;

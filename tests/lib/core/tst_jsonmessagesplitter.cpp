@@ -6,6 +6,9 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include <cstring>
+#include <utility>
+
 using ByteArrays = QList<QByteArray>;
 
 namespace {
@@ -196,6 +199,71 @@ private slots:
         QCOMPARE(queue.heldBytes(), 0);
         // Reading goes on (for the owner to close the link), not paused for ever.
         QVERIFY(reading.isEmpty() || !reading.last());
+    }
+
+    // A message handled later (taken in on a thread of its own) keeps its
+    // place: what comes after it waits, also what arrives meanwhile, and its
+    // bytes count as held until it is done.
+    void aHeldMessageKeepsTheOnesAfterItWaiting()
+    {
+        JsonMessageQueue queue(dcTestQueue(), 1024);
+        ByteArrays handled;
+        queue.setMessageHandler([&](QByteArray message) {
+            handled << message;
+            if (message.contains("held"))
+                queue.hold();
+        });
+        const QByteArray held = "{\"held\":1}";
+        queue.receive("{\"a\":1}\n" + held + "\n{\"b\":2}\n");
+        QCOMPARE(handled, (ByteArrays{"{\"a\":1}", held}));
+        queue.receive("{\"c\":3}\n");
+        QCOMPARE(handled.size(), 2);
+        QVERIFY(queue.hasUnhandled());
+        QCOMPARE(queue.heldBytes(), held.size() + qsizetype(strlen("{\"b\":2}") + strlen("{\"c\":3}\n")));
+        QVERIFY(queue.handledMark() < queue.receivedMark());
+
+        queue.resume();
+        QTRY_COMPARE(handled, (ByteArrays{"{\"a\":1}", held, "{\"b\":2}", "{\"c\":3}"}));
+        QCOMPARE(queue.heldBytes(), 0);
+        QCOMPARE(queue.handledMark(), queue.receivedMark());
+    }
+
+    // Reading pauses while a held message and what came after it fill the
+    // bound, and resumes once all of it is handled; a link that closes
+    // forgets the held message.
+    void aHeldMessageCountsTowardsTheBound()
+    {
+        JsonMessageQueue queue(dcTestQueue(), 64);
+        QList<bool> reading;
+        queue.setReadingControl([&reading](bool paused) {
+            reading << paused;
+            return true;
+        });
+        int handled = 0;
+        bool holdNext = true;
+        queue.setMessageHandler([&](QByteArray) {
+            ++handled;
+            if (std::exchange(holdNext, false))
+                queue.hold();
+        });
+        queue.receive("{\"held\":\"" + QByteArray(40, 'x') + "\"}\n");
+        QVERIFY(reading.isEmpty());
+        queue.receive("{\"next\":\"" + QByteArray(20, 'x') + "\"}\n");
+        QCOMPARE(reading, QList<bool>{true});
+        QCOMPARE(handled, 1);
+
+        queue.resume();
+        QTRY_COMPARE(handled, 2);
+        QCOMPARE(reading, (QList<bool>{true, false}));
+
+        holdNext = true;
+        queue.receive("{\"held\":1}\n{\"after\":1}\n");
+        QCOMPARE(handled, 3);
+        queue.clear();
+        QCOMPARE(queue.heldBytes(), 0);
+        QVERIFY(!queue.hasUnhandled());
+        queue.receive("{\"new\":1}\n");
+        QCOMPARE(handled, 4);
     }
 
     void garbageWithoutLineBreakIsNotBuffered()

@@ -24,6 +24,8 @@ qsizetype valuesIn(const QJsonValue &value)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<const char *>)
+
 class TestJsonValueCount : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,73 @@ private slots:
         const QByteArray json = "[" + QByteArray("1,").repeated(1000) + "1]";
         QCOMPARE(JsonValueCount::count(json, 10), qsizetype(11));
         QCOMPARE(JsonValueCount::count(json, 5000), qsizetype(1002));
+    }
+
+    void theListsOfAReplyAreCountedAsItsParseReadsThem_data()
+    {
+        using Keys = QList<const char *>;
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("one list") << QByteArray("{\"id\":1,\"params\":{\"l\":[{},{},{}]}}") << Keys{"l"} << 3;
+        QTest::newRow("none") << QByteArray("{\"id\":1,\"params\":{\"l\":[ ]}}") << Keys{"l"} << 0;
+        QTest::newRow("entries that are lists themselves")
+                << QByteArray("{\"params\":{\"l\":[[1,2],[],{\"a\":[3,4]}]}}") << Keys{"l"} << 3;
+        QTest::newRow("brackets, commas and quotes in strings")
+                << QByteArray("{\"params\":{\"l\":[\"a,]b\",\"c\\\"],[\",\"\\\\\"]}}") << Keys{"l"} << 3;
+        QTest::newRow("blanks everywhere")
+                << QByteArray(" {\n \"params\" : { \"l\" :\t[ 1 ,\r\n 2 ] } } ") << Keys{"l"} << 2;
+        QTest::newRow("the id after the params") << QByteArray("{\"params\":{\"l\":[1,2]},\"id\":1}") << Keys{"l"} << 2;
+        QTest::newRow("several keys") << QByteArray("{\"params\":{\"a\":[1],\"b\":[2,3],\"c\":[4]}}")
+                                      << Keys{"a", "b"} << 3;
+        QTest::newRow("every list") << QByteArray("{\"params\":{\"a\":[1],\"b\":[2,3],\"s\":\"x\",\"o\":{\"c\":[5]}}}")
+                                    << Keys{} << 3;
+        QTest::newRow("a key given twice") << QByteArray("{\"params\":{\"l\":[1,2,3],\"l\":[1]}}") << Keys{"l"} << 1;
+        QTest::newRow("params given twice") << QByteArray("{\"params\":{\"l\":[1,2,3]},\"params\":{\"m\":[1]}}")
+                                            << Keys{"l"} << 0;
+        QTest::newRow("a key with escapes") << QByteArray("{\"params\":{\"\\u006c\\/\":[1,2]}}") << Keys{"l/"} << 2;
+        QTest::newRow("a key that only looks alike")
+                << QByteArray("{\"params\":{\"\\u00ec\":[1,2],\"l \":[1]}}") << Keys{"l"} << 0;
+        QTest::newRow("no list under the key") << QByteArray("{\"params\":{\"l\":{\"a\":[1,2]}}}") << Keys{"l"} << 0;
+        QTest::newRow("a list elsewhere") << QByteArray("{\"other\":{\"l\":[1,2]},\"l\":[3]}") << Keys{"l"} << 0;
+        QTest::newRow("a notification") << QByteArray("{\"notification\":\"A.B\",\"params\":{\"l\":[1,2]}}")
+                                        << Keys{"l"} << 0;
+        QTest::newRow("no object") << QByteArray("[{\"params\":{\"l\":[1,2]}}]") << Keys{"l"} << 0;
+    }
+
+    void theListsOfAReplyAreCountedAsItsParseReadsThem()
+    {
+        using Keys = QList<const char *>;
+        QFETCH(QByteArray, json);
+        QFETCH(Keys, keys);
+        QFETCH(int, listed);
+        QCOMPARE(JsonValueCount::paramsListLength(json, keys), qsizetype(listed));
+        // The same as the parsed reply's lists, where a reply is parsed.
+        const QJsonObject message = QJsonDocument::fromJson(json).object();
+        if (message.contains(QLatin1String("notification")))
+            return;
+        const QJsonObject params = message.value(QLatin1String("params")).toObject();
+        qsizetype parsed = 0;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            if (keys.isEmpty() || keys.contains(it.key().toLatin1()))
+                parsed += it.value().toArray().size();
+        }
+        QCOMPARE(parsed, qsizetype(listed));
+    }
+
+    void anUnfinishedTextCountsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("an unfinished list") << QByteArray("{\"params\":{\"l\":[1,2,");
+        QTest::newRow("an unfinished name") << QByteArray("{\"params\":{\"l");
+        QTest::newRow("an unfinished string") << QByteArray("{\"params\":{\"l\":[\"1,2,3");
+        QTest::newRow("nothing") << QByteArray();
+    }
+
+    void anUnfinishedTextCountsNothing()
+    {
+        QFETCH(QByteArray, json);
+        QCOMPARE(JsonValueCount::paramsListLength(json, {"l"}), qsizetype(0));
     }
 };
 
