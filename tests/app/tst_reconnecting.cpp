@@ -462,7 +462,10 @@ private slots:
         typeAnAddressThatFails(QStringLiteral("ws://127.0.0.1:%1").arg(front.port()),
                                QStringLiteral("answered 404 Not Found to the WebSocket request"),
                                QStringLiteral("upgrade-refused"));
-        QCOMPARE(front.hosts(), QStringList{QStringLiteral("127.0.0.1:%1").arg(front.port())});
+        // Every attempt, the ones that came again before the user gave up
+        // included, named what was typed.
+        QVERIFY(!front.hosts().isEmpty());
+        QCOMPARE(front.hosts().filter(QStringLiteral("127.0.0.1:%1").arg(front.port())), front.hosts());
     }
 
     // Last: the server stops listening, so the session cannot come back.

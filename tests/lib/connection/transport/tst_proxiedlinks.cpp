@@ -287,10 +287,14 @@ private slots:
         transport->sendData("{\"id\":1,\"method\":\"JSONRPC.Version\"}\n");
         QVERIFY(destination.server().waitForRequest(QStringLiteral("JSONRPC.Version")));
         QTRY_VERIFY(data.count() > 0);
+        // In any order: a busy machine may hold the first runner back.
         QStringList expected;
         for (const QString &target : asked)
             expected.append(target.arg(port));
-        QCOMPARE(proxy.targets(), expected);
+        QStringList targets = proxy.targets();
+        targets.sort();
+        expected.sort();
+        QCOMPARE(targets, expected);
         QVERIFY(!seen.contains(QSslError::HostNameMismatch));
     }
 
