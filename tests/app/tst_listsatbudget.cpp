@@ -69,6 +69,10 @@ namespace {
 // What the act that shows a list may add to the resident size at its
 // peak: the rows in sight, and what the page holds besides.
 constexpr double MostAddedMegabytes = 300;
+// What bringing the list and the page to the act may add: fetching the
+// list at its budget, and pages on the way that may hold it already. A
+// page there that made a row for every entry passes it within seconds.
+constexpr double MostPreparingMegabytes = 1000;
 // No row is lower than a line of text: a list that makes the rows in sight
 // and those its view keeps ready makes at most a few windows' height of
 // them.
@@ -89,6 +93,12 @@ enum class Route {
     ChargersSection,
     // The energy section (untimed), then its consumers' tab.
     ConsumersTab,
+    // A new report profile (untimed), then the choice of chargers it
+    // covers.
+    ReportProfileChargers,
+    // A new account (untimed) that reaches not all things, but those
+    // chosen.
+    AccountThings,
 };
 
 // A view of a list, and the name of its rows: the prefix and the role
@@ -536,6 +546,19 @@ private:
                     .on(Route::ConsumersTab, QString(), QStringLiteral("energyConsumersPage"))
                     .in(QStringLiteral("consumerCards"), QStringLiteral("consumerCard_"), "name", "name")
                     .in(QStringLiteral("consumerVisibilityList"), QStringLiteral("consumerVisibility_"), "name", "name"),
+            listOf("chargers a report profile covers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::ReportProfileChargers, QStringLiteral("chargingReportsItem"),
+                        QStringLiteral("reportProfilePage"))
+                    .in(QStringLiteral("profileThingList"), QStringLiteral("profileThing_"), "name", "name"),
+            listOf("things an account reaches", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::AccountThings, QStringLiteral("users"), QStringLiteral("userDialog"))
+                    .in(QStringLiteral("thingChoiceList"), QStringLiteral("thingChoiceRow_"), "name", "name"),
         };
         for (ListAtBudget &list : m_lists)
             list.length = atTheBudget(list);
@@ -645,6 +668,30 @@ private:
             QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), 30000);
             return;
         }
+        case Route::ReportProfileChargers: {
+            click(find(QStringLiteral("serverMenuButton")));
+            QObject *item = nullptr;
+            QTRY_VERIFY((item = find(list.entry)) && item->property("visible").toBool());
+            trigger(item);
+            QObject *add = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((add = find(QStringLiteral("addReportProfileButton"))) && add->property("visible").toBool(),
+                                     30000);
+            click(add);
+            QTRY_VERIFY(find(list.page));
+            return;
+        }
+        case Route::AccountThings: {
+            click(find(QStringLiteral("serverMenuButton")));
+            trigger(find(QStringLiteral("serverSettingsItem")));
+            QObject *entry = nullptr;
+            QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage())));
+            click(entry);
+            QObject *add = nullptr;
+            QTRY_VERIFY((add = find(QStringLiteral("addUserButton"))) && add->property("visible").toBool());
+            click(add);
+            QTRY_VERIFY(find(list.page)->property("opened").toBool());
+            return;
+        }
         }
     }
 
@@ -668,6 +715,17 @@ private:
         case Route::ConsumersTab:
             set(QStringLiteral("energyTabs"), "currentIndex", 2);
             return;
+        case Route::ReportProfileChargers:
+            set(QStringLiteral("profileSelectionBox"), "currentIndex", 1);
+            return;
+        case Route::AccountThings: {
+            // As a finger flips it: the value changes, then the box says so.
+            QObject *allThings = find(QStringLiteral("scopeAccessAllThings"));
+            QVERIFY(allThings);
+            QVERIFY(QMetaObject::invokeMethod(allThings, "toggle"));
+            QVERIFY(QMetaObject::invokeMethod(allThings, "toggled"));
+            return;
+        }
         }
     }
 
@@ -734,12 +792,15 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        serve(shown);
-        if (QTest::currentTestFailed())
-            return;
-        prepare(shown);
-        if (QTest::currentTestFailed())
-            return;
+        {
+            ResidentGuard guard(MostPreparingMegabytes, QStringLiteral("Preparing the %1").arg(shown.name));
+            serve(shown);
+            if (QTest::currentTestFailed())
+                return;
+            prepare(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
 
         FreedMemory::release();
         ResidentSize::resetPeak();

@@ -299,6 +299,7 @@ ModalDialog {
                     reuseItems: true
                     model: shownThings
                     delegate: RowLayout {
+                        objectName: index < 0 ? "" : "thingChoiceRow_" + model.name
                         width: ListView.view.width
                         CheckBox {
                             objectName: index < 0 ? "" : "thingChoice_" + model.name
