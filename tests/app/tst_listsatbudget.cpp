@@ -856,6 +856,7 @@ private slots:
             QVERIFY2(texts.join(QLatin1Char('\n')).contains(last.second),
                      qPrintable(last.second + QStringLiteral(" not in ") + texts.join(QStringLiteral(" | "))));
             QVERIFY2(rowsMade(view) <= mostRows, qPrintable(view.view));
+            shoot(QStringLiteral("at-budget-") + view.view);
         }
     }
 };
