@@ -198,6 +198,7 @@ Item {
                 }
                 InlineList {
                     objectName: "recipientList"
+                    spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: view.height
                     reuseItems: true
@@ -440,6 +441,7 @@ Item {
                 }
                 InlineList {
                     objectName: "reportCarList"
+                    spacing: Style.spacingSmall
                     Layout.fillWidth: true
                     maxHeight: view.height
                     reuseItems: true

@@ -128,6 +128,7 @@ Item {
             // or stands for another thing, shows its thing's.
             InlineList {
                 objectName: "profileThingList"
+                spacing: Style.spacing
                 Layout.fillWidth: true
                 maxHeight: view.height
                 reuseItems: true

@@ -137,6 +137,7 @@ Item {
                 InlineList {
                     id: accountList
                     objectName: "evDashAccounts"
+                    spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: view.height
                     reuseItems: true

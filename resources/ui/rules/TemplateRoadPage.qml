@@ -93,6 +93,7 @@ Item {
             }
             InlineList {
                 objectName: "templateThingList"
+                spacing: Style.spacingSmall
                 Layout.fillWidth: true
                 maxHeight: scroller.height
                 reuseItems: true

@@ -430,6 +430,7 @@ Item {
                 }
                 InlineList {
                     objectName: "repositoryList"
+                    spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: packageList.height
                     reuseItems: true

@@ -179,6 +179,7 @@ Item {
                 InlineList {
                     id: accounts
                     objectName: "accountsList"
+                    spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: view.height
                     model: shownUsers
@@ -276,6 +277,7 @@ Item {
                 }
                 InlineList {
                     objectName: "tokensList"
+                    spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: view.height
                     model: shownTokens

@@ -38,6 +38,7 @@ ModalDialog {
         // A thing may be used by thousands of rules.
         InlineList {
             objectName: "ruleNameList"
+            spacing: Style.spacing
             Layout.fillWidth: true
             Layout.leftMargin: Style.spacingMedium
             maxHeight: Window.height / 2

@@ -103,6 +103,7 @@ Item {
             // shows it. A row holds its button's state, so none is reused.
             InlineList {
                 objectName: "zigbeeAdapterList"
+                spacing: Style.spacing
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: recognizedAdapters
@@ -152,6 +153,7 @@ Item {
             }
             InlineList {
                 objectName: "zigbeeSerialPortList"
+                spacing: Style.spacing
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: plainPorts

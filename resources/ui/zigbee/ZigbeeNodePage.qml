@@ -202,6 +202,7 @@ Item {
             // rows in sight.
             InlineList {
                 objectName: "zigbeeBindingList"
+                spacing: Style.spacingSmall
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: page.node ? page.node.bindings : []
@@ -390,6 +391,7 @@ Item {
             }
             InlineList {
                 objectName: "zigbeeNeighborList"
+                spacing: Style.spacingSmall
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: page.node ? page.node.neighbors : []
@@ -417,6 +419,7 @@ Item {
             }
             InlineList {
                 objectName: "zigbeeRouteList"
+                spacing: Style.spacingSmall
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: page.node ? page.node.routes : []

@@ -80,6 +80,7 @@ Item {
             // shows it. A row holds its button's state, so none is reused.
             InlineList {
                 objectName: "zwaveSerialPortList"
+                spacing: Style.spacing
                 Layout.fillWidth: true
                 maxHeight: view.height
                 model: ports
