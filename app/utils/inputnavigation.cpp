@@ -411,16 +411,23 @@ void InputNavigation::focus(QQuickItem *item, Qt::FocusReason reason)
 }
 
 // Moves each flickable around the item (innermost first) just enough to
-// show it whole; lists keep their current item in view by themselves, and
-// an item taller than the view is left as it is.
+// show it whole; a list keeps its current item in view by itself, and an
+// item taller than the view is left as it is. A control that the focus
+// reaches in another row of a list is scrolled to like any other: pages lay
+// out their lists in views, whose rows the focus walks through.
 void InputNavigation::scrollIntoView(QQuickItem *item)
 {
     if (!item)
         return;
     const qreal margin = 8;
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
-        if (!view->inherits("QQuickFlickable") || view->inherits("QQuickItemView"))
+        if (!view->inherits("QQuickFlickable"))
             continue;
+        if (view->inherits("QQuickItemView")) {
+            auto *current = view->property("currentItem").value<QQuickItem *>();
+            if (current && (current == item || current->isAncestorOf(item)))
+                continue;
+        }
         const QRectF shown = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         if (shown.height() > view->height())
             continue;

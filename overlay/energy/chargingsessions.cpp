@@ -106,7 +106,7 @@ void ChargingSessions::forgetServer()
     m_profileIdByCommand.clear();
     m_unconfirmedChanges.clear();
     // The cars are things of the server that chose them.
-    m_carsToReport.clear();
+    setCarsToReport({});
     m_reportProfiles->clear();
     // Otherwise the next set request would write this server's addresses to
     // the next one.
@@ -180,6 +180,24 @@ bool ChargingSessions::reportProfilesAvailable() const
 QList<QUuid> ChargingSessions::carsToReport() const
 {
     return m_carsToReport;
+}
+
+int ChargingSessions::carsToReportCount() const
+{
+    return int(m_carsToReport.size());
+}
+
+bool ChargingSessions::carInReport(const QUuid &thingId) const
+{
+    return m_carsToReport.contains(thingId);
+}
+
+void ChargingSessions::setCarsToReport(const QList<QUuid> &cars)
+{
+    if (cars == m_carsToReport)
+        return;
+    m_carsToReport = cars;
+    emit carsToReportChanged();
 }
 
 // --- The report configuration
@@ -316,17 +334,19 @@ void ChargingSessions::setRecipientEmailsResponse(int commandId, const QVariantM
 void ChargingSessions::addCarToReport(const QUuid &thingId)
 {
     if (!m_carsToReport.contains(thingId))
-        m_carsToReport.append(thingId);
+        setCarsToReport(m_carsToReport + QList<QUuid>{thingId});
 }
 
 void ChargingSessions::removeCarFromReport(const QUuid &thingId)
 {
-    m_carsToReport.removeAll(thingId);
+    QList<QUuid> cars = m_carsToReport;
+    cars.removeAll(thingId);
+    setCarsToReport(cars);
 }
 
 void ChargingSessions::clearCarsToReport()
 {
-    m_carsToReport.clear();
+    setCarsToReport({});
 }
 
 int ChargingSessions::sendReport()
@@ -345,7 +365,7 @@ int ChargingSessions::sendReport()
     const int commandId = m_binding.send(key("ChargingSessions.SendReport"), params,
                                          &ChargingSessions::sendReportResponse);
     if (commandId >= 0)
-        m_carsToReport.clear();
+        setCarsToReport({});
     return commandId;
 }
 

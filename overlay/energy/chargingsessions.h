@@ -38,6 +38,8 @@ class ChargingSessions : public QObject
     Q_PROPERTY(ChargingSessionsConfiguration *configuration READ configuration CONSTANT)
     Q_PROPERTY(ReportProfiles *reportProfiles READ reportProfiles CONSTANT)
     Q_PROPERTY(bool reportProfilesAvailable READ reportProfilesAvailable NOTIFY reportProfilesAvailableChanged)
+    // A binding that reads it follows carInReport().
+    Q_PROPERTY(int carsToReportCount READ carsToReportCount NOTIFY carsToReportChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -73,6 +75,10 @@ public:
     bool reportProfilesAvailable() const;
     // The cars chosen for the next on-demand report, in the order chosen.
     QList<QUuid> carsToReport() const;
+    int carsToReportCount() const;
+    // A list of the cars shows each one's choice from here: it makes rows
+    // only for the cars in sight.
+    Q_INVOKABLE bool carInReport(const QUuid &thingId) const;
 
     // The configuration requests carry the whole configuration: the server's,
     // with the changes of earlier requests it has not confirmed yet, and the
@@ -112,6 +118,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void reportProfilesAvailableChanged();
+    void carsToReportChanged();
     // The answer to setReporterName, setReporterEmail and the recipient
     // changes; -1 for a request lost with the link.
     void configurationRequestFinished(int commandId, ChargingSessions::ChargingSessionsError error);
@@ -160,6 +167,7 @@ private:
     int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
     QUuid takeProfileId(int commandId);
     void setProfilesLoaded(bool profilesLoaded);
+    void setCarsToReport(const QList<QUuid> &cars);
 
     EngineBinding m_binding;
     bool m_experienceBound = false;

@@ -10820,6 +10820,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Tato síť má %n zařízení, příliš mnoho na nákres. Stránka sítě je uvádí.</numerusform>
+            <numerusform>Tato síť má %n zařízení, příliš mnoho na nákres. Stránka sítě je uvádí všechna.</numerusform>
+            <numerusform>Tato síť má %n zařízení, příliš mnoho na nákres. Stránka sítě je uvádí všechna.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

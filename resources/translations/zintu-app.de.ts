@@ -10793,6 +10793,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Dieses Netzwerk hat %n Gerät, zu viele, um es zu zeichnen. Die Seite des Netzwerks führt es auf.</numerusform>
+            <numerusform>Dieses Netzwerk hat %n Geräte, zu viele, um sie zu zeichnen. Die Seite des Netzwerks führt sie alle auf.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

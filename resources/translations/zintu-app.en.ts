@@ -245,6 +245,16 @@
     </message>
 </context>
 <context>
+    <name>ZigbeeTopologyPage</name>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>This network has %n device, too many to draw. The network&apos;s page lists it.</numerusform>
+            <numerusform>This network has %n devices, too many to draw. The network&apos;s page lists them all.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ZonesPage</name>
     <message numerus="yes">
         <source>%n zone(s)</source>

@@ -10793,6 +10793,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Questa rete ha %n dispositivo, troppi da disegnare. La pagina della rete lo elenca.</numerusform>
+            <numerusform>Questa rete ha %n dispositivi, troppi da disegnare. La pagina della rete li elenca tutti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

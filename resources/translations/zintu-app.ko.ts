@@ -10766,6 +10766,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Refresh</source>
         <translation>새로고침</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>이 네트워크에는 기기가 %n개 있어 그리기에 너무 많습니다. 네트워크 페이지에 모두 나와 있습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

@@ -10793,6 +10793,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Dit netwerk heeft %n apparaat, te veel om te tekenen. De pagina van het netwerk toont het.</numerusform>
+            <numerusform>Dit netwerk heeft %n apparaten, te veel om te tekenen. De pagina van het netwerk toont ze allemaal.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

@@ -10766,6 +10766,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Bu ağda %n cihaz var, çizilemeyecek kadar çok. Ağın sayfası hepsini listeler.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

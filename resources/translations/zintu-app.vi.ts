@@ -10766,6 +10766,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Refresh</source>
         <translation>Làm mới</translation>
     </message>
+    <message numerus="yes">
+        <source>This network has %n device(s), too many to draw. The network&apos;s page lists them all.</source>
+        <translation>
+            <numerusform>Mạng này có %n thiết bị, quá nhiều để vẽ. Trang của mạng liệt kê tất cả.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Zintu</name>

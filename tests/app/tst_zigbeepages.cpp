@@ -10,6 +10,8 @@
 
 #include "interfacetest.h"
 
+#include "fieldbus/zigbee/zigbeetopology.h"
+
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
@@ -537,6 +539,40 @@ private slots:
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_00:12:4b:00:00:00:00:07")));
         QVERIFY(zigbee().leaveNode(TestZigbee::homeNetworkUuid(), QStringLiteral("00:12:4b:00:00:00:00:07")));
         QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        backToThings();
+    }
+
+    // A network of more devices than a drawing holds apart is not drawn;
+    // the page says so, and draws the network again once it is smaller.
+    void aNetworkTooLargeToDrawSaysSo()
+    {
+        openFetchedZigbeeSettings();
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        click(find(QStringLiteral("zigbeeTopologyButton"), topPage()));
+        QObject *nodes = nullptr;
+        QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        QObject *tooLarge = find(QStringLiteral("zigbeeTopologyTooLarge"));
+        QVERIFY(tooLarge);
+        QVERIFY(!tooLarge->property("visible").toBool());
+
+        QStringList added;
+        for (int i = 0; i <= ZigbeeTopology::MostDrawnDevices; ++i) {
+            added << QStringLiteral("00:12:4b:00:00:01:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16, QLatin1Char('0'));
+            zigbee().announceNode(TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), added.last(), 0x2000 + i,
+                                                      QStringLiteral("EndDevice"), QStringLiteral("Sonoff"),
+                                                      QStringLiteral("SNZB-02"), true, 90));
+        }
+        QTRY_VERIFY(tooLarge->property("visible").toBool());
+        QCOMPARE(nodes->property("count").toInt(), 0);
+        QCOMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 0);
+        QVERIFY(tooLarge->property("text").toString().contains(QString::number(ZigbeeTopology::MostDrawnDevices + 5)));
+        shoot(QStringLiteral("zigbee-topology-too-large"));
+
+        for (const QString &node : std::as_const(added))
+            QVERIFY(zigbee().leaveNode(TestZigbee::homeNetworkUuid(), node));
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        QVERIFY(!tooLarge->property("visible").toBool());
         backToThings();
     }
 

@@ -29,6 +29,11 @@ void ZigbeeTopology::setNodes(ZigbeeNodes *nodes)
     emit nodesChanged();
 }
 
+bool ZigbeeTopology::drawn() const
+{
+    return m_drawn;
+}
+
 QPointF ZigbeeTopology::ringPlace(int ringIndex, int ringCount)
 {
     const qreal angle = 2 * M_PI * ringIndex / std::max(1, ringCount) - M_PI / 2;
@@ -79,7 +84,8 @@ void ZigbeeTopology::watchNodes()
     if (!m_nodes)
         return;
     // Any change of the devices or of what they report redraws all lines:
-    // a network has a few hundred devices at most.
+    // a drawn network has a few hundred devices at most, and a larger one
+    // draws none.
     const auto changed = [this]() {
         watchNodes();
         update();
@@ -88,6 +94,8 @@ void ZigbeeTopology::watchNodes()
                   << connect(m_nodes, &QAbstractItemModel::rowsRemoved, this, changed)
                   << connect(m_nodes, &QAbstractItemModel::modelReset, this, changed)
                   << connect(m_nodes, &QObject::destroyed, this, changed);
+    if (m_nodes->rowCount() > MostDrawnDevices)
+        return;
     for (ZigbeeNode *node : m_nodes->items()) {
         m_connections << connect(node, &ZigbeeNode::neighborsChanged, this, &ZigbeeTopology::update)
                       << connect(node, &ZigbeeNode::networkAddressChanged, this, &ZigbeeTopology::update)
@@ -97,9 +105,10 @@ void ZigbeeTopology::watchNodes()
 
 void ZigbeeTopology::update()
 {
+    const bool fits = !m_nodes || m_nodes->rowCount() <= MostDrawnDevices;
     QList<ZigbeeNode *> ring;
     ZigbeeNode *coordinator = nullptr;
-    if (m_nodes) {
+    if (m_nodes && fits) {
         for (ZigbeeNode *node : m_nodes->items()) {
             if (node->type() != ZigbeeNode::ZigbeeNodeTypeCoordinator)
                 ring.append(node);
@@ -139,4 +148,8 @@ void ZigbeeTopology::update()
     endResetModel();
     if (countChanges)
         emit countChanged();
+    if (fits != m_drawn) {
+        m_drawn = fits;
+        emit drawnChanged();
+    }
 }

@@ -26,11 +26,11 @@ Frame {
     readonly property ChargingState chargingState: energy && thing
         && energy.chargingStates.count >= 0 ? energy.chargingStates.getChargingState(thing.id) : null
 
-    // The page's list of cards, whose view the answers keep to.
+    // The page's list of cards, whose view the answers keep to; the card is
+    // one of its rows.
     property Flickable view: null
     // The bottom of the card's part in view, in its own coordinates.
-    readonly property real shownBottom: view && parent
-                                        ? view.contentY + view.height - parent.y - y : height
+    readonly property real shownBottom: view ? view.contentY + view.height - y : height
 
     // The requests of this card and the words of their answers, which float
     // at its foot.

@@ -51,18 +51,23 @@ FocusScope {
         shownInterfaces: ["energystorage"]
     }
 
-    Flickable {
+    // A card keeps what was chosen on it and the answers to what it sent:
+    // one is made for each charger in sight, and none is reused.
+    ListView {
         id: cardsView
+        objectName: "chargerCards"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 2 * Style.pageMargin
+        topMargin: Style.pageMargin
+        bottomMargin: Style.pageMargin
+        spacing: Style.spacingMedium
         clip: true
+        currentIndex: -1
         ScrollBar.vertical: ScrollBar {}
+        model: page.experienceAvailable && !zintuEnergy.fetchingData ? chargerThings : null
 
-        ColumnLayout {
-            id: column
-            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
-            x: (parent.width - width) / 2
-            y: Style.pageMargin
+        header: ColumnLayout {
+            width: Math.min(cardsView.width - 2 * Style.pageMargin, Style.contentWidth)
+            x: (cardsView.width - width) / 2
             spacing: Style.spacingMedium
 
             Label {
@@ -80,19 +85,17 @@ FocusScope {
                 visible: running
                 running: page.experienceAvailable && zintuEnergy.fetchingData
             }
+        }
 
-            Repeater {
-                model: page.experienceAvailable && !zintuEnergy.fetchingData ? chargerThings : null
-                delegate: ChargerCard {
-                    Layout.fillWidth: true
-                    objectName: "chargerCard_" + model.name
-                    thing: page.things ? page.things.getThing(model.id) : null
-                    energy: zintuEnergy
-                    energyStorages: storageThings
-                    panelComplete: page.chargingStatesAvailable
-                    view: cardsView
-                }
-            }
+        delegate: ChargerCard {
+            width: Math.min(cardsView.width - 2 * Style.pageMargin, Style.contentWidth)
+            x: (cardsView.width - width) / 2
+            objectName: "chargerCard_" + model.name
+            thing: page.things ? page.things.getThing(model.id) : null
+            energy: zintuEnergy
+            energyStorages: storageThings
+            panelComplete: page.chargingStatesAvailable
+            view: cardsView
         }
     }
 }

@@ -103,6 +103,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -195,11 +196,16 @@ Item {
                     color: Style.secondaryColor
                     text: qsTr("No recipients yet.")
                 }
-                Repeater {
+                InlineList {
+                    objectName: "recipientList"
+                    spacing: Style.spacing
+                    Layout.fillWidth: true
+                    maxHeight: view.height
+                    reuseItems: true
                     model: sessions.configuration.recipientEmails
                     delegate: RowLayout {
-                        objectName: "recipient_" + modelData
-                        Layout.fillWidth: true
+                        objectName: index < 0 ? "" : "recipient_" + modelData
+                        width: ListView.view.width
                         Label {
                             Layout.fillWidth: true
                             text: modelData
@@ -280,13 +286,18 @@ Item {
                     tracker: profileReplies
                 }
 
-                Repeater {
+                // A card keeps the answers to its own requests: one is made
+                // for each profile in sight, and none is reused.
+                InlineList {
                     objectName: "reportProfileList"
+                    Layout.fillWidth: true
+                    maxHeight: view.height
+                    spacing: Style.spacing
                     model: sessions.reportProfiles
                     delegate: Pane {
                         id: profileCard
                         objectName: "reportProfile_" + model.name
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         required property var model
                         readonly property ReportProfile profile: model.reportProfile
                         Material.elevation: 1
@@ -336,7 +347,10 @@ Item {
                                 Layout.fillWidth: true
                                 color: Style.secondaryColor
                                 wrapMode: Text.WordWrap
-                                text: isNaN(profileCard.profile.sendTime.getTime())
+                                // A removed profile's card stays until the
+                                // list lets it go, without its profile.
+                                text: !profileCard.profile ? ""
+                                      : isNaN(profileCard.profile.sendTime.getTime())
                                       ? texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
                                       : qsTr("%1 · at %2").arg(texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount))
                                                         .arg(texts.sendTimeText(profileCard.profile.sendTime,
@@ -425,26 +439,39 @@ Item {
                     color: Style.secondaryColor
                     text: qsTr("Choose cars, or none for all of them.")
                 }
-                Repeater {
+                InlineList {
+                    objectName: "reportCarList"
+                    spacing: Style.spacingSmall
+                    Layout.fillWidth: true
+                    maxHeight: view.height
+                    reuseItems: true
                     model: ReportThingsProxy {
                         id: cars
                         things: page.engine ? page.engine.thingManager.things : null
                         shownInterface: "electricvehicle"
                     }
+                    // The choice is the manager's: a row that comes into
+                    // sight again, or stands for another car, shows it.
                     delegate: CheckBox {
-                        objectName: "reportCar_" + model.name
+                        id: carRow
+                        objectName: index < 0 ? "" : "reportCar_" + model.name
+                        width: ListView.view.width
                         text: model.name
                         property string thingId: model.id
+                        checked: sessions.carsToReportCount >= 0 && sessions.carInReport(thingId)
                         contentItem: Label {
-                            leftPadding: parent.indicator.width + parent.spacing
-                            text: parent.text
+                            leftPadding: carRow.indicator.width + carRow.spacing
+                            text: carRow.text
                             textFormat: Text.PlainText
+                            elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
                         }
-                        onToggled: checked ? sessions.addCarToReport(thingId) : sessions.removeCarFromReport(thingId)
-                        Connections {
-                            target: sendReportButton
-                            function onClicked() { checked = false }
+                        onToggled: {
+                            if (checked)
+                                sessions.addCarToReport(thingId)
+                            else
+                                sessions.removeCarFromReport(thingId)
+                            checked = Qt.binding(function() { return sessions.carsToReportCount >= 0 && sessions.carInReport(carRow.thingId) })
                         }
                     }
                 }

@@ -74,8 +74,10 @@ Flickable {
         shownInterfaces: ["smartmeterconsumer"]
     }
 
-    // A repeater makes every card, and with it every model, at once: their
-    // things join the loader's first request.
+    // The cards in sight are made at once, and with them their models:
+    // their things join the loader's first request. A card that comes
+    // into sight later joins on its own; each keeps its chart's models,
+    // so none is reused for another consumer.
     Column {
         id: cards
         x: Style.spacingLarge
@@ -106,8 +108,12 @@ Flickable {
                                          : qsTr("No consumers measure their power.")
         }
 
-        Repeater {
+        InlineList {
             id: consumerCards
+            objectName: "consumerCards"
+            width: cards.width
+            maxHeight: page.height
+            spacing: cards.spacing
             model: consumers
             delegate: consumerCard
         }
@@ -120,8 +126,13 @@ Flickable {
             text: qsTr("Consumers in the energy view")
         }
 
-        Repeater {
+        // Each row keeps the answer to its switch.
+        InlineList {
             id: visibilityRows
+            objectName: "consumerVisibilityList"
+            width: cards.width
+            maxHeight: page.height
+            spacing: cards.spacing
             model: allConsumers
             delegate: ColumnLayout {
                 id: visibilityRow

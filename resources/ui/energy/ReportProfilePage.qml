@@ -76,6 +76,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: fields.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -123,24 +124,37 @@ Item {
                     { "text": qsTr("Chosen cars"), "value": ReportProfile.ReportSelectionTypeCars }
                 ]
             }
-            Repeater {
+            // The choice is the form's: a row that comes into sight again,
+            // or stands for another thing, shows its thing's.
+            InlineList {
+                objectName: "profileThingList"
+                spacing: Style.spacing
+                Layout.fillWidth: true
+                maxHeight: view.height
+                reuseItems: true
                 model: ReportThingsProxy {
                     things: page.engine ? page.engine.thingManager.things : null
                     shownInterface: selectionBox.currentValue === ReportProfile.ReportSelectionTypeCars ? "electricvehicle"
                                   : selectionBox.currentValue === ReportProfile.ReportSelectionTypeChargers ? "evcharger" : ""
                 }
                 delegate: CheckBox {
-                    objectName: "profileThing_" + model.name
+                    id: thingRow
+                    objectName: index < 0 ? "" : "profileThing_" + model.name
+                    width: ListView.view.width
                     text: model.name
                     property string thingId: model.id
                     checked: form.selectedThingIds.length >= 0 && form.isChosen(thingId)
                     contentItem: Label {
-                        leftPadding: parent.indicator.width + parent.spacing
-                        text: parent.text
+                        leftPadding: thingRow.indicator.width + thingRow.spacing
+                        text: thingRow.text
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
                     }
-                    onToggled: form.choose(thingId, checked)
+                    onToggled: {
+                        form.choose(thingId, checked)
+                        checked = Qt.binding(function() { return form.selectedThingIds.length >= 0 && form.isChosen(thingRow.thingId) })
+                    }
                 }
             }
 
@@ -184,7 +198,6 @@ Item {
                 }
                 Label {
                     objectName: "profileCustomPeriod"
-                    Layout.columnSpan: 2
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor

@@ -68,6 +68,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -133,13 +134,17 @@ Item {
                     color: Style.secondaryColor
                     text: qsTr("No account may log in to the dashboard yet.")
                 }
-                Repeater {
+                InlineList {
                     id: accountList
                     objectName: "evDashAccounts"
+                    spacing: Style.spacing
+                    Layout.fillWidth: true
+                    maxHeight: view.height
+                    reuseItems: true
                     model: evDash.users
                     delegate: RowLayout {
-                        objectName: "evDashAccount_" + model.name
-                        Layout.fillWidth: true
+                        objectName: index < 0 ? "" : "evDashAccount_" + model.name
+                        width: ListView.view.width
                         Label {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText

@@ -82,6 +82,7 @@ Item {
                                                                      ReplyInDelivery.namesNoError(status))
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -170,11 +171,17 @@ Item {
                 color: Style.accentColor
             }
 
-            Repeater {
+            // A card keeps the answers to what was asked of its device: one
+            // is made for each device in sight, and none is reused.
+            InlineList {
+                objectName: "wiredDeviceList"
+                Layout.fillWidth: true
+                maxHeight: view.height
+                spacing: Style.spacingMedium
                 model: networkManager.wiredNetworkDevices
                 delegate: WiredDeviceCard {
                     id: wiredCard
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     objectName: "wiredDevice_" + model.interface
                     device: networkManager.wiredNetworkDevices.getWiredNetworkDevice(model.interface)
                     manager: networkManager
@@ -193,11 +200,16 @@ Item {
                 color: Style.accentColor
             }
 
-            Repeater {
+            InlineList {
+                objectName: "wirelessDeviceList"
+                Layout.fillWidth: true
+                maxHeight: view.height
+                spacing: Style.spacingMedium
                 model: networkManager.wirelessNetworkDevices
                 delegate: WirelessDeviceCard {
                     id: wirelessCard
-                    Layout.fillWidth: true
+                    width: ListView.view.width
+                    networksHeight: view.height / 2
                     objectName: "wirelessDevice_" + model.interface
                     device: networkManager.wirelessNetworkDevices.getWirelessNetworkDevice(model.interface)
                     manager: networkManager

@@ -21,6 +21,8 @@ Frame {
 
     // The page, whose replied signal carries the server's answers.
     property Item answers: null
+    // The most that the networks it sees take of the page.
+    property alias networksHeight: networkList.maxHeight
     // The answers to what was asked of this interface; only failures show.
     readonly property RequestTracker replies: cardReplies
 
@@ -159,14 +161,18 @@ Frame {
                 text: qsTr("No networks found yet. Search to see the networks around the server.")
             }
 
-            Repeater {
+            InlineList {
+                id: networkList
+                objectName: "wifiNetworkList"
+                Layout.fillWidth: true
+                reuseItems: true
                 model: WirelessAccessPointsProxy {
                     id: networks
                     accessPoints: card.device ? card.device.accessPoints : null
                 }
                 delegate: ItemDelegate {
-                    objectName: "wifiNetwork_" + (model.ssid.length > 0 ? model.ssid : "hidden")
-                    Layout.fillWidth: true
+                    objectName: index < 0 ? "" : "wifiNetwork_" + (model.ssid.length > 0 ? model.ssid : "hidden")
+                    width: ListView.view.width
                     contentItem: RowLayout {
                         spacing: Style.spacing
                         SignalBars {

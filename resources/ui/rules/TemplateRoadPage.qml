@@ -73,6 +73,7 @@ Item {
     }
 
     ScrollView {
+        id: scroller
         anchors.fill: parent
         contentWidth: availableWidth
 
@@ -90,25 +91,36 @@ Item {
                 font.pixelSize: Style.fontSizeSubtitle
                 text: filler.choosing ? filler.slotQuestion : qsTr("A few more details")
             }
-            Repeater {
-                id: thingRepeater
+            InlineList {
+                objectName: "templateThingList"
+                spacing: Style.spacingSmall
+                Layout.fillWidth: true
+                maxHeight: scroller.height
+                reuseItems: true
                 model: filler.choosing ? slotThings : null
+                // The ticks are the filler's: a row that comes into sight
+                // again, or stands for another thing, shows its thing's, and
+                // the filler clears them for the next slot.
                 delegate: ItemDelegate {
                     id: thingRow
-                    objectName: "templateThing_" + model.name
-                    Layout.fillWidth: true
+                    objectName: index < 0 ? "" : "templateThing_" + model.name
+                    readonly property Thing thing: slotThings.get(index)
+                    width: ListView.view.width
                     checkable: filler.slotMode === RuleFiller.SlotModeDevices
-                    onCheckedChanged: filler.setChecked(slotThings.get(index), checked)
-                    // A row kept for the next slot starts unticked there.
-                    Connections {
-                        target: filler
-                        function onStepChanged() { thingRow.checked = false }
+                    checked: filler.checkedCount >= 0 && filler.isChecked(thing)
+                    function tick(ticked) {
+                        filler.setChecked(thing, ticked)
+                        checked = Qt.binding(function() { return filler.checkedCount >= 0 && filler.isChecked(thingRow.thing) })
                     }
+                    onToggled: tick(checked)
                     contentItem: RowLayout {
                         CheckBox {
                             visible: thingRow.checkable
                             checked: thingRow.checked
-                            onToggled: thingRow.checked = checked
+                            onToggled: {
+                                thingRow.tick(checked)
+                                checked = Qt.binding(function() { return thingRow.checked })
+                            }
                         }
                         Label {
                             Layout.fillWidth: true
@@ -117,7 +129,7 @@ Item {
                             elide: Text.ElideRight
                         }
                     }
-                    onClicked: if (!checkable) filler.chooseThing(slotThings.get(index))
+                    onClicked: if (!checkable) filler.chooseThing(thing)
                 }
             }
             ItemDelegate {

@@ -348,9 +348,12 @@ Item {
                                                   : qsTr("The server keeps no backups.")
             }
 
-            Repeater {
+            InlineList {
                 id: backupRows
                 objectName: "backupList"
+                Layout.fillWidth: true
+                maxHeight: flickable.height
+                reuseItems: true
                 model: BackupFilesProxyModel {
                     id: backupProxy
                     backupFiles: page.configuration ? page.configuration.backupFiles : null
@@ -358,8 +361,8 @@ Item {
                 }
 
                 delegate: ItemDelegate {
-                    objectName: "backupRow_" + model.fileName
-                    Layout.fillWidth: true
+                    objectName: index < 0 ? "" : "backupRow_" + model.fileName
+                    width: ListView.view.width
                     onClicked: page.stack.push(Qt.resolvedUrl("BackupFilePage.qml"),
                                                {"backupsPage": page, "stack": page.stack, "backupFile": model.backupFile})
                     contentItem: RowLayout {

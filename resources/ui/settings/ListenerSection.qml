@@ -24,6 +24,8 @@ ColumnLayout {
     property url sessionUrl: ""
     // The manager whose answers end a deletion that track() follows.
     property ZintuConfiguration manager: null
+    // The height of the page's view: a longer list scrolls in that height.
+    property alias maxHeight: rows.maxHeight
 
     signal addClicked()
     signal editClicked(ServerConfiguration configuration)
@@ -77,16 +79,20 @@ ColumnLayout {
         color: Style.secondaryColor
     }
 
-    Repeater {
+    InlineList {
         id: rows
         objectName: section.kind + "List"
+        Layout.fillWidth: true
         model: section.configurations
+        reuseItems: true
 
         delegate: ItemDelegate {
             id: row
-            objectName: section.kind + "Row" + index
-            Layout.fillWidth: true
+            objectName: index < 0 ? "" : section.kind + "Row" + index
+            width: ListView.view.width
             hoverEnabled: false
+            // A refusal belongs to the listener it was said of.
+            ListView.onReused: refusal = ""
             readonly property ServerConfiguration configuration: section.configurations ? section.configurations.get(index) : null
             readonly property WebServerConfiguration webServer: section.webServers && section.configurations
                                                                 ? section.configurations.getWebServerConfiguration(index) : null

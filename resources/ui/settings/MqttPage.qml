@@ -46,6 +46,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
@@ -60,6 +61,7 @@ Item {
 
             ListenerSection {
                 title: qsTr("Broker interfaces")
+                maxHeight: view.height
                 kind: "mqtt"
                 configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
                 emptyText: qsTr("The broker listens nowhere.")
@@ -125,15 +127,18 @@ Item {
                 color: Style.secondaryColor
             }
 
-            Repeater {
+            InlineList {
                 id: policyRows
                 objectName: "policyList"
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: policies
+                reuseItems: true
 
                 delegate: ItemDelegate {
                     id: policyRow
-                    objectName: "policyRow_" + model.clientId
-                    Layout.fillWidth: true
+                    objectName: index < 0 ? "" : "policyRow_" + model.clientId
+                    width: ListView.view.width
                     readonly property string clientId: model.clientId
 
                     contentItem: RowLayout {

@@ -76,6 +76,7 @@ Item {
     }
 
     Flickable {
+        id: view
         objectName: "serverConfigurationFlickable"
         anchors.fill: parent
         contentWidth: width
@@ -169,6 +170,7 @@ Item {
                 emptyText: qsTr("No TCP listener.")
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
+                maxHeight: view.height
                 onAddClicked: page.editListener(page.proposeListener(2222 + configurations.count), true, false, kind, configurations,
                                                 function(c) { return page.configuration.setTcpServerConfiguration(c) })
                 onEditClicked: function(configuration) {
@@ -185,6 +187,7 @@ Item {
                 emptyText: qsTr("No WebSocket listener.")
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
+                maxHeight: view.height
                 onAddClicked: page.editListener(page.proposeListener(4444 + configurations.count), true, false, kind, configurations,
                                                 function(c) { return page.configuration.setWebSocketServerConfiguration(c) })
                 onEditClicked: function(configuration) {
@@ -202,6 +205,7 @@ Item {
                 emptyText: qsTr("No web server.")
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
+                maxHeight: view.height
                 onAddClicked: page.editListener(page.configuration.createWebServerConfiguration("0.0.0.0", 80 + configurations.count,
                                                                                               true, page.encryptionOffered(),
                                                                                               "/var/www/"),

@@ -428,10 +428,16 @@ Item {
                     color: Style.secondaryColor
                     text: qsTr("The server lists no repositories.")
                 }
-                Repeater {
+                InlineList {
+                    objectName: "repositoryList"
+                    spacing: Style.spacing
+                    Layout.fillWidth: true
+                    maxHeight: packageList.height
+                    reuseItems: true
                     model: page.controller ? page.controller.repositories : null
                     delegate: RowLayout {
-                        Layout.fillWidth: true
+                        objectName: index < 0 ? "" : "repositoryRow_" + model.id
+                        width: ListView.view.width
                         Label {
                             Layout.fillWidth: true
                             text: model.displayName
@@ -439,7 +445,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Switch {
-                            objectName: "repositorySwitch_" + model.id
+                            objectName: index < 0 ? "" : "repositorySwitch_" + model.id
                             checked: model.enabled
                             onToggled: {
                                 repositoryReplies.clear()

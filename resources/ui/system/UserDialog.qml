@@ -291,15 +291,23 @@ ModalDialog {
                 Layout.fillWidth: true
                 visible: dialog.detailsShown && dialog.thingChoice && !adminBox.checked && !allThingsBox.checked
                 spacing: 0
-                Repeater {
+                // The choice is the model's: a row that comes into sight
+                // again, or stands for another thing, shows its thing's.
+                InlineList {
+                    objectName: "thingChoiceList"
+                    Layout.fillWidth: true
+                    reuseItems: true
                     model: shownThings
                     delegate: RowLayout {
-                        Layout.fillWidth: true
+                        objectName: index < 0 ? "" : "thingChoiceRow_" + model.name
+                        width: ListView.view.width
                         CheckBox {
-                            objectName: "thingChoice_" + model.name
+                            objectName: index < 0 ? "" : "thingChoice_" + model.name
                             checked: model.chosen
-                            onToggled: thingChoices.setChosen(shownThings.mapToSource(shownThings.index(index, 0)).row,
-                                                              checked)
+                            onToggled: {
+                                thingChoices.setChosen(shownThings.mapToSource(shownThings.index(index, 0)).row, checked)
+                                checked = Qt.binding(function() { return model.chosen })
+                            }
                         }
                         // The thing's name comes from the server: plain text only.
                         Label {

@@ -84,6 +84,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -175,15 +176,19 @@ Item {
                     text: qsTr("No account matches the search.")
                 }
 
-                Repeater {
+                InlineList {
                     id: accounts
                     objectName: "accountsList"
+                    spacing: Style.spacing
+                    Layout.fillWidth: true
+                    maxHeight: view.height
                     model: shownUsers
+                    reuseItems: true
                     delegate: RowLayout {
                         id: accountRow
-                        objectName: "userRow_" + model.username
+                        objectName: index < 0 ? "" : "userRow_" + model.username
                         readonly property UserInfo account: shownUsers.get(index)
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         spacing: Style.spacing
 
                         ColumnLayout {
@@ -270,12 +275,16 @@ Item {
                     Layout.fillWidth: true
                     tracker: tokenReplies
                 }
-                Repeater {
+                InlineList {
                     objectName: "tokensList"
+                    spacing: Style.spacing
+                    Layout.fillWidth: true
+                    maxHeight: view.height
                     model: shownTokens
+                    reuseItems: true
                     delegate: RowLayout {
-                        objectName: "tokenRow_" + model.deviceName
-                        Layout.fillWidth: true
+                        objectName: index < 0 ? "" : "tokenRow_" + model.deviceName
+                        width: ListView.view.width
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: Style.spacingTiny

@@ -35,12 +35,18 @@ ModalDialog {
             textFormat: Text.PlainText
             text: qsTr("“%1” is used by these rules:").arg(dialog.thingName)
         }
-        Repeater {
+        // A thing may be used by thousands of rules.
+        InlineList {
+            objectName: "ruleNameList"
+            spacing: Style.spacing
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingMedium
+            maxHeight: Window.height / 2
+            reuseItems: true
             model: dialog.ruleIds
             delegate: Label {
-                objectName: "ruleName_" + index
-                Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingMedium
+                objectName: index < 0 ? "" : "ruleName_" + index
+                width: ListView.view.width
                 text: "• " + dialog.ruleName(modelData)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

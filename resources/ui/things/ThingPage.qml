@@ -452,11 +452,15 @@ FocusScope {
                 color: Style.secondaryColor
                 text: qsTr("No rule involves this thing.")
             }
-            Repeater {
+            // A server may hold thousands of rules on one thing.
+            InlineList {
+                objectName: "thingRuleList"
+                width: parent.width
+                maxHeight: rows.height
                 model: thingRules
                 delegate: RuleRow {
                     required property int index
-                    width: parent.width
+                    width: ListView.view.width
                     rule: thingRules.get(index)
                     requests: ruleRequests
                     changeable: ruleAccess.allowed.ruleSetup

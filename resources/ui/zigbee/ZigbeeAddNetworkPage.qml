@@ -73,6 +73,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -98,13 +99,20 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("No free Zigbee adapter was recognised on the server.")
             }
-            Repeater {
+            // The choice is the page's: a row that comes into sight again
+            // shows it. A row holds its button's state, so none is reused.
+            InlineList {
+                objectName: "zigbeeAdapterList"
+                spacing: Style.spacing
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: recognizedAdapters
                 delegate: RadioDelegate {
                     id: adapterDelegate
                     readonly property ZigbeeAdapter adapter: recognizedAdapters.get(index)
                     objectName: "zigbeeAdapter_" + (adapter ? adapter.serialPort : "")
-                    Layout.fillWidth: true
+                    width: ListView.view.width
+                    checked: adapter !== null && !page.plainPort && page.serialPort === adapter.serialPort
                     // The indicator stands at the end only for a delegate with a text.
                     text: adapter ? adapter.description : ""
                     ButtonGroup.group: adapterGroup
@@ -143,13 +151,18 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("No other free serial port on the server.")
             }
-            Repeater {
+            InlineList {
+                objectName: "zigbeeSerialPortList"
+                spacing: Style.spacing
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: plainPorts
                 delegate: RadioDelegate {
                     id: portDelegate
                     readonly property ZigbeeAdapter adapter: plainPorts.get(index)
                     objectName: "zigbeeSerialPort_" + (adapter ? adapter.serialPort : "")
-                    Layout.fillWidth: true
+                    width: ListView.view.width
+                    checked: adapter !== null && page.plainPort && page.serialPort === adapter.serialPort
                     text: adapter ? adapter.serialPort : ""
                     ButtonGroup.group: adapterGroup
                     contentItem: ColumnLayout {

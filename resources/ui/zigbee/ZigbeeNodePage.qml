@@ -72,6 +72,7 @@ Item {
     }
 
     Flickable {
+        id: view
         objectName: "zigbeeNodeFlickable"
         anchors.fill: parent
         visible: page.node !== null
@@ -197,11 +198,17 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("This device is bound to nothing.")
             }
-            Repeater {
+            // A device's tables are the server's lists: views make only the
+            // rows in sight.
+            InlineList {
+                objectName: "zigbeeBindingList"
+                spacing: Style.spacingSmall
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: page.node ? page.node.bindings : []
                 delegate: RowLayout {
                     objectName: "zigbeeBinding"
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
@@ -382,11 +389,15 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("No neighbors reported.")
             }
-            Repeater {
+            InlineList {
+                objectName: "zigbeeNeighborList"
+                spacing: Style.spacingSmall
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: page.node ? page.node.neighbors : []
                 delegate: Label {
                     objectName: "zigbeeNeighbor"
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: qsTr("%1 · %2 · link %3 % · depth %4").arg(page.neighborName(modelData.networkAddress))
@@ -406,11 +417,15 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("No routes reported.")
             }
-            Repeater {
+            InlineList {
+                objectName: "zigbeeRouteList"
+                spacing: Style.spacingSmall
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: page.node ? page.node.routes : []
                 delegate: Label {
                     objectName: "zigbeeRoute"
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: qsTr("To %1 via %2 · %3").arg(page.neighborName(modelData.destinationAddress))

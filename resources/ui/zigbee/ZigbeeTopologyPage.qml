@@ -34,6 +34,18 @@ Item {
     }
 
     Label {
+        objectName: "zigbeeTopologyTooLarge"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Style.pageMargin
+        visible: page.network !== null && !topology.drawn
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("This network has %n device(s), too many to draw. The network's page lists them all.", "",
+                   page.nodes ? page.nodes.count : 0)
+    }
+
+    Label {
         objectName: "zigbeeTopologyGone"
         anchors.centerIn: parent
         visible: !page.network
@@ -72,6 +84,7 @@ Item {
             Repeater {
                 id: links
                 objectName: "zigbeeTopologyLinks"
+                // Empty where the network is too large to draw.
                 model: topology
                 delegate: Rectangle {
                     readonly property real x1: area.width / 2 + area.radius * model.fromX
@@ -94,7 +107,7 @@ Item {
             ZigbeeTopologyNode {
                 id: coordinatorItem
                 node: page.nodes && page.nodes.count >= 0 ? page.nodes.getNodeByNetworkAddress(0) : null
-                visible: node !== null
+                visible: node !== null && topology.drawn
                 centerX: area.width / 2
                 centerY: area.height / 2
                 onClicked: page.openNode(node)
@@ -110,7 +123,7 @@ Item {
             Repeater {
                 id: ringItems
                 objectName: "zigbeeTopologyNodes"
-                model: ringNodes
+                model: topology.drawn ? ringNodes : null
 
                 delegate: ZigbeeTopologyNode {
                     readonly property point place: topology.ringPlace(index, ringItems.count)

@@ -49,6 +49,7 @@ Item {
     }
 
     Flickable {
+        id: view
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
@@ -75,13 +76,20 @@ Item {
                 color: Style.secondaryColor
                 text: qsTr("The server offers no serial port for a Z-Wave controller.")
             }
-            Repeater {
+            // The choice is the page's: a row that comes into sight again
+            // shows it. A row holds its button's state, so none is reused.
+            InlineList {
+                objectName: "zwaveSerialPortList"
+                spacing: Style.spacing
+                Layout.fillWidth: true
+                maxHeight: view.height
                 model: ports
                 delegate: RadioDelegate {
                     id: portDelegate
                     readonly property SerialPort port: ports.get(index)
                     objectName: "zwaveSerialPort_" + (port ? port.systemLocation : "")
-                    Layout.fillWidth: true
+                    width: ListView.view.width
+                    checked: port !== null && page.serialPort === port.systemLocation
                     // The indicator stands at the end only for a delegate with a text.
                     text: port ? port.systemLocation : ""
                     ButtonGroup.group: portGroup

@@ -114,6 +114,7 @@ private slots:
     void lostLinkEndsTheFetchesAndTheRequests();
 
     void reportsOnDemand();
+    void theChosenCarsAreToldToTheirRows();
     void normalizedProfile_data();
     void normalizedProfile();
     void profileRequests();
@@ -433,6 +434,38 @@ void TestChargingSessions_::reportsOnDemand()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, networkTimeout);
     QCOMPARE(finished.at(0).at(0).toInt(), first);
     QCOMPARE(errorOf(finished), int(ChargingSessions::ChargingSessionsErrorNoError));
+}
+
+// A list of the cars shows each one's choice as the manager holds it, and
+// hears of each change; the report takes the choice away.
+void TestChargingSessions_::theChosenCarsAreToldToTheirRows()
+{
+    Session session(key("0.1"));
+    QVERIFY(session.connect());
+    auto client = boundClient(session);
+    QVERIFY(client);
+    QSignalSpy changed(client.get(), &ChargingSessions::carsToReportChanged);
+    const QUuid company = session.home.companyCarId();
+    const QUuid family = session.home.familyCarId();
+
+    client->addCarToReport(company);
+    QVERIFY(client->carInReport(company));
+    QVERIFY(!client->carInReport(family));
+    QCOMPARE(client->carsToReportCount(), 1);
+    client->addCarToReport(company);
+    QCOMPARE(changed.count(), 1);
+    client->addCarToReport(family);
+    client->removeCarFromReport(company);
+    QVERIFY(!client->carInReport(company));
+    QVERIFY(client->carInReport(family));
+    QCOMPARE(changed.count(), 3);
+    client->removeCarFromReport(company);
+    QCOMPARE(changed.count(), 3);
+
+    QVERIFY(client->sendReport() >= 0);
+    QVERIFY(!client->carInReport(family));
+    QCOMPARE(client->carsToReportCount(), 0);
+    QCOMPARE(changed.count(), 4);
 }
 
 void TestChargingSessions_::normalizedProfile_data()

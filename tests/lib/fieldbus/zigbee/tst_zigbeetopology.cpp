@@ -6,6 +6,7 @@
 #include "fieldbus/zigbee/zigbeetopology.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -117,6 +118,34 @@ private slots:
         QVERIFY(near(end(topology, 1, false), QPointF(0, -1)));
         QVERIFY(near(end(topology, 0, false), QPointF(0, 1)));
         QVERIFY(near(ZigbeeTopology::ringPlace(1, 4), QPointF(1, 0)));
+    }
+
+    // A network of more devices than a drawing holds apart draws no line,
+    // and says so; it is drawn again once it is small enough.
+    void aNetworkTooLargeToDrawIsNotDrawn()
+    {
+        ZigbeeNodes list;
+        ZigbeeTopology topology;
+        QAbstractItemModelTester tester(&topology, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy drawnChanged(&topology, &ZigbeeTopology::drawnChanged);
+        topology.setNodes(&list);
+        list.addNode(makeNode({"c", 0, {{0x10, 255}}}, 0));
+        for (int i = 1; i < ZigbeeTopology::MostDrawnDevices; ++i)
+            list.addNode(makeNode({"r", 0x10 + i - 1, {{0, 255}}}, i));
+        QVERIFY(topology.drawn());
+        QCOMPARE(topology.rowCount(), ZigbeeTopology::MostDrawnDevices);
+
+        ZigbeeNode *oneTooMany = makeNode({"r", 0x10000 - 2, {{0, 255}}}, ZigbeeTopology::MostDrawnDevices);
+        list.addNode(oneTooMany);
+        QVERIFY(!topology.drawn());
+        QCOMPARE(drawnChanged.count(), 1);
+        QCOMPARE(topology.rowCount(), 0);
+        QCOMPARE(topology.property("count").toInt(), 0);
+
+        list.removeNode(oneTooMany->ieeeAddress());
+        QVERIFY(topology.drawn());
+        QCOMPARE(drawnChanged.count(), 2);
+        QCOMPARE(topology.rowCount(), ZigbeeTopology::MostDrawnDevices);
     }
 
     void linesFollowTheNeighborTablesAndTheList()

@@ -2,7 +2,7 @@
 #define RESIDENTSIZE_H
 
 // The resident size of this process as the kernel counts it, for the
-// benchmarks of memory.
+// benchmarks and tests of memory.
 
 #include <QByteArray>
 #include <QFile>

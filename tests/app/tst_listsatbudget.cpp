@@ -1,0 +1,865 @@
+// Every page that lays out a list a reply fills, shown with that list at
+// its budget (the most entries one reply may make this program build, or
+// as many as one message carries where that is fewer): it makes only the
+// rows in sight, whatever the list's length, adds a bounded share of
+// memory, and scrolls to the list's last entry. A page that made a row for
+// every entry would take gigabytes and minutes before the event loop turned
+// again; a guard on a thread of its own ends the test at the memory bound
+// instead.
+//
+// Each row has the server answer the next request for its list with the
+// list at its budget, of full entries as a server sends them, opens the
+// page as a person does and measures the act that shows the list: the rows
+// made, the resident size that the act added at its peak, and the time to
+// the frame that shows the list (printed only: that is the machine's). A
+// list that the session fetches on its own comes with a new session, the
+// others with the page or the step of it that asks for them. Where the
+// page's own manager asks for the list, reading it takes what the budget
+// allows whatever shows it: that share is measured with the manager alone,
+// and only what the page adds beyond it is bounded.
+
+#include "everypagetest.h"
+
+#include "filledlists.h"
+
+#include "residentguard.h"
+#include "residentsize.h"
+
+#include "admin/systemcontroller.h"
+#include "admin/usermanager.h"
+#include "admin/zintuconfiguration.h"
+#include "connection/session/jsonrpcmessagepump.h"
+#include "core/buildbudget.h"
+#include "core/freedmemory.h"
+#include "core/jsonvaluecount.h"
+#include "core/receivelimit.h"
+#include "engine/engine.h"
+#include "experiences/airconditioning/airconditioningmanager.h"
+#include "experiences/airconditioning/zoneinfos.h"
+#include "experiences/evdash/evdashmanager.h"
+#include "experiences/evdash/evdashusers.h"
+#include "experiences/rfid/rfidmanager.h"
+#include "experiences/rfid/rfidtags.h"
+#include "fieldbus/zigbee/zigbeemanager.h"
+#include "fieldbus/zwave/zwavemanager.h"
+#include "network/networkmanager.h"
+#include "network/wirednetworkdevices.h"
+#include "network/wirelessaccesspoints.h"
+#include "network/wirelessnetworkdevice.h"
+#include "network/wirelessnetworkdevices.h"
+#include "overlay/energy/chargingsessions.h"
+#include "overlay/energy/reportprofiles.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// What the act that shows a list may add to the resident size at its
+// peak: the rows in sight, and what the page holds besides.
+constexpr double MostAddedMegabytes = 300;
+// What bringing the list and the page to the act may add: fetching the
+// list at its budget, and pages on the way that may hold it already. A
+// page there that made a row for every entry passes it within seconds.
+constexpr double MostPreparingMegabytes = 1000;
+// No row is lower than a line of text: a list that makes the rows in sight
+// and those its view keeps ready makes at most a few windows' height of
+// them.
+constexpr int LowestRowPixels = 16;
+constexpr int WindowsOfRows = 3;
+
+// How the page with the list is reached.
+enum class Route {
+    // The server settings (untimed), then the page of their entry.
+    SettingsEntry,
+    // The server menu opened (untimed), then its item.
+    MenuItem,
+    // The page of a server settings' entry, which fetches the list
+    // (untimed), then the button on it that shows the list.
+    SettingsEntryThenButton,
+    // The chargers section, whose page is made with the main view: its
+    // cards wait for the energy manager's fetch, which the act lets end.
+    ChargersSection,
+    // The energy section (untimed), then its consumers' tab.
+    ConsumersTab,
+    // A new report profile (untimed), then the choice of chargers it
+    // covers.
+    ReportProfileChargers,
+    // A new account (untimed) that reaches not all things, but those
+    // chosen.
+    AccountThings,
+};
+
+// A view of a list, and the name of its rows: the prefix and the role
+// whose value ends it (the row's index where there is none); the role of a
+// text the row shows.
+struct ViewOfList
+{
+    QString view;
+    QString rowPrefix;
+    QByteArray nameRole;
+    QByteArray textRole;
+};
+
+// Reads a list as the page's manager does, without the page: makes the
+// manager on the engine under owner and gives a getter of the list, null
+// until the manager has it.
+using ReadAlone = std::function<std::function<QAbstractItemModel *()>(Engine *engine, QObject *owner)>;
+
+template<typename Manager, typename List>
+ReadAlone readBy(List *(Manager::*list)() const)
+{
+    return [list](Engine *engine, QObject *owner) {
+        Manager *manager = FilledLists::managerOf<Manager>(engine, owner);
+        return std::function<QAbstractItemModel *()>([manager, list]() { return (manager->*list)(); });
+    };
+}
+
+// The scan of the first Wi-Fi device that the manager lists, as its card
+// asks for it, and the networks it finds.
+ReadAlone scanOfTheFirstWirelessDevice()
+{
+    return [](Engine *engine, QObject *owner) {
+        NetworkManager *manager = FilledLists::managerOf<NetworkManager>(engine, owner);
+        return std::function<QAbstractItemModel *()>([manager, scanned = false]() mutable -> QAbstractItemModel * {
+            auto *device = qobject_cast<WirelessNetworkDevice *>(manager->wirelessNetworkDevices()->get(0));
+            if (device && !scanned) {
+                manager->refreshWifis(device->interface());
+                scanned = true;
+            }
+            return device ? device->accessPoints() : nullptr;
+        });
+    };
+}
+
+// One list at its budget and the page that shows it.
+struct ListAtBudget
+{
+    const char *name = "";
+    // The request whose answer fills the list, and the list's key in it.
+    QString method;
+    QString key;
+    // The entries the list holds at its budget: those given first, then the
+    // numbered ones, from 1, as many as the budget leaves and one message
+    // carries.
+    QVariantList leading;
+    qsizetype length = 0;
+    std::function<QVariant(qsizetype n)> entryAt;
+    // What else the answer holds.
+    QVariantMap otherParams;
+    // Whether the session asks for the list on its own, rather than a page.
+    bool fetchedBySession = false;
+    // Where the act that shows the list also asks for it, the list read by
+    // the page's manager alone: what reading the list takes is the
+    // budget's, and is measured apart from the page's share.
+    ReadAlone readAlone;
+
+    Route route = Route::SettingsEntry;
+    // The settings entry or the menu item, and the button of the second
+    // step.
+    QString entry;
+    QString button;
+    // The page that shows the list, and its views of it.
+    QString page;
+    QList<ViewOfList> views;
+
+    ListAtBudget &after(const QVariantList &entries)
+    {
+        leading = entries;
+        return *this;
+    }
+    ListAtBudget &answeredWith(const QVariantMap &params)
+    {
+        otherParams = params;
+        return *this;
+    }
+    ListAtBudget &fetchedAtConnection()
+    {
+        fetchedBySession = true;
+        return *this;
+    }
+    ListAtBudget &readAloneBy(const ReadAlone &read)
+    {
+        readAlone = read;
+        return *this;
+    }
+    ListAtBudget &on(Route how, const QString &entryName, const QString &pageName, const QString &buttonName = {})
+    {
+        route = how;
+        entry = entryName;
+        page = pageName;
+        button = buttonName;
+        return *this;
+    }
+    ListAtBudget &in(const QString &view, const QString &rowPrefix, const QByteArray &nameRole,
+                     const QByteArray &textRole)
+    {
+        views.append({view, rowPrefix, nameRole, textRole});
+        return *this;
+    }
+};
+
+ListAtBudget listOf(const char *name, const QString &method, const QString &key, const BuildBudget &budget,
+                    const std::function<QVariant(qsizetype n)> &entryAt)
+{
+    ListAtBudget list;
+    list.name = name;
+    list.method = method;
+    list.key = key;
+    list.length = budget.most;
+    list.entryAt = entryAt;
+    return list;
+}
+
+QUuid numberedUuid(qsizetype n)
+{
+    return QUuid(QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+// "Zone 00042": in the order of their numbers wherever they are sorted.
+QString numbered(const QString &what, qsizetype n)
+{
+    return what + QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+// A copy of a fixture's entry with values of its own.
+QVariantMap withValues(QVariantMap entry, const QVariantMap &values)
+{
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        entry.insert(value.key(), value.value());
+    return entry;
+}
+
+QVariantMap answerWith(const ListAtBudget &list)
+{
+    QVariantList entries = list.leading;
+    entries.reserve(list.leading.size() + list.length);
+    for (qsizetype n = 1; n <= list.length; ++n)
+        entries.append(list.entryAt(n));
+    QVariantMap params = list.otherParams;
+    params.insert(list.key, entries);
+    return params;
+}
+
+QByteArray jsonOf(const QVariant &value)
+{
+    return QJsonDocument::fromVariant(QVariantList{value}).toJson(QJsonDocument::Compact);
+}
+
+// The numbered entries of a list at its budget, or as many as one message
+// carries where that is fewer: the session refuses a message of more
+// values, or of more bytes, than it holds.
+qsizetype atTheBudget(const ListAtBudget &list)
+{
+    const QByteArray entry = jsonOf(list.entryAt(1));
+    const QByteArray leading = jsonOf(list.leading);
+    const auto values = [](const QByteArray &json) {
+        return JsonValueCount::count(json, JsonRpcMessagePump::MaximumValues);
+    };
+    const qsizetype byValues = (JsonRpcMessagePump::MaximumValues * 99 / 100 - values(leading)) / (values(entry) - 1);
+    const qsizetype byBytes = (ReceiveLimit::DefaultMaximumSize * 99 / 100 - leading.size()) / (entry.size() - 1);
+    return qMin(list.length - list.leading.size(), qMin(byValues, byBytes));
+}
+
+void collectNamed(QQuickItem *item, const QString &prefix, QList<QQuickItem *> &found)
+{
+    if (item->objectName().startsWith(prefix))
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectNamed(child, prefix, found);
+}
+
+QStringList textsIn(QQuickItem *item)
+{
+    QStringList texts;
+    if (item->inherits("QQuickText"))
+        texts.append(item->property("text").toString());
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        texts += textsIn(child);
+    return texts;
+}
+
+// The item's part that its clipping ancestors and the window leave in
+// sight, in the scene.
+QRectF partInSight(QQuickItem *item)
+{
+    QRectF part = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            part &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return part & QRectF(QPointF(0, 0), item->window()->size());
+}
+
+// Scrolls each view the item lies in, from the innermost out, until the
+// item's foot is in that view's sight.
+void bringIntoSight(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const qreal foot = item->mapToItem(view, QPointF(0, item->height())).y();
+        if (foot > view->height()) {
+            view->setProperty("contentY", view->property("contentY").toReal() + foot - view->height());
+            QQuickTest::qWaitForPolish(item->window());
+        }
+    }
+}
+
+} // namespace
+
+class TestListsAtBudget : public EveryPageTest
+{
+    Q_OBJECT
+
+private:
+    QList<ListAtBudget> m_lists;
+    // The request the chargers' cards wait for, held back.
+    TestServerRequest m_heldEnergyFetch;
+
+    Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
+
+    // The demo home's wallbox, numbered: chargers that are also consumers.
+    QVariantMap wallbox(qsizetype n)
+    {
+        return withValues(server().home().thing(QStringLiteral("Garage wallbox")),
+                          {{QStringLiteral("id"), numberedUuid(n)},
+                           {QStringLiteral("name"), numbered(QStringLiteral("Wallbox "), n)}});
+    }
+
+    void makeLists()
+    {
+        DemoHome &demo = home();
+        const auto listener = [](int port) {
+            return [port](qsizetype n) -> QVariant {
+                return TestConfiguration::listener(numberedUuid(n).toString(),
+                                                   QStringLiteral("10.%1.%2.%3")
+                                                           .arg(n / 65536).arg((n / 256) % 256).arg(n % 256),
+                                                   port, n % 2 == 0, n % 3 == 0);
+            };
+        };
+        const QVariantMap basicConfiguration{{QStringLiteral("basicConfiguration"),
+                                              QVariantMap{{QStringLiteral("serverName"), demo.configuration().serverName},
+                                                          {QStringLiteral("debugServerEnabled"), false}}}};
+        const QVariantMap webServer = demo.configuration().webServerConfigurations.value(0).toMap();
+        const QVariantMap wiredDevice = TestNetworkManager::fixtureWiredDevice();
+        const QVariantMap wirelessDevice = TestNetworkManager::fixtureWirelessDevice();
+        const QVariantMap networkAnswer{{QStringLiteral("networkManagerError"),
+                                         QStringLiteral("NetworkManagerErrorNoError")}};
+        const QVariantMap reportProfile = demo.chargingSessions().reportProfiles.value(0).toMap();
+        const QVariantMap zone = demo.airConditioning().zones.value(0).toMap();
+        const QVariantMap tag = demo.rfid().tags.value(0).toMap();
+        const QVariantList homeThings = server().home().things;
+        const BuildBudget serverConfigurations = ZintuConfiguration::ServerConfigurationBudget;
+        const BuildBudget networkDevices = NetworkManager::NetworkDeviceBudget;
+        // The accounts are names and nothing else, and have no budget of
+        // their own: as many as the other lists hold.
+        const BuildBudget evDashAccounts{"EV dashboard accounts", 50000};
+
+        m_lists = {
+            listOf("MQTT client policies", QStringLiteral("Configuration.GetMqttPolicies"), QStringLiteral("mqttPolicies"),
+                   ZintuConfiguration::MqttPolicyBudget,
+                   [](qsizetype n) -> QVariant {
+                       const QString client = numbered(QStringLiteral("client"), n);
+                       return TestConfiguration::policy(
+                               client, numbered(QStringLiteral("user"), n), numbered(QStringLiteral("secret"), n),
+                               {client + QStringLiteral("/state/#"), client + QStringLiteral("/events")},
+                               {client + QStringLiteral("/set/#")});
+                   })
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("mqtt"), QStringLiteral("mqttPage"))
+                    .in(QStringLiteral("policyList"), QStringLiteral("policyRow_"), "clientId", "clientId"),
+            listOf("MQTT broker interfaces", QStringLiteral("Configuration.GetMqttServerConfigurations"),
+                   QStringLiteral("mqttServerConfigurations"), serverConfigurations, listener(1883))
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("mqtt"), QStringLiteral("mqttPage"))
+                    .in(QStringLiteral("mqttList"), QStringLiteral("mqttRow"), "", "address"),
+            listOf("TCP listeners", QStringLiteral("Configuration.GetConfigurations"),
+                   QStringLiteral("tcpServerConfigurations"), serverConfigurations, listener(2222))
+                    .answeredWith(basicConfiguration)
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
+                    .in(QStringLiteral("tcpList"), QStringLiteral("tcpRow"), "", "address"),
+            listOf("WebSocket listeners", QStringLiteral("Configuration.GetConfigurations"),
+                   QStringLiteral("webSocketServerConfigurations"), serverConfigurations, listener(4444))
+                    .answeredWith(basicConfiguration)
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
+                    .in(QStringLiteral("webSocketList"), QStringLiteral("webSocketRow"), "", "address"),
+            listOf("web servers", QStringLiteral("Configuration.GetConfigurations"),
+                   QStringLiteral("webServerConfigurations"), serverConfigurations,
+                   [webServer, listener](qsizetype n) -> QVariant { return withValues(webServer, listener(80)(n).toMap()); })
+                    .answeredWith(basicConfiguration)
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
+                    .in(QStringLiteral("webList"), QStringLiteral("webRow"), "", "address"),
+            listOf("backups", QStringLiteral("Configuration.GetBackupFiles"), QStringLiteral("backupFiles"),
+                   ZintuConfiguration::BackupFileBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestBackups::backupFile(numbered(QStringLiteral("zintu-backup-"), n) + QStringLiteral(".tar.gz"),
+                                                      QStringLiteral("1.14.%1").arg(n % 10), 1700000000 + n * 3600,
+                                                      50000000 + n);
+                   })
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("backups"), QStringLiteral("backupsPage"))
+                    .in(QStringLiteral("backupList"), QStringLiteral("backupRow_"), "fileName", "fileName"),
+            listOf("accounts", QStringLiteral("Users.GetUsers"), QStringLiteral("users"), UserManager::UserBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestUsers::userMap(numbered(QStringLiteral("user"), n), numbered(QStringLiteral("Person "), n),
+                                                 numbered(QStringLiteral("user"), n) + QStringLiteral("@example.com"),
+                                                 {QStringLiteral("PermissionScopeControlThings")});
+                   })
+                    .readAloneBy(readBy(&UserManager::users))
+                    .on(Route::SettingsEntry, QStringLiteral("users"), QStringLiteral("usersPage"))
+                    .in(QStringLiteral("accountsList"), QStringLiteral("userRow_"), "username", "username"),
+            listOf("signed-in devices", QStringLiteral("Users.GetTokens"), QStringLiteral("tokenInfoList"),
+                   UserManager::TokenBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestUsers::tokenMap(numberedUuid(n), QStringLiteral("tester"),
+                                                  numbered(QStringLiteral("Device "), n), 1700000000 + n);
+                   })
+                    .readAloneBy(readBy(&UserManager::tokenInfos))
+                    .on(Route::SettingsEntry, QStringLiteral("users"), QStringLiteral("usersPage"))
+                    .in(QStringLiteral("tokensList"), QStringLiteral("tokenRow_"), "deviceName", "deviceName"),
+            listOf("repositories", QStringLiteral("System.GetRepositories"), QStringLiteral("repositories"),
+                   SystemController::RepositoryBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestSystem::repositoryMap(numbered(QStringLiteral("repository"), n),
+                                                        numbered(QStringLiteral("Repository "), n), n % 2 == 0);
+                   })
+                    .fetchedAtConnection()
+                    .on(Route::SettingsEntry, QStringLiteral("updates"), QStringLiteral("updatesPage"))
+                    .in(QStringLiteral("repositoryList"), QStringLiteral("repositoryRow_"), "id", "displayName"),
+            listOf("wired network devices", QStringLiteral("NetworkManager.GetNetworkDevices"),
+                   QStringLiteral("wiredNetworkDevices"), networkDevices,
+                   [wiredDevice](qsizetype n) -> QVariant {
+                       return withValues(wiredDevice, {{QStringLiteral("interface"), numbered(QStringLiteral("eth"), n)}});
+                   })
+                    .answeredWith(withValues(networkAnswer, {{QStringLiteral("wirelessNetworkDevices"), QVariantList()}}))
+                    .readAloneBy(readBy(&NetworkManager::wiredNetworkDevices))
+                    .on(Route::SettingsEntry, QStringLiteral("network"), QStringLiteral("networkSettingsPage"))
+                    .in(QStringLiteral("wiredDeviceList"), QStringLiteral("wiredDevice_"), "interface", "interface"),
+            listOf("Wi-Fi network devices", QStringLiteral("NetworkManager.GetNetworkDevices"),
+                   QStringLiteral("wirelessNetworkDevices"), networkDevices,
+                   [wirelessDevice](qsizetype n) -> QVariant {
+                       return withValues(wirelessDevice, {{QStringLiteral("interface"), numbered(QStringLiteral("wlan"), n)}});
+                   })
+                    .answeredWith(withValues(networkAnswer, {{QStringLiteral("wiredNetworkDevices"), QVariantList()}}))
+                    .readAloneBy(readBy(&NetworkManager::wirelessNetworkDevices))
+                    .on(Route::SettingsEntry, QStringLiteral("network"), QStringLiteral("networkSettingsPage"))
+                    .in(QStringLiteral("wirelessDeviceList"), QStringLiteral("wirelessDevice_"), "interface", "interface"),
+            listOf("Wi-Fi networks", QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
+                   QStringLiteral("wirelessAccessPoints"), NetworkManager::AccessPointBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestNetworkManager::accessPointMap(numbered(QStringLiteral("Network "), n),
+                                                                 QStringLiteral("a0:00:00:%1:%2:%3")
+                                                                         .arg(n / 65536, 2, 16, QLatin1Char('0'))
+                                                                         .arg((n / 256) % 256, 2, 16, QLatin1Char('0'))
+                                                                         .arg(n % 256, 2, 16, QLatin1Char('0')),
+                                                                 int(n % 100), n % 2 == 0, 2.412);
+                   })
+                    .answeredWith(networkAnswer)
+                    .readAloneBy(scanOfTheFirstWirelessDevice())
+                    .on(Route::SettingsEntryThenButton, QStringLiteral("network"), QStringLiteral("networkSettingsPage"),
+                        QStringLiteral("scanButton"))
+                    .in(QStringLiteral("wifiNetworkList"), QStringLiteral("wifiNetwork_"), "ssid", "ssid"),
+            listOf("Zigbee adapters", QStringLiteral("Zigbee.GetAdapters"), QStringLiteral("adapters"),
+                   ZigbeeManager::AdapterBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestZigbee::adapterMap(numbered(QStringLiteral("/dev/ttyZB"), n),
+                                                     numbered(QStringLiteral("Stick "), n),
+                                                     numbered(QStringLiteral("Zigbee stick "), n), true,
+                                                     QStringLiteral("deCONZ"));
+                   })
+                    .on(Route::SettingsEntryThenButton, QStringLiteral("zigbee"), QStringLiteral("zigbeeAddNetworkPage"),
+                        QStringLiteral("addZigbeeNetworkButton"))
+                    .in(QStringLiteral("zigbeeAdapterList"), QStringLiteral("zigbeeAdapter_"), "serialPort", "description"),
+            listOf("Z-Wave serial ports", QStringLiteral("ZWave.GetSerialPorts"), QStringLiteral("serialPorts"),
+                   ZWaveManager::SerialPortBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestZWave::serialPortMap(numbered(QStringLiteral("/dev/ttyZW"), n),
+                                                       numbered(QStringLiteral("Maker "), n),
+                                                       numbered(QStringLiteral("Z-Wave stick "), n));
+                   })
+                    .on(Route::SettingsEntryThenButton, QStringLiteral("zwave"), QStringLiteral("zwaveAddNetworkPage"),
+                        QStringLiteral("addZWaveNetworkButton"))
+                    .in(QStringLiteral("zwaveSerialPortList"), QStringLiteral("zwaveSerialPort_"), "systemLocation",
+                        "description"),
+            listOf("EV dashboard accounts", QStringLiteral("EvDash.GetUsers"), QStringLiteral("usernames"), evDashAccounts,
+                   [](qsizetype n) -> QVariant { return numbered(QStringLiteral("driver"), n); })
+                    .answeredWith({{QStringLiteral("evDashError"), QStringLiteral("EvDashErrorNoError")}})
+                    .readAloneBy(readBy(&EvDashManager::users))
+                    .on(Route::MenuItem, QStringLiteral("evDashItem"), QStringLiteral("evDashSettingsPage"))
+                    .in(QStringLiteral("evDashAccounts"), QStringLiteral("evDashAccount_"), "name", "name"),
+            listOf("charging report profiles", QStringLiteral("ChargingSessions.GetReportProfiles"),
+                   QStringLiteral("reportProfiles"), ChargingSessions::ReportProfileBudget,
+                   [reportProfile](qsizetype n) -> QVariant {
+                       return withValues(reportProfile, {{QStringLiteral("reportProfileId"), numberedUuid(n).toString()},
+                                                         {QStringLiteral("name"), numbered(QStringLiteral("Profile "), n)}});
+                   })
+                    .readAloneBy(readBy(&ChargingSessions::reportProfiles))
+                    .on(Route::MenuItem, QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"))
+                    .in(QStringLiteral("reportProfileList"), QStringLiteral("reportProfile_"), "name", "name"),
+            listOf("air-conditioning zones", QStringLiteral("AirConditioning.GetZones"), QStringLiteral("zones"),
+                   AirConditioningManager::ZoneBudget,
+                   [zone](qsizetype n) -> QVariant {
+                       return withValues(zone, {{QStringLiteral("id"), numberedUuid(n).toString()},
+                                                {QStringLiteral("name"), numbered(QStringLiteral("Zone "), n)}});
+                   })
+                    .readAloneBy(readBy(&AirConditioningManager::zoneInfos))
+                    .on(Route::MenuItem, QStringLiteral("airConditioningItem"), QStringLiteral("zonesPage"))
+                    .in(QStringLiteral("zonesList"), QStringLiteral("zoneRow_"), "name", "name"),
+            listOf("RFID tags", QStringLiteral("Rfid.GetTags"), QStringLiteral("tags"), RfidManager::TagBudget,
+                   [tag](qsizetype n) -> QVariant {
+                       return withValues(tag, {{QStringLiteral("inventoryItemId"), numberedUuid(n).toString()},
+                                               {QStringLiteral("displayName"), numbered(QStringLiteral("Card "), n)}});
+                   })
+                    .answeredWith({{QStringLiteral("rfidError"), QStringLiteral("RfidErrorNoError")}})
+                    .readAloneBy(readBy(&RfidManager::tags))
+                    .on(Route::MenuItem, QStringLiteral("rfidItem"), QStringLiteral("rfidTagsPage"))
+                    .in(QStringLiteral("rfidTagList"), QStringLiteral("rfidTag_"), "displayName", "displayName"),
+            // The things come last: the two rows share the session that
+            // fetched them.
+            listOf("chargers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::ChargersSection, QString(), QStringLiteral("chargersPage"))
+                    .in(QStringLiteral("chargerCards"), QStringLiteral("chargerCard_"), "name", "name"),
+            listOf("consumers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::ConsumersTab, QString(), QStringLiteral("energyConsumersPage"))
+                    .in(QStringLiteral("consumerCards"), QStringLiteral("consumerCard_"), "name", "name")
+                    .in(QStringLiteral("consumerVisibilityList"), QStringLiteral("consumerVisibility_"), "name", "name"),
+            listOf("chargers a report profile covers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::ReportProfileChargers, QStringLiteral("chargingReportsItem"),
+                        QStringLiteral("reportProfilePage"))
+                    .in(QStringLiteral("profileThingList"), QStringLiteral("profileThing_"), "name", "name"),
+            listOf("things an account reaches", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
+                   ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
+                    .after(homeThings)
+                    .fetchedAtConnection()
+                    .on(Route::AccountThings, QStringLiteral("users"), QStringLiteral("userDialog"))
+                    .in(QStringLiteral("thingChoiceList"), QStringLiteral("thingChoiceRow_"), "name", "name"),
+        };
+        for (ListAtBudget &list : m_lists)
+            list.length = atTheBudget(list);
+    }
+
+    // Answers the next request for the list with the list at its budget.
+    void serveNext(const ListAtBudget &list)
+    {
+        // As text made now: the server in this process makes nothing of it
+        // while the act is measured.
+        server().setReply(list.method, server().requestCount(list.method) + 1,
+                          TestServerReply::successWithParamsText(
+                                  QJsonDocument::fromVariant(answerWith(list)).toJson(QJsonDocument::Compact)));
+    }
+
+    // Serves the list on the next request for it; one the session asks
+    // for comes with a new session, unless the session has it already.
+    void serve(const ListAtBudget &list)
+    {
+        if (list.fetchedBySession && sessionServes(list))
+            return;
+        const int next = server().requestCount(list.method) + 1;
+        serveNext(list);
+        if (list.route == Route::ChargersSection) {
+            const QString method = QStringLiteral("ZintuEnergy.GetAcquisitionTolerance");
+            m_heldEnergyFetch = TestServerRequest();
+            server().setHandler(method, server().requestCount(method) + 1, [this](const TestServerRequest &request) {
+                m_heldEnergyFetch = request;
+                return TestServerReply::none();
+            });
+        }
+        if (!list.fetchedBySession)
+            return;
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        QVERIFY(server().waitForRequests(list.method, next, 120000));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 120000);
+        QVERIFY(sync());
+        if (list.route == Route::ChargersSection)
+            QTRY_VERIFY_WITH_TIMEOUT(m_heldEnergyFetch.id.isValid(), 30000);
+    }
+
+    // What reading the list adds at its peak, without the page: its
+    // manager made on the same session and asked for the same list.
+    void readingAlone(const ListAtBudget &list, double *added, qint64 *milliseconds)
+    {
+        serveNext(list);
+        FreedMemory::release();
+        ResidentSize::resetPeak();
+        const double before = ResidentSize::megabytes("VmRSS:");
+        {
+            QObject owner;
+            QElapsedTimer clock;
+            clock.start();
+            const std::function<QAbstractItemModel *()> read = list.readAlone(serverEngine(), &owner);
+            QTRY_VERIFY_WITH_TIMEOUT(read() && read()->rowCount() >= list.length, 120000);
+            *milliseconds = clock.elapsed();
+        }
+        *added = ResidentSize::megabytes("VmHWM:") - before;
+        // The entries go once the event loop turns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Whether the session holds the things at their budget already, as the
+    // row before left them.
+    bool sessionServes(const ListAtBudget &list)
+    {
+        return list.method == QLatin1String("Integrations.GetThings")
+                && serverEngine()->thingManager()->things()->rowCount() == list.leading.size() + list.length;
+    }
+
+    // Brings the page to where one act shows the list.
+    void prepare(const ListAtBudget &list)
+    {
+        switch (list.route) {
+        case Route::SettingsEntry:
+        case Route::SettingsEntryThenButton:
+            click(find(QStringLiteral("serverMenuButton")));
+            trigger(find(QStringLiteral("serverSettingsItem")));
+            QTRY_VERIFY(find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage()));
+            if (list.route == Route::SettingsEntry)
+                return;
+            {
+                const int asked = server().requestCount(list.method);
+                click(find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage()));
+                QObject *button = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((button = find(list.button, topPage())) && button->property("visible").toBool(),
+                                         30000);
+                // The step's page asks for the list itself, or the button does.
+                if (server().requestCount(list.method) > asked)
+                    QVERIFY(sync());
+            }
+            return;
+        case Route::MenuItem: {
+            click(find(QStringLiteral("serverMenuButton")));
+            QObject *item = nullptr;
+            QTRY_VERIFY((item = find(list.entry)) && item->property("visible").toBool());
+            return;
+        }
+        case Route::ChargersSection:
+            showSection(QStringLiteral("chargersTab"));
+            return;
+        case Route::ConsumersTab: {
+            QObject *tab = find(QStringLiteral("energyTab"));
+            QVERIFY(tab);
+            tap(tab);
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), 30000);
+            return;
+        }
+        case Route::ReportProfileChargers: {
+            click(find(QStringLiteral("serverMenuButton")));
+            QObject *item = nullptr;
+            QTRY_VERIFY((item = find(list.entry)) && item->property("visible").toBool());
+            trigger(item);
+            QObject *add = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((add = find(QStringLiteral("addReportProfileButton"))) && add->property("visible").toBool(),
+                                     30000);
+            click(add);
+            QTRY_VERIFY(find(list.page));
+            return;
+        }
+        case Route::AccountThings: {
+            click(find(QStringLiteral("serverMenuButton")));
+            trigger(find(QStringLiteral("serverSettingsItem")));
+            QObject *entry = nullptr;
+            QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage())));
+            click(entry);
+            QObject *add = nullptr;
+            QTRY_VERIFY((add = find(QStringLiteral("addUserButton"))) && add->property("visible").toBool());
+            click(add);
+            QTRY_VERIFY(find(list.page)->property("opened").toBool());
+            return;
+        }
+        }
+    }
+
+    // The act that shows the list.
+    void act(const ListAtBudget &list)
+    {
+        switch (list.route) {
+        case Route::SettingsEntry:
+            click(find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage()));
+            return;
+        case Route::SettingsEntryThenButton:
+            click(find(list.button, topPage()));
+            return;
+        case Route::MenuItem:
+            trigger(find(list.entry));
+            return;
+        case Route::ChargersSection:
+            server().reply(m_heldEnergyFetch,
+                           TestServerReply::success({{QStringLiteral("energyError"), QStringLiteral("EnergyErrorNoError")}}));
+            return;
+        case Route::ConsumersTab:
+            set(QStringLiteral("energyTabs"), "currentIndex", 2);
+            return;
+        case Route::ReportProfileChargers:
+            set(QStringLiteral("profileSelectionBox"), "currentIndex", 1);
+            return;
+        case Route::AccountThings: {
+            // As a finger flips it: the value changes, then the box says so.
+            QObject *allThings = find(QStringLiteral("scopeAccessAllThings"));
+            QVERIFY(allThings);
+            QVERIFY(QMetaObject::invokeMethod(allThings, "toggle"));
+            QVERIFY(QMetaObject::invokeMethod(allThings, "toggled"));
+            return;
+        }
+        }
+    }
+
+    // The view of the list on its page once it shows every entry; null
+    // otherwise.
+    QQuickItem *filledView(const ListAtBudget &list, const ViewOfList &shown)
+    {
+        QObject *page = find(list.page);
+        auto *view = page ? qobject_cast<QQuickItem *>(find(shown.view, page)) : nullptr;
+        if (!view || !view->property("model").value<QAbstractItemModel *>())
+            return nullptr;
+        return view->property("count").toInt() >= list.length ? view : nullptr;
+    }
+
+    // The name of the view's last row, and a text that row shows.
+    static QPair<QString, QString> lastRow(const ViewOfList &shown, QQuickItem *view)
+    {
+        auto *model = view->property("model").value<QAbstractItemModel *>();
+        const QHash<int, QByteArray> roles = model->roleNames();
+        const QModelIndex last = model->index(model->rowCount() - 1, 0);
+        const QString name = shown.nameRole.isEmpty() ? QString::number(last.row())
+                                                      : model->data(last, roles.key(shown.nameRole)).toString();
+        return {shown.rowPrefix + name, model->data(last, roles.key(shown.textRole)).toString()};
+    }
+
+    int rowsMade(const ViewOfList &shown)
+    {
+        QList<QQuickItem *> rows;
+        collectNamed(window()->contentItem(), shown.rowPrefix, rows);
+        return int(rows.size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // What the program says of every request and reply of lists this
+        // long would bury the test's own words.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\ndefault.info=true"));
+        home().chargingSessions().setVersion(QStringLiteral("0.2"));
+        // The server's network manager shows its devices only where the
+        // network information does not describe the interfaces.
+        home().networkInfo().supported = false;
+        startWithEveryPage();
+        makeLists();
+    }
+
+    void init() { returnHome(); }
+
+    void aListAtItsBudgetShowsOnlyTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("list");
+        for (int row = 0; row < m_lists.size(); ++row)
+            QTest::newRow(m_lists.at(row).name) << row;
+    }
+
+    void aListAtItsBudgetShowsOnlyTheRowsInSight()
+    {
+        QFETCH(int, list);
+        const ListAtBudget &shown = m_lists.at(list);
+        double reading = 0;
+        qint64 readingTime = 0;
+        if (shown.readAlone) {
+            readingAlone(shown, &reading, &readingTime);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        {
+            ResidentGuard guard(MostPreparingMegabytes, QStringLiteral("Preparing the %1").arg(shown.name));
+            serve(shown);
+            if (QTest::currentTestFailed())
+                return;
+            prepare(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        FreedMemory::release();
+        ResidentSize::resetPeak();
+        const double before = ResidentSize::megabytes("VmRSS:");
+        QElapsedTimer clock;
+        QList<QQuickItem *> views;
+        {
+            ResidentGuard guard(reading + MostAddedMegabytes,
+                                QStringLiteral("Showing %1 entries of the %2").arg(shown.length).arg(shown.name));
+            QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+            clock.start();
+            act(shown);
+            for (const ViewOfList &view : shown.views) {
+                QQuickItem *filled = nullptr;
+                QTRY_VERIFY2_WITH_TIMEOUT((filled = filledView(shown, view)), qPrintable(view.view), 120000);
+                QTRY_VERIFY(filled->isVisible());
+                views.append(filled);
+            }
+            frames.clear();
+            window()->update();
+            QVERIFY(frames.wait(60000));
+        }
+        const qint64 elapsed = clock.elapsed();
+        const double added = ResidentSize::megabytes("VmHWM:") - before;
+        if (shown.readAlone) {
+            qInfo("%s: %lld entries shown in %lld ms, %.0f MB added at the peak; the list read alone: %lld ms, %.0f MB",
+                  shown.name, qlonglong(shown.length), qlonglong(elapsed), added, qlonglong(readingTime), reading);
+        } else {
+            qInfo("%s: %lld entries shown in %lld ms, %.0f MB added at the peak", shown.name,
+                  qlonglong(shown.length), qlonglong(elapsed), added);
+        }
+        QVERIFY2(added - reading <= MostAddedMegabytes,
+                 qPrintable(QStringLiteral("%1 MB added beside the %2 MB of reading the list").arg(added - reading).arg(reading)));
+        const int mostRows = WindowsOfRows * window()->height() / LowestRowPixels;
+        for (int index = 0; index < views.size(); ++index) {
+            const ViewOfList &view = shown.views.at(index);
+            const int made = rowsMade(view);
+            qInfo("%s: %d rows made", qPrintable(view.view), made);
+            QVERIFY2(made > 0, qPrintable(view.view));
+            QVERIFY2(made <= mostRows, qPrintable(QStringLiteral("%1: %2 rows made, more than %3")
+                                                          .arg(view.view).arg(made).arg(mostRows)));
+
+            // Down to the last entry, as the view's end key and scroll bar
+            // take it there.
+            const QPair<QString, QString> last = lastRow(view, views.at(index));
+            QVERIFY(QMetaObject::invokeMethod(views.at(index), "positionViewAtEnd"));
+            QQuickTest::qWaitForPolish(window());
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY2((row = qobject_cast<QQuickItem *>(find(last.first))), qPrintable(last.first));
+            bringIntoSight(row);
+            QTRY_VERIFY2(!partInSight(row).isEmpty(), qPrintable(last.first));
+            const QStringList texts = textsIn(row);
+            QVERIFY2(texts.join(QLatin1Char('\n')).contains(last.second),
+                     qPrintable(last.second + QStringLiteral(" not in ") + texts.join(QStringLiteral(" | "))));
+            QVERIFY2(rowsMade(view) <= mostRows, qPrintable(view.view));
+            shoot(QStringLiteral("at-budget-") + view.view);
+        }
+    }
+};
+
+QTEST_MAIN(TestListsAtBudget)
+#include "tst_listsatbudget.moc"
