@@ -51,6 +51,18 @@ private:
         QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeNetworkPage")));
     }
 
+    // Opens the home network's topology and waits until its three devices
+    // are drawn.
+    void openHomeTopology()
+    {
+        openFetchedZigbeeSettings();
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        click(find(QStringLiteral("zigbeeTopologyButton"), topPage()));
+        QObject *nodes = nullptr;
+        QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+    }
+
     // Opens the device's page from its row on the network page.
     void openNode(const QString &ieeeAddress)
     {
@@ -513,13 +525,10 @@ private slots:
 
     void theTopologyFollowsTheDevices()
     {
-        openFetchedZigbeeSettings();
-        openNetwork(QStringLiteral("/dev/ttyACM0"));
-        click(find(QStringLiteral("zigbeeTopologyButton"), topPage()));
-        QObject *nodes = nullptr;
-        QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
         // The coordinator in the middle, the others around it.
-        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        openHomeTopology();
+        QObject *nodes = find(QStringLiteral("zigbeeTopologyNodes"));
+        QVERIFY(nodes);
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
         // A line for each neighbor table entry naming a device of the
         // network: the coordinator's two, the bulb's two, the sensor's one.
@@ -546,12 +555,9 @@ private slots:
     // the page says so, and draws the network again once it is smaller.
     void aNetworkTooLargeToDrawSaysSo()
     {
-        openFetchedZigbeeSettings();
-        openNetwork(QStringLiteral("/dev/ttyACM0"));
-        click(find(QStringLiteral("zigbeeTopologyButton"), topPage()));
-        QObject *nodes = nullptr;
-        QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
-        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        openHomeTopology();
+        QObject *nodes = find(QStringLiteral("zigbeeTopologyNodes"));
+        QVERIFY(nodes);
         QObject *tooLarge = find(QStringLiteral("zigbeeTopologyTooLarge"));
         QVERIFY(tooLarge);
         QVERIFY(!tooLarge->property("visible").toBool());
