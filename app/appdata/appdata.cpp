@@ -52,9 +52,13 @@ void AppData::setEngine(Engine *engine)
     if (previous == engine)
         return;
     // What was changed for the previous server goes there, as with a group.
-    if (previous && m_storeTimer.isActive()) {
+    // A change made without a server is the document's to store again once
+    // it has seen what the new one keeps: stored by the timer, it would go
+    // over a value that no one here has seen.
+    if (m_storeTimer.isActive()) {
         m_storeTimer.stop();
-        store();
+        if (previous)
+            store();
     }
     forgetServerState();
     m_binding.setEngine(engine, [this]() {
@@ -144,8 +148,11 @@ void AppData::store()
             continue;
         }
         QVariantMap params = requestParams(key);
-        params.insert(QStringLiteral("value"), property.read(this));
-        m_binding.send(QStringLiteral("AppData.Store"), params, &AppData::appDataWritten);
+        const QVariant value = property.read(this);
+        params.insert(QStringLiteral("value"), value);
+        const int commandId = m_binding.send(QStringLiteral("AppData.Store"), params, &AppData::appDataWritten);
+        if (commandId >= 0)
+            m_pendingStores.insert(commandId, {key, valueText(value)});
     }
 }
 
@@ -190,16 +197,29 @@ void AppData::appDataReceived(int commandId, const QVariantMap &params)
     m_loaded.insert(key);
     // A server with nothing saved yet answers without a value: the property
     // keeps its default, and may be stored from now on.
-    if (!params.contains(QStringLiteral("value")))
-        return;
-    m_applying = true;
-    property->write(this, valueText(params.value(QStringLiteral("value"))));
-    m_applying = false;
+    const bool kept = params.contains(QStringLiteral("value"));
+    const QString text = kept ? valueText(params.value(QStringLiteral("value"))) : QString();
+    if (kept) {
+        m_applying = true;
+        property->write(this, text);
+        m_applying = false;
+    }
+    // The document hears of the value once the state says it is loaded.
+    updateLoadState();
+    emit valueLoaded(key, text);
 }
 
 void AppData::appDataWritten(int commandId, const QVariantMap &params)
 {
+    // Empty for a reply to no store of this engine and group.
+    const PendingStore written = m_pendingStores.take(commandId);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcAppData) << "Storing app data" << written.key << "in group" << m_group << "failed";
+        return;
+    }
     qCDebug(dcAppData) << "App data written:" << commandId << loggableJson(params);
+    if (!written.key.isEmpty())
+        emit valueStored(written.key, written.text);
 }
 
 QList<QMetaProperty> AppData::persistedProperties() const
@@ -225,6 +245,7 @@ QVariantMap AppData::requestParams(const QString &key) const
 void AppData::forgetServerState()
 {
     m_pendingLoads.clear();
+    m_pendingStores.clear();
     m_loaded.clear();
     m_failure = Loaded;
     m_failureText.clear();

@@ -27,6 +27,10 @@ class QMetaProperty;
 // The load state tells a document whose values are still on their way, or
 // whose load failed, from one whose server keeps nothing yet: in all three
 // the properties hold their defaults.
+//
+// valueLoaded and valueStored say what the server holds, each time it says
+// so: a property's change signal cannot, as it fires for local changes too
+// and not when the server's value equals the one held here.
 class AppData : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -68,6 +72,12 @@ signals:
     void engineChanged();
     void groupChanged();
     void loadStateChanged();
+    // A load of the property named key was answered with the text the
+    // server keeps (empty when it keeps none), after it was written into the
+    // property.
+    void valueLoaded(const QString &key, const QString &text);
+    // The server confirmed that it keeps text for the property named key.
+    void valueStored(const QString &key, const QString &text);
 
 private slots:
     void load();
@@ -90,6 +100,12 @@ private:
     bool m_complete = false;
     bool m_applying = false;
     QHash<int, QString> m_pendingLoads;
+    struct PendingStore
+    {
+        QString key;
+        QString text;
+    };
+    QHash<int, PendingStore> m_pendingStores;
     QSet<QString> m_loaded;
     // The last failed load's state (Loaded for none) and the server's
     // words, until the loads are asked for again.

@@ -11,8 +11,11 @@
 #include "dashboard/dashboardwebviewitem.h"
 
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 #include <QJsonObject>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -40,7 +43,12 @@ DashboardModel::DashboardModel(QObject *parent)
     connect(this, &DashboardModel::countChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::loadStateChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::storedUnreadableChanged, this, &DashboardModel::statusTextChanged);
+    connect(this, &DashboardModel::storedConflictChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
+    connect(this, &DashboardModel::changed, this, [this]() {
+        if (!m_reading)
+            m_edited = true;
+    });
 }
 
 int DashboardModel::rowCount(const QModelIndex &parent) const
@@ -89,6 +97,13 @@ void DashboardModel::setStore(AppData *store)
     if (store) {
         connect(store, &AppData::loadStateChanged, this, &DashboardModel::loadStateChanged);
         connect(store, &QObject::destroyed, this, &DashboardModel::loadStateChanged);
+        // The dashboard is the store's one value.
+        connect(store, &AppData::valueLoaded, this, [this](const QString &, const QString &text) {
+            loadStored(text.toUtf8());
+        });
+        connect(store, &AppData::valueStored, this, [this](const QString &, const QString &text) {
+            storeConfirmed(text.toUtf8());
+        });
     }
     emit storeChanged();
     emit loadStateChanged();
@@ -123,6 +138,9 @@ QString DashboardModel::statusText() const
     default:
         break;
     }
+    if (m_storedConflict)
+        return tr("Another dashboard was stored on the server while changes made here were not stored yet. Choose "
+                  "which one to keep.");
     if (m_storedUnreadable)
         return tr("The dashboard stored on the server could not be read. It stays there unchanged, and changes made "
                   "here stay on this device.");
@@ -134,22 +152,55 @@ bool DashboardModel::storedUnreadable() const
     return m_storedUnreadable;
 }
 
+bool DashboardModel::storedConflict() const
+{
+    return m_storedConflict;
+}
+
 void DashboardModel::loadStored(const QByteArray &json)
 {
-    if (json.trimmed().isEmpty()) {
-        loadFromJson(json);
-        setStoredUnreadable(false);
-        return;
+    // A server that kept nothing before loses nothing either.
+    const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
+    m_lastStored = json;
+    bool readable = true;
+    if (!json.trimmed().isEmpty()) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        readable = error.error == QJsonParseError::NoError && document.isArray();
+        if (!readable) {
+            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
+                                   << (error.error != QJsonParseError::NoError ? error.errorString()
+                                                                               : QStringLiteral("not an array"));
+        }
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
-                               << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                           : QStringLiteral("not an array"));
+    if (!readable) {
+        // Whatever waited for a choice is no longer what the server keeps.
+        m_waitingStored.clear();
+        setStoredConflict(false);
         setStoredUnreadable(true);
         return;
     }
+    if (holdsUnstoredTiles() && json != toJson()) {
+        if (serverUnchanged && !m_storedConflict) {
+            // Nobody stored another dashboard over the one these changes
+            // were made on: saved changes go to the server now, changes
+            // still being made once they are saved.
+            setStoredUnreadable(false);
+            if (!m_edited)
+                storeTilesShown();
+            return;
+        }
+        qCInfo(dcDashboard) << "Another dashboard was stored while this device held changes; asking which to keep";
+        m_waitingStored = json;
+        setStoredUnreadable(false);
+        setStoredConflict(true);
+        return;
+    }
+    // Nothing held here, or the server keeps these very tiles.
+    m_edited = false;
+    m_unconfirmed = false;
+    m_waitingStored.clear();
+    setStoredConflict(false);
     loadFromJson(json);
     setStoredUnreadable(false);
 }
@@ -161,7 +212,34 @@ void DashboardModel::replaceStored()
     if (!m_storedUnreadable || !loaded())
         return;
     setStoredUnreadable(false);
-    emit storeRequested(toJson());
+    storeTilesShown();
+}
+
+void DashboardModel::storeConfirmed(const QByteArray &json)
+{
+    m_lastStored = json;
+    if (!m_edited && json == toJson())
+        m_unconfirmed = false;
+}
+
+void DashboardModel::keepTilesOfThisDevice()
+{
+    if (!m_storedConflict)
+        return;
+    m_waitingStored.clear();
+    setStoredConflict(false);
+    storeTilesShown();
+}
+
+void DashboardModel::takeStoredTiles()
+{
+    if (!m_storedConflict)
+        return;
+    const QByteArray json = std::exchange(m_waitingStored, {});
+    m_edited = false;
+    m_unconfirmed = false;
+    setStoredConflict(false);
+    loadFromJson(json);
 }
 
 void DashboardModel::setStoredUnreadable(bool unreadable)
@@ -172,13 +250,39 @@ void DashboardModel::setStoredUnreadable(bool unreadable)
     emit storedUnreadableChanged();
 }
 
+void DashboardModel::setStoredConflict(bool conflict)
+{
+    if (m_storedConflict == conflict)
+        return;
+    m_storedConflict = conflict;
+    emit storedConflictChanged();
+}
+
+bool DashboardModel::holdsUnstoredTiles() const
+{
+    return m_edited || m_unconfirmed;
+}
+
 void DashboardModel::requestStore()
 {
-    if (m_storedUnreadable) {
-        qCDebug(dcDashboard) << "Keeping the dashboard on this device: the stored one could not be read";
+    if (m_storedUnreadable || m_storedConflict) {
+        m_edited = false;
+        m_unconfirmed = true;
+        qCDebug(dcDashboard) << "Keeping the dashboard on this device:"
+                             << (m_storedUnreadable ? "the stored one could not be read"
+                                                    : "another one was stored meanwhile");
         return;
     }
-    emit storeRequested(toJson());
+    storeTilesShown();
+}
+
+void DashboardModel::storeTilesShown()
+{
+    const QByteArray json = toJson();
+    m_edited = false;
+    // Saving what the server keeps already leaves nothing to confirm.
+    m_unconfirmed = m_lastStored != json;
+    emit storeRequested(json);
 }
 
 void DashboardModel::addThingItem(const QUuid &thingId, int index)
@@ -257,6 +361,7 @@ void DashboardModel::loadFromJson(const QByteArray &json)
     if (json == toJson())
         return;
     const QJsonDocument document = QJsonDocument::fromJson(json);
+    const QScopedValueRollback reading(m_reading, true);
     beginResetModel();
     for (DashboardItem *item : std::as_const(m_items)) {
         item->disconnect(this);

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <optional>
+
 class AppData;
 Q_MOC_INCLUDE("appdata/appdata.h")
 class DashboardItem;
@@ -30,6 +32,13 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // model keeps the tiles it shows, and a save no longer asks to store them
 // until the person replaces the stored text or a readable one arrives, so
 // that the server keeps what it has until someone chose otherwise.
+//
+// Tiles changed here are this device's alone until the server confirms it
+// keeps them. A stored dashboard that arrives meanwhile replaces them only
+// when the person chooses so: if it is what the server kept before the
+// changes, the changes are stored over it; if it is these tiles, they are
+// stored; any other readable one waits (storedConflict) until the person
+// keeps this device's tiles or takes the server's.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -47,6 +56,9 @@ class DashboardModel : public QAbstractListModel
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     // The server's stored text could not be read as a dashboard.
     Q_PROPERTY(bool storedUnreadable READ storedUnreadable NOTIFY storedUnreadableChanged)
+    // Another dashboard was stored on the server while this device held
+    // changes it never stored; the person chooses which to keep.
+    Q_PROPERTY(bool storedConflict READ storedConflict NOTIFY storedConflictChanged)
 
 public:
     enum Roles {
@@ -70,6 +82,7 @@ public:
     bool loaded() const;
     QString statusText() const;
     bool storedUnreadable() const;
+    bool storedConflict() const;
 
     Q_INVOKABLE void addThingItem(const QUuid &thingId, int index = -1);
     Q_INVOKABLE void addFolderItem(const QString &name, const QString &icon, int index = -1);
@@ -87,13 +100,21 @@ public:
     Q_INVOKABLE void loadFromJson(const QByteArray &json);
     Q_INVOKABLE QByteArray toJson() const;
 
-    // The text the server keeps for this dashboard, each time it arrives:
-    // an empty text is no dashboard stored yet, a JSON array is loaded, and
-    // anything else could not be read.
+    // The text the server keeps for this dashboard, each time it arrives
+    // (the store hands it over by itself): an empty text is no dashboard
+    // stored yet, a JSON array is loaded unless this device holds changes,
+    // and anything else could not be read.
     Q_INVOKABLE void loadStored(const QByteArray &json);
     // The person chose to store this device's tiles over a stored text that
     // could not be read; only once that text is loaded.
     Q_INVOKABLE void replaceStored();
+    // The server confirmed that it keeps this text.
+    Q_INVOKABLE void storeConfirmed(const QByteArray &json);
+    // The person's answer while storedConflict: store the tiles shown here
+    // over the server's (once its answer is in), or show the server's and
+    // drop the changes made here.
+    Q_INVOKABLE void keepTilesOfThisDevice();
+    Q_INVOKABLE void takeStoredTiles();
 
 signals:
     void changed();
@@ -103,6 +124,7 @@ signals:
     // replaced, and on replaceStored().
     void storeRequested(const QByteArray &json);
     void storedUnreadableChanged();
+    void storedConflictChanged();
     void storeChanged();
     void loadStateChanged();
     void statusTextChanged();
@@ -119,11 +141,25 @@ private:
     void watchItem(DashboardItem *item);
     void announceSpan(DashboardItem *item, int role);
     void setStoredUnreadable(bool unreadable);
+    void setStoredConflict(bool conflict);
     void requestStore();
+    void storeTilesShown();
+    bool holdsUnstoredTiles() const;
 
     QList<DashboardItem *> m_items;
     QPointer<AppData> m_store;
     bool m_storedUnreadable = false;
+    // While loading a text: its tiles are the server's, not changes.
+    bool m_reading = false;
+    // Tiles changed since they were last loaded or saved.
+    bool m_edited = false;
+    // Tiles saved here that the server has not confirmed it keeps.
+    bool m_unconfirmed = false;
+    // The text the server last said it keeps, once it said so.
+    std::optional<QByteArray> m_lastStored;
+    // The server's readable text that waits for the person's choice.
+    bool m_storedConflict = false;
+    QByteArray m_waitingStored;
 };
 
 #endif // DASHBOARDMODEL_H

@@ -1490,6 +1490,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Nástěnku uloženou na serveru nelze přečíst. Zůstává tam beze změny a změny provedené zde zůstanou v tomto zařízení.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Na serveru byla uložena jiná nástěnka, zatímco změny provedené zde ještě nebyly uloženy. Vyberte, kterou ponechat.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1520,6 +1524,26 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Replace</source>
         <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Vybrat nástěnku</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Kterou nástěnku ponechat?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Na serveru byla uložena jiná nástěnka, zatímco změny provedené zde ještě nebyly uloženy. Ponechte nástěnku tohoto zařízení a uložte ji místo nástěnky na serveru, nebo převezměte nástěnku ze serveru a změny provedené zde zahoďte.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Ponechat z tohoto zařízení</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Převzít ze serveru</translation>
     </message>
 </context>
 <context>

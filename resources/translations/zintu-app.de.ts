@@ -1486,6 +1486,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Das auf dem Server gespeicherte Dashboard konnte nicht gelesen werden. Es bleibt dort unverändert, und Änderungen hier bleiben auf diesem Gerät.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Auf dem Server wurde ein anderes Dashboard gespeichert, während Änderungen hier noch nicht gespeichert waren. Wählen Sie, welches bleiben soll.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1516,6 +1520,26 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Dashboard wählen</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Welches Dashboard behalten?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Auf dem Server wurde ein anderes Dashboard gespeichert, während die Änderungen hier noch nicht gespeichert waren. Behalten Sie das Dashboard dieses Geräts und speichern Sie es über das des Servers, oder übernehmen Sie das des Servers und verwerfen Sie die Änderungen hier.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Dieses Gerät</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Vom Server übernehmen</translation>
     </message>
 </context>
 <context>

@@ -1486,6 +1486,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Impossibile leggere la dashboard salvata sul server. Resta lì invariata, e le modifiche fatte qui restano su questo dispositivo.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Sul server è stata salvata un&apos;altra dashboard mentre le modifiche fatte qui non erano ancora salvate. Scegli quale tenere.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1516,6 +1520,26 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Replace</source>
         <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Scegli la dashboard</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Quale dashboard tenere?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Sul server è stata salvata un&apos;altra dashboard mentre le modifiche fatte qui non erano ancora salvate. Tieni la dashboard di questo dispositivo e salvala al posto di quella del server, oppure prendi quella del server e scarta le modifiche fatte qui.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Tieni questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Prendi dal server</translation>
     </message>
 </context>
 <context>

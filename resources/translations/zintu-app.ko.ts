@@ -1482,6 +1482,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>서버에 저장된 대시보드를 읽을 수 없습니다. 서버의 대시보드는 그대로 유지되며, 여기서 바꾼 내용은 이 기기에만 남습니다.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>여기서 바꾼 내용이 아직 저장되지 않은 동안 서버에 다른 대시보드가 저장되었습니다. 어느 쪽을 남길지 고르세요.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1512,6 +1516,26 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Replace</source>
         <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>대시보드 고르기</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>어느 대시보드를 남길까요?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>여기서 바꾼 내용이 아직 저장되지 않은 동안 서버에 다른 대시보드가 저장되었습니다. 이 기기의 대시보드를 남겨 서버의 대시보드 위에 저장하거나, 서버의 대시보드를 가져오고 여기서 바꾼 내용을 버리세요.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>이 기기 것 남기기</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>서버 것 가져오기</translation>
     </message>
 </context>
 <context>

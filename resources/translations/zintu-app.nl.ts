@@ -1486,6 +1486,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Het op de server opgeslagen dashboard kon niet worden gelezen. Het blijft daar ongewijzigd, en wijzigingen hier blijven op dit apparaat.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Er is een ander dashboard op de server opgeslagen terwijl wijzigingen hier nog niet waren opgeslagen. Kies welk u wilt houden.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1516,6 +1520,26 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Replace</source>
         <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Dashboard kiezen</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Welk dashboard houden?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Er is een ander dashboard op de server opgeslagen terwijl de wijzigingen hier nog niet waren opgeslagen. Houd het dashboard van dit apparaat en sla het op over dat van de server, of neem dat van de server over en laat de wijzigingen hier vallen.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Dit apparaat houden</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Van de server nemen</translation>
     </message>
 </context>
 <context>

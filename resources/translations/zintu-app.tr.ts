@@ -1482,6 +1482,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Sunucuda kayıtlı pano okunamadı. Pano orada değişmeden kalıyor ve burada yapılan değişiklikler bu cihazda kalıyor.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Burada yapılan değişiklikler henüz kaydedilmemişken sunucuya başka bir pano kaydedildi. Hangisinin kalacağını seçin.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1512,6 +1516,26 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Replace</source>
         <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Pano seç</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Hangi pano kalsın?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Burada yapılan değişiklikler henüz kaydedilmemişken sunucuya başka bir pano kaydedildi. Bu cihazın panosunu koruyup sunucudakinin üzerine kaydedin ya da sunucudakini alıp burada yapılan değişiklikleri bırakın.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Bu cihazınkini koru</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Sunucudakini al</translation>
     </message>
 </context>
 <context>

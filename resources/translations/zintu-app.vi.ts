@@ -1482,6 +1482,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The dashboard stored on the server could not be read. It stays there unchanged, and changes made here stay on this device.</source>
         <translation>Không thể đọc bảng điều khiển được lưu trên máy chủ. Bảng đó vẫn được giữ nguyên trên máy chủ, và các thay đổi tại đây chỉ được giữ trên thiết bị này.</translation>
     </message>
+    <message>
+        <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
+        <translation>Một bảng điều khiển khác đã được lưu trên máy chủ trong khi các thay đổi tại đây chưa được lưu. Hãy chọn bảng nào để giữ.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1512,6 +1516,26 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Replace</source>
         <translation>Thay</translation>
+    </message>
+    <message>
+        <source>Choose dashboard</source>
+        <translation>Chọn bảng điều khiển</translation>
+    </message>
+    <message>
+        <source>Keep which dashboard?</source>
+        <translation>Giữ bảng điều khiển nào?</translation>
+    </message>
+    <message>
+        <source>Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device&apos;s dashboard and store it over the server&apos;s, or take the server&apos;s and drop the changes made here.</source>
+        <translation>Một bảng điều khiển khác đã được lưu trên máy chủ trong khi các thay đổi tại đây chưa được lưu. Giữ bảng điều khiển của thiết bị này và lưu đè lên bảng của máy chủ, hoặc lấy bảng của máy chủ và bỏ các thay đổi tại đây.</translation>
+    </message>
+    <message>
+        <source>Keep this device&apos;s</source>
+        <translation>Giữ của thiết bị này</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Lấy của máy chủ</translation>
     </message>
 </context>
 <context>

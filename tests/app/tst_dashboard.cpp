@@ -3,12 +3,14 @@
 // client finds it; until its load is answered the page says it is loading,
 // and a failed load claims no empty dashboard; a load lost with the link
 // never leads to a store over the saved one; a stored dashboard that cannot
-// be read stays on the server until the user confirms replacing it; a
-// stored web tile that is no web page is not opened. With
+// be read stays on the server until the user confirms replacing it, and
+// tiles held here are not replaced by one stored meanwhile until the user
+// chooses; a stored web tile that is no web page is not opened. With
 // ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
 // the choice of main views and the privacy policy are saved there, and the
 // dashboard while it loads, empty, when its load was refused, and when the
-// stored one cannot be read (shown, edited, and the question to replace it).
+// stored one cannot be read (shown, edited, and the question to replace it),
+// and the question which of two dashboards to keep.
 
 #include "interfacetest.h"
 
@@ -43,6 +45,8 @@ const QString fileAndWebTiles = QStringLiteral("[{\"type\":\"webview\",\"url\":\
                                                "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]");
 const QString unreadableText = QStringLiteral("The dashboard stored on the server could not be read. It stays there "
                                               "unchanged, and changes made here stay on this device.");
+const QString conflictText = QStringLiteral("Another dashboard was stored on the server while changes made here were "
+                                            "not stored yet. Choose which one to keep.");
 
 int tilesIn(const QString &json)
 {
@@ -431,6 +435,91 @@ private slots:
         QCOMPARE(tilesIn(storedDashboard()), tilesShown + 1);
         QTRY_COMPARE(status->property("text").toString(), QString());
         QTRY_VERIFY(!replace->property("visible").toBool());
+    }
+
+    // The person added a tile while the stored dashboard could not be
+    // read, so it stayed on this device; another client then stores a
+    // readable dashboard, and the link drops and comes back. The page keeps
+    // this device's tiles, says so and asks which to keep.
+    void tilesHeldHereAreNotReplacedWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<bool>("keepThisDevices");
+        QTest::addColumn<QString>("picture");
+        const QString twoTiles = QStringLiteral("[{\"type\":\"scene\",\"ruleId\":\"%1\"},"
+                                                "{\"type\":\"webview\",\"url\":\"https://example.com/rain\"}]")
+                                         .arg(goodNight.toString(QUuid::WithoutBraces));
+        QTest::newRow("two tiles stored elsewhere, this device's kept")
+                << twoTiles << true << QStringLiteral("dashboard-keep-which");
+        QTest::newRow("two tiles stored elsewhere, the server's taken") << twoTiles << false << QString();
+        QTest::newRow("emptied elsewhere, this device's kept") << QStringLiteral("[]") << true << QString();
+        QTest::newRow("emptied elsewhere, the server's taken") << QStringLiteral("[]") << false << QString();
+    }
+
+    void tilesHeldHereAreNotReplacedWithoutAQuestion()
+    {
+        QFETCH(QString, later);
+        QFETCH(bool, keepThisDevices);
+        QFETCH(QString, picture);
+        showDashboard();
+        home().appData().setValue(group, configKey, QStringLiteral("{not json"));
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        QVERIFY(status);
+        QTRY_COMPARE(status->property("text").toString(), unreadableText);
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        addTile(QStringLiteral("webview"), [this]() {
+            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/held-here"));
+        });
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        QByteArray held;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, held)));
+
+        home().appData().setValue(group, configKey, later);
+        server().clearRequests();
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Load"), 20000));
+        QTRY_COMPARE(status->property("text").toString(), conflictText);
+        QByteArray shown;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, shown)));
+        QCOMPARE(shown, held);
+        QObject *dialog = openedConfirmation(QStringLiteral("storedDashboardConflictDialog"));
+        QVERIFY(dialog);
+        if (!picture.isEmpty())
+            shoot(picture);
+        // Escape decides nothing; the bar's button asks again.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(status->property("text").toString(), conflictText);
+        QObject *choose = find(QStringLiteral("dashboardChooseButton"));
+        QVERIFY(choose && choose->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(storedDashboard(), later);
+
+        click(choose);
+        dialog = openedConfirmation(QStringLiteral("storedDashboardConflictDialog"));
+        QVERIFY(dialog);
+        if (keepThisDevices) {
+            acceptConfirmation(QStringLiteral("storedDashboardConflictDialog"));
+            QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+            QVERIFY(sync());
+            QCOMPARE(storedDashboard().toUtf8(), held);
+        } else {
+            click(find(QStringLiteral("confirmOtherButton"), dialog));
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+            QTRY_COMPARE(tileCount(), tilesIn(later));
+            QVERIFY(sync());
+            QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+            QCOMPARE(storedDashboard(), later);
+        }
+        QTRY_COMPARE(status->property("text").toString(), keepThisDevices || tilesIn(later) ? QString()
+                                                                                           : QStringLiteral("No tiles yet."));
+        QVERIFY(!choose->property("visible").toBool());
     }
 
     void aStoredWebTileThatIsNoWebPageIsNotOpened()

@@ -11,6 +11,8 @@ import Zintu 1.0
 //
 // Either set the properties and handle accepted, or call
 // ask(title, text, actionText, action) and the action runs once accepted.
+// A question with two ways forward names the other one in otherActionText
+// and handles otherChosen.
 ModalDialog {
     id: dialog
 
@@ -18,6 +20,10 @@ ModalDialog {
     property string actionText: qsTr("Continue")
     property bool destructive: true
     property var action: null
+    // A second action beside the first one; none when empty.
+    property string otherActionText: ""
+
+    signal otherChosen()
 
     function ask(title, text, actionText, action) {
         dialog.title = title
@@ -60,6 +66,17 @@ ModalDialog {
             text: qsTr("Cancel")
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "confirmOtherButton"
+            visible: dialog.otherActionText !== ""
+            text: dialog.otherActionText
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: {
+                dialog.close()
+                dialog.otherChosen()
+            }
         }
         Button {
             id: confirmButton

@@ -30,8 +30,8 @@ FocusScope {
         // nothing is stored while the link is down.
         engine: page.engine && page.engine.jsonRpcClient.connected ? page.engine : null
         group: "dashboard-1"
+        // The model reads what the server keeps as it arrives.
         property string dashboardConfig: ""
-        onDashboardConfigChanged: dashboardModel.loadStored(dashboardConfig)
     }
 
     DashboardView {

@@ -8,7 +8,8 @@ import "../components"
 // A grid of tiles under its edit bar: edit mode (the bar's button, or a
 // long press on the grid) adds, moves and removes tiles, and leaving it
 // asks the model to be stored. While the stored dashboard cannot be read,
-// the bar says so and offers to replace it with this one.
+// the bar says so and offers to replace it with this one; when another one
+// was stored while changes made here were not, it asks which to keep.
 ColumnLayout {
     id: view
 
@@ -19,6 +20,14 @@ ColumnLayout {
     // Names the bar's buttons: "dashboard" or "folder".
     property string namePrefix: "dashboard"
     readonly property bool storedUnreadable: model !== null && model.storedUnreadable
+    readonly property bool storedConflict: model !== null && model.storedConflict
+
+    onStoredConflictChanged: {
+        if (storedConflict)
+            conflictDialog.open()
+        else
+            conflictDialog.close()
+    }
 
     function leaveEditMode() {
         if (!editMode)
@@ -50,7 +59,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     color: Style.secondaryColor
                     // That edits stay on this device matters most while editing.
-                    text: view.editMode && !view.storedUnreadable ? qsTr("Drag tiles to move them; add or remove tiles.")
+                    text: view.editMode && !view.storedUnreadable && !view.storedConflict ? qsTr("Drag tiles to move them; add or remove tiles.")
                                                                   : view.model ? view.model.statusText : ""
                 }
                 Button {
@@ -79,7 +88,27 @@ ColumnLayout {
                 text: qsTr("Replace stored dashboard")
                 onClicked: replaceDialog.open()
             }
+            Button {
+                objectName: view.namePrefix + "ChooseButton"
+                Layout.alignment: Qt.AlignRight
+                visible: view.storedConflict
+                flat: true
+                icon.source: "qrc:/ui/icons/server.svg"
+                text: qsTr("Choose dashboard")
+                onClicked: conflictDialog.open()
+            }
         }
+    }
+
+    ConfirmationDialog {
+        id: conflictDialog
+        objectName: "storedDashboardConflictDialog"
+        title: qsTr("Keep which dashboard?")
+        text: qsTr("Another dashboard was stored on the server while the changes made here were not stored yet. Keep this device's dashboard and store it over the server's, or take the server's and drop the changes made here.")
+        actionText: qsTr("Keep this device's")
+        otherActionText: qsTr("Take the server's")
+        onAccepted: view.model.keepTilesOfThisDevice()
+        onOtherChosen: view.model.takeStoredTiles()
     }
 
     ConfirmationDialog {

@@ -293,6 +293,47 @@ private slots:
         appData.reset();
     }
 
+    // Every answer says what the server keeps, also when it equals the
+    // value held here (no change signal then) or is nothing at all; a store
+    // is reported once the server confirmed it.
+    void theServerSaysWhatItKeeps()
+    {
+        std::unique_ptr<QObject> appData = create();
+        QSignalSpy loaded(appData.get(), SIGNAL(valueLoaded(QString,QString)));
+        QSignalSpy stored(appData.get(), SIGNAL(valueStored(QString,QString)));
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.takeFirst(), (QVariantList{key, QString()}));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("local"));
+
+        appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        QVERIFY(stored.wait(10000));
+        QCOMPARE(stored.takeFirst(), (QVariantList{key, QStringLiteral("edited")}));
+
+        appData->setProperty("engine", QVariant::fromValue<Engine *>(nullptr));
+        appData->setProperty("engine", QVariant::fromValue(fixture->engine));
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.takeFirst(), (QVariantList{key, QStringLiteral("edited")}));
+        QCOMPARE(stored.count(), 0);
+    }
+
+    // A change made while there was no server is not stored by the timer
+    // on the next one: that would go over a value no one here has seen.
+    void aChangeWithoutAServerIsNotStoredOnTheNext()
+    {
+        store->setValue(group, key, QStringLiteral("saved"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        appData->setProperty("engine", QVariant::fromValue<Engine *>(nullptr));
+        appData->setProperty("dashboardConfig", QStringLiteral("edited without a link"));
+        QVERIFY(storePending(appData.get()));
+        store->setValue(group, key, QStringLiteral("stored elsewhere"));
+        appData->setProperty("engine", QVariant::fromValue(fixture->engine));
+        QVERIFY(!storePending(appData.get()));
+        QVERIFY(waitForLoads(2));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("stored elsewhere"));
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Store")), 0);
+    }
+
     void repliesOfAPreviousEngineAreDropped()
     {
         store->setValue(group, key, QStringLiteral("saved"));

@@ -27,14 +27,18 @@ const QString noTiles = QStringLiteral("No tiles yet.");
 const QString loadingText = QStringLiteral("Loading the dashboard…");
 const QString unreadableText = QStringLiteral("The dashboard stored on the server could not be read. It stays there "
                                               "unchanged, and changes made here stay on this device.");
+const QString conflictText = QStringLiteral("Another dashboard was stored on the server while changes made here were "
+                                            "not stored yet. Choose which one to keep.");
 const QUuid ruleId = QUuid(QStringLiteral("{c1a2b3d4-e5f6-4789-8abc-def012345678}"));
+const QString twoScenes = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"},{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
+                                  .arg(ruleId.toString(QUuid::WithoutBraces));
 } // namespace
 
 Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
 
 // The dashboard page's pair against a server connected anew: the app data
-// declared in a document, which hands the model what it loads, and the
-// model following that load.
+// declared in a document, and the model reading what it loads and asking
+// it to store as the page does.
 struct Dashboard
 {
     Dashboard()
@@ -53,8 +57,7 @@ struct Dashboard
         qml.rootContext()->setContextProperty(QStringLiteral("dashboard"), &model);
         QQmlComponent component(&qml);
         component.setData("import QtQml\nimport Zintu 1.0\nAppData { engine: testEngine; group: \"" + group.toUtf8()
-                                  + "\"\nproperty string dashboardConfig: \"\"\n"
-                                    "onDashboardConfigChanged: dashboard.loadStored(dashboardConfig) }",
+                                  + "\"\nproperty string dashboardConfig: \"\" }",
                           QUrl());
         appData.reset(qobject_cast<AppData *>(component.create()));
         if (!appData) {
@@ -329,6 +332,141 @@ private slots:
         QVERIFY(dashboard.close());
         QCOMPARE(dashboard.stores(), readable ? 1 : 0);
         QCOMPARE(dashboard.store.value(group, key).toString(), readable ? QString::fromUtf8(model.toJson()) : later);
+    }
+
+    // Tiles saved here that never reached the server: while the stored
+    // text could not be read, or while the link was down. A later answer
+    // replaces them only when the server keeps them already; the server's
+    // own earlier text is stored over; any other readable text waits for
+    // the person's choice, and an unreadable one leaves them shown.
+    void aLaterAnswerNeverDropsTilesHeldHere_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("linkDown");
+        QTest::addColumn<QVariant>("later");
+        QTest::addColumn<bool>("conflict");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<int>("stores");
+
+        // The placeholder %held stands for the tiles held here.
+        const QString unreadable = QStringLiteral("{not json");
+        const QString held = QStringLiteral("%held");
+        QTest::newRow("unreadable, then two tiles stored elsewhere")
+                << unreadable << false << QVariant(twoScenes) << true << false << 0;
+        QTest::newRow("unreadable, then emptied elsewhere")
+                << unreadable << false << QVariant(QStringLiteral("[]")) << true << false << 0;
+        QTest::newRow("unreadable, then an empty text") << unreadable << false << QVariant(QString()) << true << false
+                                                        << 0;
+        QTest::newRow("unreadable, then a list rather than text")
+                << unreadable << false << QVariant(QVariantList{QVariantMap{{"type", "thing"}}}) << true << false << 0;
+        QTest::newRow("unreadable, still") << unreadable << false << QVariant(unreadable) << false << true << 0;
+        QTest::newRow("unreadable, then otherwise") << unreadable << false << QVariant(QStringLiteral("42")) << false
+                                                    << true << 0;
+        QTest::newRow("unreadable, then these tiles") << unreadable << false << QVariant(held) << false << false << 0;
+        QTest::newRow("saved with the link down, server unchanged")
+                << twoScenes << true << QVariant(twoScenes) << false << false << 1;
+        QTest::newRow("saved with the link down, then emptied elsewhere")
+                << twoScenes << true << QVariant(QStringLiteral("[]")) << true << false << 0;
+        QTest::newRow("saved with the link down, then another one stored")
+                << twoScenes << true << QVariant(oneTile) << true << false << 0;
+        QTest::newRow("saved with the link down, then these tiles")
+                << twoScenes << true << QVariant(held) << false << false << 0;
+        QTest::newRow("saved with the link down, then broken elsewhere")
+                << twoScenes << true << QVariant(unreadable) << false << true << 0;
+    }
+
+    void aLaterAnswerNeverDropsTilesHeldHere()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, linkDown);
+        QFETCH(QVariant, later);
+        QFETCH(bool, conflict);
+        QFETCH(bool, unreadable);
+        QFETCH(int, stores);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(first));
+        QTRY_VERIFY(!model.loading());
+        if (linkDown)
+            dashboard.appData->setEngine(nullptr);
+        model.addSceneItem(ruleId);
+        emit model.save();
+        const QByteArray held = model.toJson();
+        if (later == QStringLiteral("%held"))
+            later = QString::fromUtf8(held);
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 0);
+
+        dashboard.store.setValue(group, key, later);
+        QSignalSpy conflicts(&model, &DashboardModel::storedConflictChanged);
+        if (linkDown) {
+            dashboard.appData->setEngine(dashboard.fixture.engine);
+            QTRY_VERIFY(model.loaded());
+        } else {
+            QVERIFY(dashboard.reload());
+        }
+        QCOMPARE(model.toJson(), held);
+        QCOMPARE(model.storedConflict(), conflict);
+        QCOMPARE(conflicts.count(), conflict ? 1 : 0);
+        QCOMPARE(model.storedUnreadable(), unreadable);
+        QCOMPARE(model.statusText(), conflict ? conflictText : unreadable ? unreadableText : QString());
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), stores);
+        QCOMPARE(dashboard.store.value(group, key), stores ? QVariant(QString::fromUtf8(held)) : later);
+    }
+
+    // The person's answer: this device's tiles go over the server's, or the
+    // server's are shown and nothing is stored; later saves are stored as
+    // usual either way.
+    void theChoiceDecidesWhichTilesStay_data()
+    {
+        QTest::addColumn<bool>("keepThisDevices");
+        QTest::newRow("this device's") << true;
+        QTest::newRow("the server's") << false;
+    }
+
+    void theChoiceDecidesWhichTilesStay()
+    {
+        QFETCH(bool, keepThisDevices);
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QTRY_VERIFY(!model.loading());
+        model.addSceneItem(ruleId);
+        emit model.save();
+        const QByteArray held = model.toJson();
+        dashboard.store.setValue(group, key, twoScenes);
+        QVERIFY(dashboard.reload());
+        QVERIFY(model.storedConflict());
+        // Saves go nowhere until the person chose.
+        emit model.save();
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 0);
+
+        QSignalSpy status(&model, &DashboardModel::statusTextChanged);
+        if (keepThisDevices)
+            model.keepTilesOfThisDevice();
+        else
+            model.takeStoredTiles();
+        QVERIFY(!model.storedConflict());
+        QVERIFY(status.count() >= 1);
+        QCOMPARE(model.statusText(), QString());
+        QCOMPARE(model.toJson(), keepThisDevices ? held : twoScenes.toUtf8());
+        QVERIFY(dashboard.fixture.sync());
+        QTRY_COMPARE(dashboard.stores(), keepThisDevices ? 1 : 0);
+        QCOMPARE(dashboard.store.value(group, key).toString(),
+                 keepThisDevices ? QString::fromUtf8(held) : twoScenes);
+
+        // The answer goes through the link once more: what the server keeps
+        // now is what is shown, and nothing is asked.
+        QVERIFY(dashboard.reload());
+        QVERIFY(!model.storedConflict());
+        model.removeItem(0);
+        emit model.save();
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), keepThisDevices ? 2 : 1);
+        QCOMPARE(dashboard.store.value(group, key).toString(), QString::fromUtf8(model.toJson()));
     }
 
     // A folder's model holds what came with its dashboard.
