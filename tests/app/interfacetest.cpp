@@ -13,6 +13,7 @@
 #include "utils/privacypolicyhelper.h"
 
 #include "enginefixture.h"
+#include "testbounds.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -216,7 +217,7 @@ void InterfaceTest::returnHome()
     if (things && !things->property("checked").toBool())
         showSection(QStringLiteral("thingsTab"));
     if (QObject *stack = thingsStack())
-        QTRY_VERIFY(!stack->property("busy").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!stack->property("busy").toBool(), TestBounds::pageSettles());
 }
 
 void InterfaceTest::closePopups()
@@ -241,7 +242,7 @@ void InterfaceTest::closePopups()
     }
     // Their exit transitions end before anything below takes a click.
     for (const QPointer<QObject> &popup : qAsConst(open))
-        QTRY_VERIFY(!popup || !popup->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->property("visible").toBool(), TestBounds::pageSettles());
 }
 
 void InterfaceTest::popSectionStacks()
@@ -254,7 +255,7 @@ void InterfaceTest::popSectionStacks()
     for (const QVariant &entry : list) {
         const QPointer<QObject> stack = entry.value<QObject *>();
         QVERIFY(stack);
-        QTRY_VERIFY(!stack->property("busy").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!stack->property("busy").toBool(), TestBounds::pageSettles());
         if (stack->property("depth").toInt() <= 1)
             continue;
         // At once, past any page's question about unsaved work: what a
@@ -262,7 +263,7 @@ void InterfaceTest::popSectionStacks()
         QQmlExpression pop(qmlContext(stack), stack, QStringLiteral("pop(get(0), StackView.Immediate)"));
         pop.evaluate();
         QVERIFY2(!pop.hasError(), qPrintable(pop.error().toString()));
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->property("depth").toInt(), 1, TestBounds::pageSettles());
     }
 }
 
@@ -286,15 +287,15 @@ void InterfaceTest::waitForThingPage(const QString &name)
 {
     QObject *stack = thingsStack();
     QVERIFY(stack);
-    QTRY_COMPARE(stack->property("depth").toInt(), 2);
-    QTRY_VERIFY(!stack->property("busy").toBool());
-    QTRY_COMPARE(topPage()->property("title").toString(), name);
+    QTRY_COMPARE_WITH_TIMEOUT(stack->property("depth").toInt(), 2, TestBounds::pageSettles());
+    QTRY_VERIFY_WITH_TIMEOUT(!stack->property("busy").toBool(), TestBounds::pageSettles());
+    QTRY_COMPARE_WITH_TIMEOUT(topPage()->property("title").toString(), name, TestBounds::pageSettles());
 }
 
 void InterfaceTest::openThing(const QString &name)
 {
     QObject *row = nullptr;
-    QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
+    QTRY_VERIFY_WITH_TIMEOUT((row = find(QStringLiteral("thingRow_") + name)), TestBounds::pageSettles());
     click(row);
     waitForThingPage(name);
 }
@@ -306,9 +307,9 @@ void InterfaceTest::backToThings()
     while (stack->property("depth").toInt() > 1) {
         const int depth = stack->property("depth").toInt();
         click(find(QStringLiteral("backButton")));
-        QTRY_VERIFY(stack->property("depth").toInt() < depth);
+        QTRY_VERIFY_WITH_TIMEOUT(stack->property("depth").toInt() < depth, TestBounds::pageSettles());
     }
-    QTRY_VERIFY(!stack->property("busy").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!stack->property("busy").toBool(), TestBounds::pageSettles());
 }
 
 QObject *InterfaceTest::find(const QString &name, QObject *within) const
@@ -356,7 +357,7 @@ void InterfaceTest::tap(QObject *item)
     // waits until every stack holding the item has come to rest.
     for (QQuickItem *up = quickItem->parentItem(); up; up = up->parentItem()) {
         if (up->inherits("QQuickStackView"))
-            QVERIFY(QTest::qWaitFor([up]() { return !up->property("busy").toBool(); }));
+            QVERIFY(QTest::qWaitFor([up]() { return !up->property("busy").toBool(); }, TestBounds::pageSettles()));
     }
     const QPointF centre(quickItem->width() / 2, quickItem->height() / 2);
     QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, quickItem->mapToScene(centre).toPoint());
@@ -379,12 +380,12 @@ QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QStr
     click(find(QStringLiteral("serverMenuButton")));
     trigger(find(QStringLiteral("serverSettingsItem")));
     QObject *row = nullptr;
-    if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage())); })) {
+    if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage())); }, TestBounds::pageSettles())) {
         QTest::qFail(qPrintable(QStringLiteral("No server settings entry ") + entry), __FILE__, __LINE__);
         return nullptr;
     }
     click(row);
-    if (!QTest::qWaitFor([&]() { return topPageIs(pageName); })) {
+    if (!QTest::qWaitFor([&]() { return topPageIs(pageName); }, TestBounds::pageSettles())) {
         QTest::qFail(qPrintable(QStringLiteral("The page ") + pageName + QStringLiteral(" did not open")), __FILE__,
                      __LINE__);
         return nullptr;
@@ -405,7 +406,7 @@ QQuickItem *InterfaceTest::popupOverlay() const
 void InterfaceTest::leaveServer()
 {
     QObject *button = nullptr;
-    QTRY_VERIFY((button = find(QStringLiteral("serverMenuButton"))) && button->property("enabled").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT((button = find(QStringLiteral("serverMenuButton"))) && button->property("enabled").toBool(), TestBounds::pageSettles());
     // A dialog still on its way out takes the clicks: a person clicks once
     // it has gone.
     const QQuickItem *overlay = popupOverlay();
@@ -414,12 +415,12 @@ void InterfaceTest::leaveServer()
         const QList<QQuickItem *> items = overlay->childItems();
         return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) { return item->isVisible(); });
     };
-    QTRY_VERIFY(!popupShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!popupShown(), TestBounds::pageSettles());
     tap(button);
     // The menu's items are made at its first opening; they take a click
     // once it has come in.
     QObject *menu = nullptr;
-    QTRY_VERIFY((menu = find(QStringLiteral("serverMenu"), button)) && menu->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT((menu = find(QStringLiteral("serverMenu"), button)) && menu->property("opened").toBool(), TestBounds::pageSettles());
     auto *item = qobject_cast<QQuickItem *>(find(QStringLiteral("leaveServerItem")));
     QVERIFY(item && item->isVisible());
     // The tap lands on the item only where the window shows it; a menu
@@ -435,8 +436,8 @@ void InterfaceTest::showDashboard()
     QObject *tab = find(QStringLiteral("dashboardTab"));
     QVERIFY(tab);
     tap(tab);
-    QTRY_VERIFY(find(QStringLiteral("dashboardPage")));
-    QTRY_VERIFY(find(QStringLiteral("dashboardPage"))->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("dashboardPage")), TestBounds::pageSettles());
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("dashboardPage"))->property("visible").toBool(), TestBounds::pageSettles());
 }
 
 QObject *InterfaceTest::openedConfirmation(const QString &name)
@@ -444,7 +445,7 @@ QObject *InterfaceTest::openedConfirmation(const QString &name)
     // A page that was left may still hold a dialog of that name until its
     // transition ends: find() prefers the shown one.
     QObject *dialog = nullptr;
-    if (!QTest::qWaitFor([&]() { return (dialog = find(name)) && dialog->property("opened").toBool(); })) {
+    if (!QTest::qWaitFor([&]() { return (dialog = find(name)) && dialog->property("opened").toBool(); }, TestBounds::pageSettles())) {
         QTest::qFail(qPrintable(QStringLiteral("The confirmation ") + name + QStringLiteral(" did not open")), __FILE__,
                      __LINE__);
         return nullptr;
@@ -460,7 +461,7 @@ void InterfaceTest::acceptConfirmation(const QString &name, const QString &pictu
     if (!picture.isEmpty())
         shoot(picture);
     click(find(QStringLiteral("confirmButton"), dialog));
-    QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->property("visible").toBool(), TestBounds::pageSettles());
 }
 
 void InterfaceTest::cancelSendsNothing(const QString &method, int before, const QString &name)
@@ -471,7 +472,7 @@ void InterfaceTest::cancelSendsNothing(const QString &method, int before, const 
     QVERIFY(sync());
     QCOMPARE(m_server.requestCount(method), before);
     click(find(QStringLiteral("confirmCancelButton"), dialog));
-    QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->property("visible").toBool(), TestBounds::pageSettles());
     QVERIFY(sync());
     QCOMPARE(m_server.requestCount(method), before);
 }
@@ -481,7 +482,7 @@ void InterfaceTest::showSection(const QString &tab)
     QObject *button = find(tab);
     QVERIFY2(button, qPrintable(tab));
     tap(button);
-    QTRY_VERIFY(button->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(button->property("checked").toBool(), TestBounds::pageSettles());
 }
 
 void InterfaceTest::pickRow(QQuickItem *comboBox, int row)
@@ -490,14 +491,14 @@ void InterfaceTest::pickRow(QQuickItem *comboBox, int row)
     tap(comboBox);
     auto *popup = comboBox->property("popup").value<QObject *>();
     QVERIFY(popup);
-    QTRY_VERIFY(popup->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), TestBounds::pageSettles());
     auto *list = popup->property("contentItem").value<QQuickItem *>();
     QVERIFY(list);
     QQuickItem *item = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row))
-                && item);
+    QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row))
+                && item, TestBounds::pageSettles());
     tap(item);
-    QTRY_VERIFY(!popup->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), TestBounds::pageSettles());
 }
 
 void InterfaceTest::visitThingPages(const std::function<void(int row)> &atPage)
@@ -541,7 +542,7 @@ void InterfaceTest::typeSearch(const QString &field, const QString &text)
     QVERIFY2(search, qPrintable(field));
     search->setProperty("text", QString());
     QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
-    QTRY_VERIFY(search->property("activeFocus").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(search->property("activeFocus").toBool(), TestBounds::pageSettles());
     type(text);
     QCOMPARE(search->property("text").toString(), text);
 }
@@ -612,7 +613,7 @@ void InterfaceTest::resize(int width, int height)
     m_window->resize(width, height);
     // The window reports the platform's size at once; the documents see it
     // once the resize event is handled.
-    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(width, height));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->contentItem()->size(), QSizeF(width, height), TestBounds::pageSettles());
     QQuickTest::qWaitForPolish(m_window);
 }
 

@@ -12,6 +12,7 @@
 // interfacetest.h.
 
 #include "interfacetest.h"
+#include "testbounds.h"
 
 #include "core/localetexts.h"
 #include "logs/newlogsmodel.h"
@@ -196,7 +197,7 @@ private:
     QDateTime pickDay(const QDate &day)
     {
         QObject *picker = find(QStringLiteral("historyRangePicker"));
-        if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, 5000))
+        if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, TestBounds::pageSettles()))
             return {};
         const QString dayName = QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd"));
         QObject *dayButton = find(dayName, picker);
@@ -213,7 +214,7 @@ private:
         if (chosen.date() != day)
             return {};
         key(Qt::Key_Return);
-        if (!QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, 5000))
+        if (!QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, TestBounds::pageSettles()))
             return {};
         return chosen;
     }
@@ -239,7 +240,7 @@ private:
         openThing(QStringLiteral("Bathroom thermostat"));
         click(find(QStringLiteral("thingHistoryButton")));
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), TestBounds::historyDrawn());
         tap(find(QStringLiteral("historyRangeButton")));
         picked.dialog = find(QStringLiteral("historyRangeDialog"));
         QVERIFY(picked.dialog);
@@ -268,7 +269,7 @@ private:
         QVERIFY(picked.chart);
         picked.curve = heatingCurve();
         QVERIFY(picked.curve);
-        QTRY_VERIFY_WITH_TIMEOUT(!picked.chart->property("loading").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picked.chart->property("loading").toBool(), TestBounds::historyDrawn());
     }
 
     // Logs the heating's state at that moment, in the format of the server.
@@ -363,9 +364,9 @@ private slots:
         QCOMPARE(topPage()->property("newerLog").toBool(), !olderFormat());
 
         // A day of temperatures, every ten minutes.
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("boolChart_heatingOn")) > 2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_targetTemperature")) >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, TestBounds::historyDrawn());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("boolChart_heatingOn")) > 2, TestBounds::historyDrawn());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_targetTemperature")) >= 0, TestBounds::historyDrawn());
         // A state without samples in the window says so instead of drawing
         // empty axes.
         const auto noDataOf = [this](const QString &chartName) -> QObject * {
@@ -388,7 +389,7 @@ private slots:
 
         const int before = pointsOf(QStringLiteral("numericChart_temperature"));
         logTemperature(24.5);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > before, TestBounds::pageSettles());
     }
 
     void aTextStateShowsItsValuesAsLabelledSpans()
@@ -398,7 +399,7 @@ private slots:
         QVERIFY(timeline);
         // Today's automatic morning (or last night's manual), the boost and
         // automatic again ten minutes ago, up to now.
-        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 3, TestBounds::historyDrawn());
         const int spans = timeline->property("count").toInt();
         const auto labelAt = [timeline](int row) {
             QString label;
@@ -481,8 +482,8 @@ private slots:
         QCOMPARE(periodEnd(), to);
         QVERIFY(find(QStringLiteral("historyForwardButton"))->property("enabled").toBool());
         if (!olderFormat())
-            QTRY_VERIFY_WITH_TIMEOUT(askedFor(from, to), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(askedFor(from, to), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, TestBounds::historyDrawn());
         QVERIFY(sync());
         shootWideAndNarrow(QStringLiteral("history-chosen-period"));
 
@@ -493,9 +494,9 @@ private slots:
         QCOMPARE(periodStart(), from.time() == to.time() ? from.addDays(-from.date().daysTo(to.date()))
                                                          : from.addMSecs(-from.msecsTo(to)));
         if (!olderFormat())
-            QTRY_VERIFY_WITH_TIMEOUT(askedFor(periodStart(), from), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(askedFor(periodStart(), from), TestBounds::pageSettles());
         QObject *timeline = find(QStringLiteral("textTimeline_mode"));
-        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 2, TestBounds::historyDrawn());
         QVERIFY(sync());
         shootWideAndNarrow(QStringLiteral("history-paged-back"));
         shootWideAndNarrow(QStringLiteral("history-paged-back-timeline"),
@@ -535,8 +536,8 @@ private slots:
         QVERIFY(barSlots->property("windowStart").toDateTime() <= periodStart());
         QCOMPARE(barSlots->property("windowEnd").toDateTime(), hourAfter(periodEnd()));
         // One set of bars, from the adapter below 8.0 or from the samples.
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, TestBounds::historyDrawn());
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), TestBounds::pageSettles());
         QVERIFY(sync());
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-bars")));
@@ -547,8 +548,8 @@ private slots:
         tap(back);
         QTRY_VERIFY(!period()->property("atPresent").toBool());
         QTRY_COMPARE(barSlots->property("windowEnd").toDateTime(), hourAfter(periodEnd()));
-        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, TestBounds::historyDrawn());
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-bars-paged-back")));
 
@@ -558,8 +559,8 @@ private slots:
         QTRY_COMPARE(barSlots->property("interval").toInt(), 86400);
         QCOMPARE(barSlots->property("slotCount").toInt(), 8);
         QCOMPARE(barSlots->property("windowStart").toDateTime(), QDateTime(periodStart().date(), QTime(0, 0)));
-        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, TestBounds::historyDrawn());
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-bars-week")));
     }
@@ -572,7 +573,7 @@ private slots:
         QVERIFY(events);
         QCOMPARE(events->property("currentText").toString(), QStringLiteral("Button pressed"));
         // Two button presses and two boosts in the day.
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("thingEventList")), 4, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("thingEventList")), 4, TestBounds::historyDrawn());
         // Rows tell in words how an action ended, never the server's key.
         QList<QQuickItem *> rows;
         for (QQuickItem *item : find(QStringLiteral("thingEventList"))->property("contentItem").value<QQuickItem *>()->childItems()) {
@@ -591,7 +592,7 @@ private slots:
         shoot(picture(QStringLiteral("history-events")));
 
         logButtonPress();
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("thingEventList")), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("thingEventList")), 5, TestBounds::pageSettles());
         // From the history to the thing, and on to the list of things.
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
@@ -603,13 +604,13 @@ private slots:
         click(find(QStringLiteral("serverMenuButton")));
         trigger(find(QStringLiteral("serverLogItem")));
         QTRY_VERIFY(find(QStringLiteral("serverLogPage")));
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")) > 0, TestBounds::historyDrawn());
         QVERIFY(sync());
         const int before = countOf(QStringLiteral("serverLogList"));
         shoot(picture(QStringLiteral("server-log")));
 
         logServerEntry();
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")), before + 1, TestBounds::pageSettles());
         backToThings();
     }
 
@@ -636,8 +637,8 @@ private slots:
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
         QObject *line = find(QStringLiteral("numericChart_temperature"));
         QVERIFY(line && line->parent());
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!line->property("loading").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, TestBounds::historyDrawn());
+        QTRY_VERIFY_WITH_TIMEOUT(!line->property("loading").toBool(), TestBounds::historyDrawn());
         QObject *lineChart = line->parent();
         QTRY_VERIFY(std::isfinite(lineChart->property("highest").toDouble()));
         const double lowest = lineChart->property("lowest").toDouble();
@@ -649,7 +650,7 @@ private slots:
         showTab(QStringLiteral("historyBarsTab"));
         QObject *barSlots = find(QStringLiteral("barSlots"));
         QVERIFY(barSlots && barSlots->parent());
-        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, TestBounds::historyDrawn());
         auto *bars = qobject_cast<QAbstractBarSeries *>(barSlots->parent()->property("series").value<QObject *>());
         QVERIFY(bars && bars->count() == 1);
         QBarSet *set = bars->barSets().constFirst();
@@ -664,7 +665,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(barsRead() >= lowest - 1,
                                   qPrintable(QStringLiteral("the bars top at %1, the line reads %2 – %3")
                                                      .arg(barsRead()).arg(lowest).arg(highest)),
-                                  20000);
+                                  TestBounds::historyDrawn());
         for (int i = 0; i < set->count(); ++i) {
             QVERIFY2(set->at(i) == 0 || (set->at(i) >= lowest - 1 && set->at(i) <= highest + 1),
                      qPrintable(QStringLiteral("bar %1 reads %2, the line %3 – %4")
@@ -709,7 +710,7 @@ private slots:
 
         // On from the first hour to the fifth, off after it.
         const QXYSeries *curve = picked.curve;
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, start + 3 * hour), 1.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, start + 3 * hour), 1.0, TestBounds::historyDrawn());
         QCOMPARE(levelAt(curve, start + 7 * hour), 0.0);
         QCOMPARE(levelAt(curve, end - hour), 0.0);
         if (olderFormat())
@@ -763,7 +764,7 @@ private slots:
 
         const QXYSeries *curve = picked.curve;
         // The newest changes are drawn: off at the end, on before it.
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, lastChange + 2 * 60 * 1000), 0.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, lastChange + 2 * 60 * 1000), 0.0, TestBounds::historyDrawn());
         QCOMPARE(levelAt(curve, lastChange + 30 * 1000), 1.0);
         QVERIFY(sync());
         // No level where changes were left out: neither at the period's
@@ -803,20 +804,20 @@ private slots:
         for (int i = 0; i < 1100; ++i)
             logHeating(off - i * 45 * 1000, i % 2 == 1);
         openHistory();
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), TestBounds::historyDrawn());
         QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
-        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), TestBounds::historyDrawn());
         const QXYSeries *curve = heatingCurve();
         QVERIFY(curve);
         QObject *words = find(QStringLiteral("boolChartUnknown"));
         QVERIFY(words);
         // Past the stop: the oldest changes are not shown, the newest are.
-        QTRY_VERIFY_WITH_TIMEOUT(words->property("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(words->property("visible").toBool(), TestBounds::historyDrawn());
         const qint64 switched = off + (now - off) * 2 / 3;
         QTRY_COMPARE(levelAt(curve, switched), 0.0);
 
         m_olderLog.logEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, switched, true));
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, switched), 1.0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, switched), 1.0, TestBounds::pageSettles());
         QCOMPARE(levelAt(curve, switched - 1000), 0.0);
         QVERIFY2(curve->count() <= 2002, qPrintable(QString::number(curve->count())));
         // The words name where the curve begins.
@@ -861,7 +862,7 @@ private slots:
 
         const QXYSeries *curve = picked.curve;
         // The first change, in the oldest page, is drawn: off from there.
-        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, levels.firstKey()), 0.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(curve, levels.firstKey()), 0.0, TestBounds::historyDrawn());
         QVERIFY(sync());
         // On when the period opens, and the server's level at every entry
         // and up to the next one.
@@ -965,7 +966,7 @@ private slots:
                                   qPrintable(QStringLiteral("the oldest bar with values reads %1, the server's values there %2")
                                                      .arg(barOf(oldestSlot))
                                                      .arg(meanOf(oldestSlot))),
-                                  20000);
+                                  TestBounds::historyDrawn());
         if (secondPageRefused)
             QTRY_VERIFY(wordsShown());
         QVERIFY(sync());

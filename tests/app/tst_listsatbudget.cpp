@@ -24,6 +24,7 @@
 
 #include "residentguard.h"
 #include "residentsize.h"
+#include "testbounds.h"
 
 #include "admin/systemcontroller.h"
 #include "admin/usermanager.h"
@@ -593,12 +594,12 @@ private:
         if (!list.fetchedBySession)
             return;
         server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
-        QVERIFY(server().waitForRequests(list.method, next, 120000));
-        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::pageSettles());
+        QVERIFY(server().waitForRequests(list.method, next, TestBounds::allowing(30000)));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::allowing(30000));
         QVERIFY(sync());
         if (list.route == Route::ChargersSection)
-            QTRY_VERIFY_WITH_TIMEOUT(m_heldEnergyFetch.id.isValid(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_heldEnergyFetch.id.isValid(), TestBounds::allowing(5000));
     }
 
     // What reading the list adds at its peak, without the page: its
@@ -614,7 +615,7 @@ private:
             QElapsedTimer clock;
             clock.start();
             const std::function<QAbstractItemModel *()> read = list.readAlone(serverEngine(), &owner);
-            QTRY_VERIFY_WITH_TIMEOUT(read() && read()->rowCount() >= list.length, 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(read() && read()->rowCount() >= list.length, TestBounds::allowing(30000));
             *milliseconds = clock.elapsed();
         }
         *added = ResidentSize::megabytes("VmHWM:") - before;
@@ -646,7 +647,7 @@ private:
                 click(find(QStringLiteral("serverSettingsEntry_") + list.entry, topPage()));
                 QObject *button = nullptr;
                 QTRY_VERIFY_WITH_TIMEOUT((button = find(list.button, topPage())) && button->property("visible").toBool(),
-                                         30000);
+                                         TestBounds::allowing(5000));
                 // The step's page asks for the list itself, or the button does.
                 if (server().requestCount(list.method) > asked)
                     QVERIFY(sync());
@@ -665,7 +666,7 @@ private:
             QObject *tab = find(QStringLiteral("energyTab"));
             QVERIFY(tab);
             tap(tab);
-            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), TestBounds::allowing(5000));
             return;
         }
         case Route::ReportProfileChargers: {
@@ -675,7 +676,7 @@ private:
             trigger(item);
             QObject *add = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((add = find(QStringLiteral("addReportProfileButton"))) && add->property("visible").toBool(),
-                                     30000);
+                                     TestBounds::allowing(5000));
             click(add);
             QTRY_VERIFY(find(list.page));
             return;
@@ -815,13 +816,13 @@ private slots:
             act(shown);
             for (const ViewOfList &view : shown.views) {
                 QQuickItem *filled = nullptr;
-                QTRY_VERIFY2_WITH_TIMEOUT((filled = filledView(shown, view)), qPrintable(view.view), 120000);
+                QTRY_VERIFY2_WITH_TIMEOUT((filled = filledView(shown, view)), qPrintable(view.view), TestBounds::allowing(30000));
                 QTRY_VERIFY(filled->isVisible());
                 views.append(filled);
             }
             frames.clear();
             window()->update();
-            QVERIFY(frames.wait(60000));
+            QVERIFY(frames.wait(TestBounds::allowing(10000)));
         }
         const qint64 elapsed = clock.elapsed();
         const double added = ResidentSize::megabytes("VmHWM:") - before;

@@ -6,6 +6,7 @@
 // and its dialogs are saved there; see interfacetest.h.
 
 #include "interfacetest.h"
+#include "testbounds.h"
 
 #include "rulehome.h"
 #include "samplehome.h"
@@ -220,7 +221,7 @@ private slots:
         QObject *view = find(QStringLiteral("serverMainView"));
         QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === %1"
                                                                       " && !engine.ruleManager.fetchingData").arg(RuleHome::rules(server().home()).size()));
-        QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), TestBounds::pageSettles());
         QObject *tab = find(QStringLiteral("rulesTab"));
         // A tab button is checked by the press of a pointer.
         tap(tab);
@@ -254,7 +255,7 @@ private slots:
 
         const int rulesBefore = m_rules->rules().size();
         save();
-        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), TestBounds::pageSettles());
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
         QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Desk light at the door"));
         QVERIFY(!sent.contains(QStringLiteral("ruleId")));
@@ -433,7 +434,7 @@ private slots:
         shootWide(QStringLiteral("rule-editor-nested"));
 
         save();
-        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), TestBounds::pageSettles());
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
 
         const auto state = [&home](const char *thing, const char *thingClass, const char *state, const char *op) {
@@ -531,7 +532,7 @@ private slots:
         addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
         QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
         save();
-        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), TestBounds::pageSettles());
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
         QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), ruleId);
         const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
@@ -620,7 +621,7 @@ private slots:
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), name);
         shoot(QStringLiteral("template-road-review"));
         save();
-        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), TestBounds::pageSettles());
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
         QCOMPARE(sent.value(QStringLiteral("name")).toString(), name);
         const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
@@ -781,16 +782,16 @@ private slots:
         tap(find(QStringLiteral("ruleExecutableSwitch")));
         QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
         save();
-        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), TestBounds::pageSettles());
         QVERIFY(editor()->property("waiting").toBool());
         server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("connection was lost")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("connection was lost")), TestBounds::pageSettles());
         QVERIFY(message().contains(QStringLiteral("Night mode")));
         QVERIFY(!editor()->property("waiting").toBool());
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
         shoot(QStringLiteral("rule-editor-link-lost"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool(), TestBounds::linkReturns());
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         save();
         closedEditor();

@@ -145,6 +145,10 @@ private slots:
         startWithEveryPage();
     }
 
+    // Each page of the walk is shown from the things, whatever the one
+    // before it left open.
+    void init() { returnHome(); }
+
     void theMainViewsShowServerNamesAsWritten()
     {
         const QStringList sections{QStringLiteral("things"), QStringLiteral("chargers"), QStringLiteral("favorites"),
@@ -166,29 +170,35 @@ private slots:
         visitThingPages([this](int row) { showPage(QStringLiteral("thing-%1").arg(row)); });
     }
 
-    void everyServerSettingsPageShowsServerTextAsWritten()
+    void everyServerSettingsPageShowsServerTextAsWritten_data()
     {
+        QTest::addColumn<QString>("entry");
         const QStringList entries{QStringLiteral("network"),  QStringLiteral("zigbee"),  QStringLiteral("zwave"),
                                   QStringLiteral("modbus"),
                                   QStringLiteral("configuration"), QStringLiteral("mqtt"), QStringLiteral("logging"),
                                   QStringLiteral("plugins"), QStringLiteral("backups"), QStringLiteral("scripts"),
                                   QStringLiteral("system"),   QStringLiteral("updates"), QStringLiteral("users")};
-        for (const QString &entry : entries) {
-            click(find(QStringLiteral("serverMenuButton")));
-            trigger(find(QStringLiteral("serverSettingsItem")));
-            QObject *row = nullptr;
-            QTRY_VERIFY((row = find(QStringLiteral("serverSettingsPage"))));
-            QQuickTest::qWaitForPolish(window());
-            row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage());
-            QVERIFY2(row, qPrintable(QStringLiteral("No server settings entry ") + entry));
-            QObject *stack = thingsStack();
-            const int depth = stack->property("depth").toInt();
-            click(row);
-            QTRY_VERIFY(stack->property("depth").toInt() > depth);
-            QTRY_VERIFY(!stack->property("busy").toBool());
-            showPage(QStringLiteral("settings-") + entry);
-            backToThings();
-        }
+        for (const QString &entry : entries)
+            QTest::newRow(qPrintable(entry)) << entry;
+    }
+
+    void everyServerSettingsPageShowsServerTextAsWritten()
+    {
+        QFETCH(QString, entry);
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("serverSettingsPage"))));
+        QQuickTest::qWaitForPolish(window());
+        row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage());
+        QVERIFY2(row, qPrintable(QStringLiteral("No server settings entry ") + entry));
+        QObject *stack = thingsStack();
+        const int depth = stack->property("depth").toInt();
+        click(row);
+        QTRY_VERIFY(stack->property("depth").toInt() > depth);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        showPage(QStringLiteral("settings-") + entry);
+        backToThings();
     }
 
     // A rule names its things' events, states and actions with their
@@ -226,24 +236,29 @@ private slots:
         showSection(QStringLiteral("thingsTab"));
     }
 
+    void theServerMenusPagesShowServerTextAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"serverLogItem", "airConditioningItem", "chargingReportsItem", "evDashItem", "rfidItem",
+                                 "ngwItem"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
     void theServerMenusPagesShowServerTextAsWritten()
     {
-        const QStringList items{QStringLiteral("serverLogItem"), QStringLiteral("airConditioningItem"),
-                                QStringLiteral("chargingReportsItem"), QStringLiteral("evDashItem"),
-                                QStringLiteral("rfidItem"), QStringLiteral("ngwItem")};
-        for (const QString &name : items) {
-            click(find(QStringLiteral("serverMenuButton")));
-            QObject *item = find(name);
-            QVERIFY2(item && item->property("visible").toBool() && item->property("enabled").toBool(),
-                     qPrintable(QStringLiteral("The server menu offers no ") + name));
-            QObject *stack = thingsStack();
-            const int depth = stack->property("depth").toInt();
-            trigger(item);
-            QTRY_VERIFY(stack->property("depth").toInt() > depth);
-            QTRY_VERIFY(!stack->property("busy").toBool());
-            showPage(name);
-            backToThings();
-        }
+        QFETCH(QString, name);
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = find(name);
+        QVERIFY2(item && item->property("visible").toBool() && item->property("enabled").toBool(),
+                 qPrintable(QStringLiteral("The server menu offers no ") + name));
+        QObject *stack = thingsStack();
+        const int depth = stack->property("depth").toInt();
+        trigger(item);
+        QTRY_VERIFY(stack->property("depth").toInt() > depth);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        showPage(name);
+        backToThings();
     }
 
     // Images that the interface does load arrive at the listener: so the

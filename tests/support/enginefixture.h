@@ -13,6 +13,7 @@
 #include "types/vendors.h"
 
 #include "syncsession.h"
+#include "testbounds.h"
 #include "testserver.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ struct EngineFixture
     bool connect(const QString &scheme = QStringLiteral("zintu"))
     {
         connectTo(scheme);
-        return QTest::qWaitFor([this]() { return engine->jsonRpcClient()->connected(); }, 10000);
+        return QTest::qWaitFor([this]() { return engine->jsonRpcClient()->connected(); }, TestBounds::sessionStarts());
     }
 
     // Connects one more engine to the same server, and waits until its
@@ -56,14 +57,14 @@ struct EngineFixture
     bool connectAnother(Engine *other, const QString &scheme = QStringLiteral("zintu"))
     {
         startConnecting(other, scheme);
-        return QTest::qWaitFor([other]() { return other->jsonRpcClient()->connected(); }, 10000);
+        return QTest::qWaitFor([other]() { return other->jsonRpcClient()->connected(); }, TestBounds::sessionStarts());
     }
 
     // Connects and waits until the vendors, the end of the first fetch, are in.
     bool connectAndFetch(const QString &scheme = QStringLiteral("zintu"))
     {
         connectTo(scheme);
-        return QTest::qWaitFor([this]() { return thingManager()->vendors()->rowCount() > 0; }, 10000);
+        return QTest::qWaitFor([this]() { return thingManager()->vendors()->rowCount() > 0; }, TestBounds::sessionStarts());
     }
 
     bool sync() { return syncSession(engine->jsonRpcClient()); }

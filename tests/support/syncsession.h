@@ -1,6 +1,8 @@
 #ifndef SYNCSESSION_H
 #define SYNCSESSION_H
 
+#include "testbounds.h"
+
 #include "connection/session/jsonrpcclient.h"
 
 #include <QSignalSpy>
@@ -21,7 +23,7 @@ inline bool syncSession(JsonRpcClient *client)
                 return true;
         }
         return false;
-    }, 5000);
+    }, TestBounds::linkAnswers());
 }
 
 #endif // SYNCSESSION_H

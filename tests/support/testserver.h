@@ -2,6 +2,7 @@
 #define TESTSERVER_H
 
 #include "samplehome.h"
+#include "testbounds.h"
 #include "testcertificates.h"
 #include "testserverreply.h"
 #include "testserverrequest.h"
@@ -61,7 +62,6 @@ public:
     using Handler = std::function<TestServerReply(const TestServerRequest &request)>;
 
     static constexpr int AllConnections = 0;
-    static constexpr int DefaultTimeoutMs = 5000;
 
     explicit TestServer(QObject *parent = nullptr);
     ~TestServer() override;
@@ -84,8 +84,8 @@ public:
     int lastConnectionId() const { return m_lastConnectionId; }
     QString connectionScheme(int connectionId) const;
     QByteArray receivedBytes(int connectionId) const;
-    bool waitForConnections(int count = 1, int timeoutMs = DefaultTimeoutMs);
-    bool waitForNoConnections(int timeoutMs = DefaultTimeoutMs);
+    bool waitForConnections(int count = 1, int timeoutMs = TestBounds::linkAnswers());
+    bool waitForNoConnections(int timeoutMs = TestBounds::linkAnswers());
     void closeConnections(int connectionId = AllConnections);
 
     // --- Recorded requests
@@ -96,15 +96,15 @@ public:
     // The latest request (of a method); invalid when there is none.
     TestServerRequest lastRequest(const QString &method = QString()) const;
     // True once at least one (count) request(s) of the method were recorded.
-    bool waitForRequest(const QString &method, int timeoutMs = DefaultTimeoutMs);
-    bool waitForRequests(const QString &method, int count, int timeoutMs = DefaultTimeoutMs);
+    bool waitForRequest(const QString &method, int timeoutMs = TestBounds::linkAnswers());
+    bool waitForRequests(const QString &method, int count, int timeoutMs = TestBounds::linkAnswers());
     void clearRequests();
     // Messages that were cut but were no JSON object, and dropped garbage lines.
     int invalidMessageCount() const { return m_invalidMessages; }
     int garbageLineCount() const { return m_garbageLines; }
 
     // Spins the event loop until condition() is true; false on time-out.
-    bool waitFor(const std::function<bool()> &condition, int timeoutMs = DefaultTimeoutMs);
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = TestBounds::linkAnswers());
 
     // --- Replies
     void setHandler(const QString &method, const Handler &handler);

@@ -8,6 +8,7 @@
 #include "enginefixture.h"
 #include "filledlists.h"
 #include "generatedhome.h"
+#include "testbounds.h"
 
 #include "rules/rulemanager.h"
 #include "things/thingclasses.h"
@@ -163,13 +164,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
 
         fixture.connectTo();
-        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || refused->rowCount() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || refused->rowCount() > 0, TestBounds::allowing(5000));
         QVERIFY2(rowsWhenRefused == 0,
                  qPrintable(QStringLiteral("%1 rows of the reply were built")
                                     .arg(rowsWhenRefused < 0 ? refused->rowCount() : rowsWhenRefused)));
 
         // The next session fetches everything, the refused list too.
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, TestBounds::sessionStarts());
         QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
         QCOMPARE(fixture.server.requestCount(method), 2);
         QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
@@ -201,7 +202,7 @@ private slots:
                                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
         if (list.inFirstFetch)
             fixture.connectTo();
-        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || (filled() && filled()->rowCount() > 0), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowsWhenRefused >= 0 || (filled() && filled()->rowCount() > 0), TestBounds::allowing(15000));
         QVERIFY2(rowsWhenRefused == 0,
                  qPrintable(QStringLiteral("%1 rows of the reply were built")
                                     .arg(rowsWhenRefused < 0 ? filled()->rowCount() : rowsWhenRefused)));
@@ -222,8 +223,8 @@ private slots:
         const std::function<QAbstractItemModel *()> filled = list.open(fixture.engine, &owner);
         if (list.inFirstFetch)
             fixture.connectTo();
-        QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(filled()->rowCount(), rows, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(filled(), TestBounds::sessionStarts());
+        QTRY_COMPARE_WITH_TIMEOUT(filled()->rowCount(), rows, TestBounds::allowing(15000));
         QAbstractItemModelTester tester(filled(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(fixture.engine->jsonRpcClient()->sessionError(), JsonRpcClient::SessionErrorNone);
         QCOMPARE(fixture.server.requestCount(QStringLiteral("JSONRPC.Hello")), 1);
@@ -255,7 +256,7 @@ private slots:
         QAbstractItemModelTester thingsTester(manager->things(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         fixture.connectTo();
-        QTRY_COMPARE_WITH_TIMEOUT(manager->vendors()->rowCount(), 4, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->vendors()->rowCount(), 4, TestBounds::allowing(15000));
         QCOMPARE(manager->thingClasses()->rowCount(), classes);
         QCOMPARE(manager->things()->rowCount(), things);
         const Thing *last = manager->things()->get(things - 1);
@@ -279,8 +280,8 @@ private slots:
         QAbstractItemModelTester tester(manager->rules(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         fixture.connectTo();
-        QTRY_COMPARE_WITH_TIMEOUT(manager->rules()->rowCount(), listed, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!manager->fetchingData(), 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->rules()->rowCount(), listed, TestBounds::sessionStarts());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->fetchingData(), TestBounds::allowing(15000));
         QCOMPARE(manager->rules()->rowCount(), listed);
         QCOMPARE(fixture.server.requestCount(QStringLiteral("Rules.GetRuleDetails")), listed);
         QCOMPARE(manager->rules()->get(listed - 1)->actions()->rowCount(), 4);
