@@ -2,13 +2,15 @@
 // samples over random sequences: periods of every span and chosen ones,
 // paged back and forth, holes in the server's log, requests refused or
 // left unanswered until the link drops, the link dropped, and "Try again".
-// After every step has settled, each chart draws exactly the server's
-// samples of the window where the server answered, the rest of the window
-// is named as not loaded beside the charts, and every bar of energy per
-// period is what the server's samples give, or says why it has no value.
+// After every step has settled, judged by the server's own record of what
+// it answered and what failed, never by what the models say they hold:
+// every second of each window was asked for, each chart draws exactly the
+// server's samples of the window where the server answered, the rest of the
+// window is named as not loaded beside the charts, and every bar of energy
+// per period is what the server's samples give, or says why it has no value.
 //
 // Each sequence has a seed, printed on failure: ZINTU_ORACLE_SEED runs that
-// one alone, ZINTU_ORACLE_SEQUENCES sets how many run.
+// one alone, ZINTU_ORACLE_SEQUENCES sets how many run, a few to each row.
 
 #include "interfacetest.h"
 
@@ -22,6 +24,7 @@
 #include "energy/thingpowerlogsloader.h"
 #include "engine/engine.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,6 +34,22 @@
 #include <QtTest>
 
 namespace {
+
+// How long the pages have to settle after a step, a cut link and the
+// requests it brings again included: unloaded the longest settle takes
+// about a second, and a machine busy with other work stretches that many
+// times over.
+constexpr int settleMs = 60000;
+
+// The sequences of one test row: a row holds alone, and a busy machine runs
+// each well within Qt Test's limit for a test function.
+constexpr int sequencesPerRow = 3;
+
+// What is left of a deadline, for QTest::qWaitFor.
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return int(std::max<qint64>(0, deadline.remainingTime()));
+}
 
 const QStringList cardNames{QStringLiteral("consumerCard_Garage wallbox"), QStringLiteral("consumerCard_Carport wallbox")};
 
@@ -81,27 +100,28 @@ private:
     }
 
     // Cuts the link and waits until the program has it back.
-    bool cutTheLink()
+    bool cutTheLink(const QDeadlineTimer &deadline)
     {
         m_oracle->held.clear();
         server().closeConnections();
-        if (!QTest::qWaitFor([this]() { return client() && !client()->connected(); }, 10000))
+        if (!QTest::qWaitFor([this]() { return client() && !client()->connected(); }, remainingMs(deadline)))
             return false;
         m_oracle->forgetRecords();
-        return QTest::qWaitFor([this]() { return client() && client()->connected(); }, 20000);
+        return QTest::qWaitFor([this]() { return client() && client()->connected(); }, remainingMs(deadline));
     }
 
     // Waits until both pages have asked for everything and drawn every
     // answer; a request the server holds is lost with the link.
     bool settle()
     {
+        const QDeadlineTimer deadline(settleMs);
         for (int round = 0; round < 50; ++round) {
             if (!m_oracle->held.isEmpty()) {
-                if (!cutTheLink())
+                if (!cutTheLink(deadline))
                     return false;
                 continue;
             }
-            if (!QTest::qWaitFor([this]() { return !busy() || !m_oracle->held.isEmpty(); }, 20000))
+            if (!QTest::qWaitFor([this]() { return !busy() || !m_oracle->held.isEmpty(); }, remainingMs(deadline)))
                 return false;
             if (!m_oracle->held.isEmpty())
                 continue;
@@ -131,19 +151,20 @@ private:
         auto *statistics = qobject_cast<EnergyStatistics *>(find(QStringLiteral("energyStatistics"), historyPage()));
         if (!logs || !statistics)
             return QStringLiteral("the history page has no logs");
+        const QString rate = EnergyLogs::sampleRateKey(statistics->sampleRate());
         const SampleSpans::Span window{statistics->windowStart().toSecsSinceEpoch(),
                                        statistics->windowEnd().toSecsSinceEpoch() + 1};
         QObject *failure = find(QStringLiteral("energyHistoryFailure"), historyPage());
         // The page in the other tab is not visible: what it says is its text.
         const QString shown = failure->property("text").toString();
-        QString difference = compareHistory(*m_oracle, QStringLiteral("balance"), *logs, window, shown,
+        QString difference = compareHistory(*m_oracle, QStringLiteral("balance"), rate, window, shown,
                                             pointsOf(qobject_cast<EnergySeries *>(
                                                              find(QStringLiteral("consumptionSeries"), historyPage())),
                                                      0.001),
                                             "consumption");
         if (!difference.isEmpty())
             return QStringLiteral("history: ") + difference;
-        difference = compareBars(*m_oracle, *statistics, *logs);
+        difference = compareBars(*m_oracle, *statistics);
         if (!difference.isEmpty())
             return QStringLiteral("history: ") + difference;
         // The bars without a value say why, in the chart.
@@ -164,6 +185,7 @@ private:
 
         auto *period = qobject_cast<EnergyStatistics *>(find(QStringLiteral("consumersPeriod"), consumersPage()));
         auto *loader = qobject_cast<ThingPowerLogsLoader *>(find(QStringLiteral("thingPowerLogsLoader"), consumersPage()));
+        const QString consumersRate = EnergyLogs::sampleRateKey(period->sampleRate());
         const SampleSpans::Span loaderWindow{period->windowStart().toSecsSinceEpoch(),
                                              period->windowEnd().toSecsSinceEpoch()};
         QObject *consumersFailure = find(QStringLiteral("energyConsumersFailure"), consumersPage());
@@ -174,17 +196,18 @@ private:
             auto *chart = qobject_cast<ThingPowerLogs *>(find(QStringLiteral("thingPowerLogs"), card));
             if (!chart)
                 return QStringLiteral("consumers: %1 has no chart").arg(name);
-            const bool failed = chart->failedSpans().intersects(loaderWindow.from, loaderWindow.to);
+            const QString key = chart->thingId().toString();
+            const OracleStretches answered = m_oracle->answered.value(EnergyOracleServer::historyOf(key, consumersRate));
+            const bool failed = !answered.covers(loaderWindow.from, loaderWindow.to);
             chartsFailed = chartsFailed || failed;
-            difference = compareHistory(*m_oracle, chart->thingId().toString(), *chart, loaderWindow,
-                                        failed ? said : QString(),
+            difference = compareHistory(*m_oracle, key, consumersRate, loaderWindow, failed ? said : QString(),
                                         pointsOf(qobject_cast<EnergySeries *>(find(QStringLiteral("consumerSeries"), card)), 1),
                                         "currentPower");
             if (!difference.isEmpty())
                 return QStringLiteral("consumers, %1: %2").arg(name, difference);
             // Every answer brings the current values; a chart none of whose
             // requests was answered has none.
-            if (!chart->answeredSpans().isEmpty()
+            if (!answered.isEmpty()
                 && find(QStringLiteral("consumerCurrentPower"), card)->property("text").toString().isEmpty())
                 return QStringLiteral("consumers, %1: no current power").arg(name);
         }
@@ -224,7 +247,7 @@ private:
             period->setProperty("offset", 0);
         }
         QStringList steps{QStringLiteral("open")};
-        if (!cutTheLink())
+        if (!cutTheLink(QDeadlineTimer(settleMs)))
             return QStringLiteral("seed %1: the link did not come back").arg(seed);
         QString difference = compare();
         for (int step = 0; difference.isEmpty() && step < 6; ++step) {
@@ -275,7 +298,7 @@ private:
                 break;
             case 7:
                 steps.append(QStringLiteral("drop"));
-                if (!cutTheLink())
+                if (!cutTheLink(QDeadlineTimer(settleMs)))
                     return QStringLiteral("seed %1: the link did not come back").arg(seed);
                 break;
             case 8:
@@ -308,22 +331,43 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
-    void thePagesDrawWhatTheServerHolds()
+    void thePagesDrawWhatTheServerHolds_data()
     {
-        showSection(QStringLiteral("energyTab"));
-        QTRY_VERIFY(find(QStringLiteral("energyView")));
-        showTab(1);
-        showTab(2);
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<int>("sequences");
         bool chosen = false;
         const quint32 only = quint32(qEnvironmentVariable("ZINTU_ORACLE_SEED").toULong(&chosen));
+        if (chosen) {
+            QTest::addRow("seed %u", only) << only << 1;
+            return;
+        }
         bool counted = false;
         const int count = qEnvironmentVariableIntValue("ZINTU_ORACLE_SEQUENCES", &counted);
-        const int sequences = chosen ? 1 : counted && count > 0 ? count : 24;
-        const quint32 firstSeed = chosen ? only : QRandomGenerator::global()->generate();
+        const int total = counted && count > 0 ? count : 24;
+        const quint32 firstSeed = QRandomGenerator::global()->generate();
+        for (int first = 0; first < total; first += sequencesPerRow) {
+            const int rowCount = std::min(sequencesPerRow, total - first);
+            QTest::addRow("sequences %d-%d", first + 1, first + rowCount) << firstSeed + quint32(first) << rowCount;
+        }
+    }
+
+    void thePagesDrawWhatTheServerHolds()
+    {
+        QFETCH(quint32, firstSeed);
+        QFETCH(int, sequences);
+        showSection(QStringLiteral("energyTab"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), 10000);
+        showTab(1);
+        showTab(2);
         for (int i = 0; i < sequences; ++i) {
             const QString difference = runSequence(firstSeed + quint32(i));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
+    }
+
+    void cleanup()
+    {
+        // Faults left unspent do not reach the next row.
         m_oracle->faults.clear();
     }
 };

@@ -20,12 +20,20 @@
 #include "things/thingmanager.h"
 #include "things/things.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QXYSeries>
 
 #include <cmath>
 #include <QtTest>
+
+namespace {
+
+// How long a page has to settle, and the program to have its link back.
+constexpr int settleMs = 60000;
+
+} // namespace
 
 class TestEnergyView : public InterfaceTest
 {
@@ -255,11 +263,15 @@ private:
         return !indicator || indicator->property("running").toBool();
     }
 
-    // Waits until the page has asked for all it lacks and drawn it.
+    // Waits until the page has asked for all it lacks and drawn it. The
+    // longest settle takes well under a second unloaded; a machine busy
+    // with other work stretches that many times over.
     bool settled(QObject *page)
     {
+        const QDeadlineTimer deadline(settleMs);
         for (int i = 0; i < 3; ++i) {
-            if (!QTest::qWaitFor([&]() { return !energyBusy(page); }, 20000) || !sync() || !sync())
+            if (!QTest::qWaitFor([&]() { return !energyBusy(page); }, int(std::max<qint64>(0, deadline.remainingTime())))
+                || !sync() || !sync())
                 return false;
         }
         return !energyBusy(page);
@@ -817,8 +829,8 @@ private slots:
             return;
         for (int cut = 1; cut <= 3; ++cut) {
             server().closeConnections();
-            QTRY_VERIFY_WITH_TIMEOUT(!client->connected(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(client->connected(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!client->connected(), settleMs);
+            QTRY_VERIFY_WITH_TIMEOUT(client->connected(), settleMs);
             everyCardDrawsItAll(QStringLiteral("after cut %1").arg(cut));
             if (QTest::currentTestFailed())
                 return;
@@ -919,19 +931,20 @@ private slots:
                 const QString key = history ? QStringLiteral("balance") : logs->property("thingId").toUuid().toString();
                 const DrawnValues drawn = history ? drawnBy(QStringLiteral("consumptionSeries"), chart, 0.001)
                                                   : drawnBy(QStringLiteral("consumerSeries"), chart, 1);
-                const QMap<qint64, QVariantMap> samples =
-                        scope.oracle.samplesIn(key, EnergyLogs::sampleRateKey(period->sampleRate()), from, to);
+                const QString rate = EnergyLogs::sampleRateKey(period->sampleRate());
+                const QMap<qint64, QVariantMap> samples = scope.oracle.samplesIn(key, rate, from, to);
                 const QString count = drawnOfServers(drawn, samples);
                 const QString failedText = failure->property("visible").toBool() ? failure->property("text").toString() : QString();
-                QString difference = compareHistory(scope.oracle, key, *logs, {from, to},
-                                                    logs->failedSpans().isEmpty() ? QString() : failedText, drawn,
-                                                    history ? "consumption" : "currentPower");
+                // The consumers' page names its failures once, for all
+                // its charts: a chart the server answered wholly has none.
+                const bool answered = scope.oracle.answered.value(EnergyOracleServer::historyOf(key, rate)).covers(from, to);
+                QString difference = compareHistory(scope.oracle, key, rate, {from, to}, history || !answered ? failedText : QString(),
+                                                    drawn, history ? "consumption" : "currentPower");
                 if (!difference.isEmpty())
                     return QStringLiteral("%1 drawn; %2").arg(count, difference);
             }
             if (history) {
-                const QString bars = compareBars(scope.oracle, *period,
-                                                 *qobject_cast<EnergyLogs *>(find(QStringLiteral("powerBalanceLogs"), page)));
+                const QString bars = compareBars(scope.oracle, *period);
                 if (!bars.isEmpty())
                     return bars + QStringLiteral("; the bars read ")
                             + period->property("consumed").toStringList().join(QLatin1Char(' '));

@@ -39,6 +39,55 @@ inline QString oracleRefusal()
 // What the server does with the next request.
 enum class OracleFault { Answer, Refuse, Hold };
 
+// Stretches of seconds, each [from, to), as the test server recorded them:
+// kept as they came, apart from the program's own bookkeeping of spans, so
+// that a fault there cannot hide itself in the yardstick.
+struct OracleStretches
+{
+    using Stretch = QPair<qint64, qint64>;
+
+    void add(qint64 from, qint64 to)
+    {
+        if (from < to)
+            stretches.append({from, to});
+    }
+
+    void add(const OracleStretches &other) { stretches.append(other.stretches); }
+
+    bool isEmpty() const { return stretches.isEmpty(); }
+
+    // The parts of [from, to) that no stretch takes in, in order.
+    QList<Stretch> gapsIn(qint64 from, qint64 to) const
+    {
+        QList<Stretch> sorted = stretches;
+        std::sort(sorted.begin(), sorted.end());
+        QList<Stretch> gaps;
+        qint64 next = from;
+        for (const Stretch &stretch : qAsConst(sorted)) {
+            if (next >= to || stretch.first >= to)
+                break;
+            if (stretch.second <= next)
+                continue;
+            if (stretch.first > next)
+                gaps.append({next, stretch.first});
+            next = stretch.second;
+        }
+        if (next < to)
+            gaps.append({next, to});
+        return gaps;
+    }
+
+    bool covers(qint64 from, qint64 to) const { return gapsIn(from, to).isEmpty(); }
+
+    bool intersects(qint64 from, qint64 to) const
+    {
+        return std::any_of(stretches.cbegin(), stretches.cend(),
+                           [from, to](const Stretch &stretch) { return stretch.first < to && stretch.second > from; });
+    }
+
+    QList<Stretch> stretches;
+};
+
 // The server of one run: the store's samples less the holes of the
 // sequence, the faults it was told to make, and a record of what it
 // answered and what failed, per history (the balance, or a thing) and rate,
@@ -135,6 +184,17 @@ struct EnergyOracleServer
         });
     }
 
+    static QString historyOf(const QString &key, const QString &rate) { return key + QLatin1Char(' ') + rate; }
+
+    // What the server was asked of a history within [from, to), answered
+    // or failed.
+    OracleStretches asked(const QString &history) const
+    {
+        OracleStretches all = answered.value(history);
+        all.add(failed.value(history));
+        return all;
+    }
+
     // The models have reason to ask for everything again.
     void forgetRecords()
     {
@@ -156,8 +216,10 @@ struct EnergyOracleServer
     QList<QPair<qint64, qint64>> holes;
     QList<OracleFault> faults;
     QList<TestServerRequest> held;
-    QHash<QString, SampleSpans> answered;
-    QHash<QString, SampleSpans> failed;
+    // By history and rate ("balance SampleRate1Hour", or a thing id and
+    // its rate).
+    QHash<QString, OracleStretches> answered;
+    QHash<QString, OracleStretches> failed;
     // The rate each history was last asked at.
     QHash<QString, QString> lastRates;
     // The first stretch asked for twice.
@@ -169,8 +231,6 @@ inline QString moment(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(Qt::ISODate);
 }
 
-// The first way in which a history differs from the server; empty when it
-// does not.
 // A history's values at their moments, in whole seconds: its rows, or the
 // points of its chart.
 using DrawnValues = QMap<qint64, double>;
@@ -193,45 +253,37 @@ inline DrawnValues rowsOf(const EnergyLogs &logs, const char *valueName)
     return values;
 }
 
-// The first way in which a history (key: "balance" or a thing id) differs
-// from the server within the window [from, to): what is drawn of valueName,
-// what it holds as answered and failed, and what its page says of the
-// failures. Empty when it does not.
-inline QString compareHistory(const EnergyOracleServer &server, const QString &key, const EnergyLogs &logs,
+// The first way in which a history (key: "balance" or a thing id) at a
+// rate (its key name) differs from the server within the window [from, to),
+// judged by what the server itself answered and failed: every second of
+// the window was asked for; every sample the server answered within it is
+// drawn (valueName of the drawn values), and nothing else; what was not
+// answered is named by the page (failureText) with the reason, and nothing
+// is named when all was. Empty when it does not differ.
+inline QString compareHistory(const EnergyOracleServer &server, const QString &key, const QString &rate,
                               const SampleSpans::Span &window, const QString &failureText, const DrawnValues &drawn,
                               const char *valueName)
 {
-    const QString rate = EnergyLogs::sampleRateKey(logs.sampleRate());
-    const QString history = key + QLatin1Char(' ') + rate;
-    // Nothing of the window is left unasked.
-    const SampleSpans missing = logs.missingSpans(window.from, window.to);
-    if (!missing.isEmpty())
-        return QStringLiteral("%1 never asked for %2 - %3").arg(history, moment(missing.spans().first().from),
-                                                                  moment(missing.spans().first().to));
-    // What it holds as answered, the server answered; what it holds as
-    // failed, failed.
-    const SampleSpans answered = logs.answeredSpans().within(window.from, window.to);
-    for (const SampleSpans::Span &span : answered.spans()) {
-        if (!server.answered.value(history).covers(span.from, span.to))
-            return QStringLiteral("%1 takes %2 - %3 as answered; the server did not answer it")
-                    .arg(history, moment(span.from), moment(span.to));
-    }
-    const SampleSpans failed = logs.failedSpans().within(window.from, window.to);
-    for (const SampleSpans::Span &span : failed.spans()) {
-        if (!server.failed.value(history).covers(span.from, span.to))
-            return QStringLiteral("%1 takes %2 - %3 as failed; no request of it failed")
-                    .arg(history, moment(span.from), moment(span.to));
-    }
-    if (failed.isEmpty() != failureText.isEmpty())
-        return QStringLiteral("%1 failed over %2 stretches, and the page says \"%3\"")
+    const QString history = EnergyOracleServer::historyOf(key, rate);
+    const QList<OracleStretches::Stretch> unasked = server.asked(history).gapsIn(window.from, window.to);
+    if (!unasked.isEmpty())
+        return QStringLiteral("%1 never asked for %2 - %3 (%4 stretches of the window unasked)")
+                .arg(history, moment(unasked.first().first), moment(unasked.first().second))
+                .arg(unasked.count());
+    // The window less what the server answered: what failed.
+    const QList<OracleStretches::Stretch> unanswered = server.answered.value(history).gapsIn(window.from, window.to);
+    if (unanswered.isEmpty() != failureText.isEmpty())
+        return QStringLiteral("%1: the server did not answer %2 stretches of the window (the first %3 - %4), and the page says \"%5\"")
                 .arg(history)
-                .arg(failed.spans().count())
-                .arg(failureText);
-    if (!failed.isEmpty() && !failureText.contains(oracleRefusal()) && !failureText.contains(QStringLiteral("no answer came")))
+                .arg(unanswered.count())
+                .arg(unanswered.isEmpty() ? QString() : moment(unanswered.first().first),
+                     unanswered.isEmpty() ? QString() : moment(unanswered.first().second), failureText);
+    if (!unanswered.isEmpty() && !failureText.contains(oracleRefusal())
+        && !failureText.contains(QStringLiteral("no answer came")))
         return QStringLiteral("%1: the page does not say why: \"%2\"").arg(history, failureText);
 
     // Every sample drawn within the window is the server's, and every one
-    // the server has where it answered is drawn.
+    // the server answered is drawn.
     const QMap<qint64, QVariantMap> samples = server.samplesIn(key, rate, window.from, window.to);
     int inWindow = 0;
     for (auto it = drawn.lowerBound(window.from); it != drawn.cend() && it.key() < window.to; ++it) {
@@ -246,8 +298,13 @@ inline QString compareHistory(const EnergyOracleServer &server, const QString &k
                     .arg(moment(it.key()))
                     .arg(expected);
     }
+    // Both in order of time: the gaps walked beside the samples.
+    auto gap = unanswered.cbegin();
     for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
-        if (answered.covers(it.key(), it.key() + 1) && !drawn.contains(it.key()))
+        while (gap != unanswered.cend() && gap->second <= it.key())
+            ++gap;
+        const bool answered = gap == unanswered.cend() || it.key() < gap->first;
+        if (answered && !drawn.contains(it.key()))
             return QStringLiteral("%1 lacks the sample at %2: %3 of the server's %4 drawn")
                     .arg(history, moment(it.key()))
                     .arg(inWindow)
@@ -258,9 +315,10 @@ inline QString compareHistory(const EnergyOracleServer &server, const QString &k
 
 // The first bar that is not what the server's samples give; empty when
 // each is.
-inline QString compareBars(const EnergyOracleServer &server, const EnergyStatistics &statistics, const EnergyLogs &logs)
+inline QString compareBars(const EnergyOracleServer &server, const EnergyStatistics &statistics)
 {
-    const QString rate = EnergyLogs::sampleRateKey(logs.sampleRate());
+    const QString rate = EnergyLogs::sampleRateKey(statistics.sampleRate());
+    const OracleStretches answered = server.answered.value(EnergyOracleServer::historyOf(QStringLiteral("balance"), rate));
     const QStringList notes = statistics.notes();
     const QVariantList consumed = statistics.consumed();
     const qint64 start = statistics.windowStart().toSecsSinceEpoch();
@@ -274,7 +332,8 @@ inline QString compareBars(const EnergyOracleServer &server, const EnergyStatist
             return QStringLiteral("%1 bars for a window of more periods").arg(notes.size());
         QString expectedNote;
         double expected = 0;
-        if (!logs.answeredSpans().covers(from, to + 1)) {
+        // A period takes in the sample at its end.
+        if (!answered.covers(from, to + 1)) {
             expectedNote = QStringLiteral("not loaded");
         } else {
             const QMap<qint64, QVariantMap> samples = server.samplesIn(QStringLiteral("balance"), rate, from, to + 1);

@@ -3,15 +3,17 @@
 // forth, across sample rates; holes in the server's log at the start, the
 // end, inside or everywhere; requests refused, or left unanswered until the
 // link drops; and the link dropped. The models are bound as the pages bind
-// them. After every step has settled, every sample held equals the server's
-// sample of its moment, everything the server answered within the window
-// is held, the rest of the window has failed and is named, no stretch the
-// server answered is asked for again, and every bar of energy per period is
-// what the server's samples give, or no value where they give none or where
-// the window could not be loaded.
+// them. After every step has settled, judged by the server's own record of
+// what it answered and what failed, never by what the models say they
+// hold: every second of the window was asked for, every sample held equals
+// the server's sample of its moment, everything the server answered within
+// the window is held, the rest of the window has failed and is named, no
+// stretch the server answered is asked for again, and every bar of energy
+// per period is what the server's samples give, or no value where they give
+// none or where the server did not answer.
 //
 // Each sequence has a seed, printed on failure: ZINTU_ORACLE_SEED runs that
-// one alone, ZINTU_ORACLE_SEQUENCES sets how many run.
+// one alone, ZINTU_ORACLE_SEQUENCES sets how many run, a few to each row.
 
 #include "energy/energystatistics.h"
 #include "energy/powerbalancelogentry.h"
@@ -151,11 +153,21 @@ struct Pages : QObject
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
-// Runs the event loop until the condition holds, woken by each event rather
-// than polling: a sequence waits for hundreds of round trips.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
+// How long the pages have to settle after a step, a cut link and the
+// requests it brings again included: unloaded the longest settle takes
+// well under a second, and a machine busy with other work stretches that
+// many times over.
+constexpr int settleMs = 60000;
+
+// The sequences of one test row: a row holds alone, and a busy machine runs
+// each well within Qt Test's limit for a test function.
+constexpr int sequencesPerRow = 25;
+
+// Runs the event loop until the condition holds or the deadline passes,
+// woken by each event rather than polling: a sequence waits for hundreds of
+// round trips.
+bool waitUntil(const std::function<bool()> &condition, const QDeadlineTimer &deadline)
 {
-    const QDeadlineTimer deadline(timeoutMs);
     // Wakes the loop now and then to see the deadline.
     QTimer wake;
     wake.start(50);
@@ -169,7 +181,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
 }
 
 // One round trip: everything the server sent before its answer is handled.
-bool roundTrip(JsonRpcClient *client)
+bool roundTrip(JsonRpcClient *client, const QDeadlineTimer &deadline)
 {
     bool answered = false;
     const int commandId = client->sendCommand(QStringLiteral("Test.Sync"));
@@ -177,7 +189,7 @@ bool roundTrip(JsonRpcClient *client)
             client, &JsonRpcClient::responseReceived, client, [&answered, commandId](int id) {
                 answered = answered || id == commandId;
             });
-    const bool done = waitUntil([&answered]() { return answered; }, 5000);
+    const bool done = waitUntil([&answered]() { return answered; }, deadline);
     QObject::disconnect(connection);
     return done;
 }
@@ -196,21 +208,22 @@ private:
     // made again.
     bool settle(EnergyLogsFixture &fixture, EnergyOracleServer &server, Pages &pages)
     {
+        const QDeadlineTimer deadline(settleMs);
         for (int round = 0; round < 50; ++round) {
             if (!server.held.isEmpty()) {
                 server.held.clear();
-                if (!cutTheLink(fixture, server))
+                if (!cutTheLink(fixture, server, deadline))
                     return false;
                 continue;
             }
-            if (!waitUntil([&]() { return !pages.busy() || !server.held.isEmpty(); }))
+            if (!waitUntil([&]() { return !pages.busy() || !server.held.isEmpty(); }, deadline))
                 return false;
             if (!server.held.isEmpty())
                 continue;
             // What was queued for the next turn goes out within two round
             // trips.
             JsonRpcClient *client = fixture.engine->jsonRpcClient();
-            if (!roundTrip(client) || !roundTrip(client))
+            if (!roundTrip(client, deadline) || !roundTrip(client, deadline))
                 return false;
             if (!pages.busy() && server.held.isEmpty())
                 return true;
@@ -218,16 +231,16 @@ private:
         return false;
     }
 
-    bool cutTheLink(EnergyLogsFixture &fixture, EnergyOracleServer &server)
+    bool cutTheLink(EnergyLogsFixture &fixture, EnergyOracleServer &server, const QDeadlineTimer &deadline)
     {
         JsonRpcClient *client = fixture.engine->jsonRpcClient();
         fixture.server.closeConnections();
-        if (!waitUntil([client]() { return !client->connected(); }))
+        if (!waitUntil([client]() { return !client->connected(); }, deadline))
             return false;
         // The models ask for the window again once the link is back.
         server.forgetRecords();
         fixture.connectTo();
-        return waitUntil([client]() { return client->connected(); });
+        return waitUntil([client]() { return client->connected(); }, deadline);
     }
 
     // One random sequence; the first difference from the server, with the
@@ -267,14 +280,15 @@ private:
                 return QStringLiteral("did not settle");
             if (!server.problem.isEmpty())
                 return server.problem;
+            const QString rate = EnergyLogs::sampleRateKey(pages.statistics.sampleRate());
             const SampleSpans::Span window{pages.statistics.windowStart().toSecsSinceEpoch(),
                                            pages.statistics.windowEnd().toSecsSinceEpoch() + 1};
-            QString difference = compareHistory(server, QStringLiteral("balance"), pages.balance, window,
+            QString difference = compareHistory(server, QStringLiteral("balance"), rate, window,
                                                 pages.balance.failureText(),
                                                 rowsOf(pages.balance, "totalConsumption"), "totalConsumption");
             if (!difference.isEmpty())
                 return difference;
-            difference = compareBars(server, pages.statistics, pages.balance);
+            difference = compareBars(server, pages.statistics);
             if (!difference.isEmpty())
                 return difference;
             // The loader asks up to the window's end, not including it.
@@ -283,11 +297,14 @@ private:
                 return QStringLiteral("the charts were not made again");
             bool chartsFailed = false;
             for (const auto &chart : pages.charts) {
-                difference = compareHistory(server, chart->thingId().toString(), *chart, loaderWindow,
-                                            chart->failureText(), rowsOf(*chart, "currentPower"), "currentPower");
+                const QString key = chart->thingId().toString();
+                difference = compareHistory(server, key, rate, loaderWindow, chart->failureText(),
+                                            rowsOf(*chart, "currentPower"), "currentPower");
                 if (!difference.isEmpty())
                     return difference;
-                chartsFailed = chartsFailed || chart->failedSpans().intersects(loaderWindow.from, loaderWindow.to);
+                chartsFailed = chartsFailed
+                        || !server.answered.value(EnergyOracleServer::historyOf(key, rate))
+                                    .covers(loaderWindow.from, loaderWindow.to);
             }
             // The page says it once, for all its charts.
             if (chartsFailed == pages.loader.failureText().isEmpty())
@@ -338,7 +355,7 @@ private:
                 break;
             case 8:
                 steps.append(QStringLiteral("drop"));
-                if (!cutTheLink(fixture, server))
+                if (!cutTheLink(fixture, server, QDeadlineTimer(settleMs)))
                     return QStringLiteral("%1: the link did not come back").arg(steps.join(QStringLiteral(", ")));
                 break;
             case 9:
@@ -359,8 +376,26 @@ private:
     }
 
 private slots:
+    void thePagesDrawWhatTheServerHolds_data()
+    {
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<int>("sequences");
+        if (const std::optional<quint32> only = chosenSeed()) {
+            QTest::addRow("seed %u", *only) << *only << 1;
+            return;
+        }
+        const int total = sequenceCount(250);
+        const quint32 firstSeed = QRandomGenerator::global()->generate();
+        for (int first = 0; first < total; first += sequencesPerRow) {
+            const int count = std::min(sequencesPerRow, total - first);
+            QTest::addRow("sequences %d-%d", first + 1, first + count) << firstSeed + quint32(first) << count;
+        }
+    }
+
     void thePagesDrawWhatTheServerHolds()
     {
+        QFETCH(quint32, firstSeed);
+        QFETCH(int, sequences);
         EnergyLogsFixture fixture;
         QVERIFY(fixture.connect());
         EnergyOracleServer server(&fixture.server, &fixture.store);
@@ -370,12 +405,8 @@ private slots:
             for (int i = 0; i < things.size(); ++i)
                 fixture.store.fillThingPower(rate.first, things.at(i), 800 + 900 * i, from, secs(now));
         }
-        const std::optional<quint32> only = chosenSeed();
-        const int sequences = only ? 1 : sequenceCount(250);
-        const quint32 firstSeed = only ? *only : QRandomGenerator::global()->generate();
         for (int i = 0; i < sequences; ++i) {
-            const quint32 seed = firstSeed + quint32(i);
-            const QString difference = runSequence(fixture, server, seed);
+            const QString difference = runSequence(fixture, server, firstSeed + quint32(i));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             // Faults left unspent do not reach the next sequence.
             server.faults.clear();
