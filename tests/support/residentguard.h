@@ -13,10 +13,11 @@
 #include <thread>
 
 // Ends the process, saying why, once its resident size grows more than a
-// bound above what it was when the guard was made, while the guard lives. What it guards runs on the event loop's thread and may
-// not return for minutes while it takes gigabytes (a page that makes a row
-// for each of 50 000 entries): no check after it could fail the test in
-// time, so a thread of its own reads the size every few milliseconds.
+// bound above what it was when the guard was made, while the guard lives.
+// What it guards runs on the event loop's thread and may not return for
+// minutes while it takes gigabytes (a page that makes a row for each of
+// 50 000 entries): no check after it could fail the test in time, so a
+// thread of its own reads the size every few milliseconds.
 class ResidentGuard
 {
 public:
