@@ -297,8 +297,8 @@ private slots:
     void init() { EnergyClock::setClock([]() { return now; }); }
     void cleanup() { EnergyClock::setClock({}); }
 
-    void tenTimesTheEntriesTakeAboutTenTimesAsLong_data();
-    void tenTimesTheEntriesTakeAboutTenTimesAsLong();
+    void eachEntryCostsAboutTheSameAtAnySize_data();
+    void eachEntryCostsAboutTheSameAtAnySize();
 
 private:
     void takeIn(Server &server, Taken taken, int count, qint64 *nanoseconds);
@@ -308,7 +308,7 @@ private:
     void takeInRfidTags(Server &server, Taken taken, int count, qint64 *nanoseconds);
 };
 
-void TestOverlayReplySize::tenTimesTheEntriesTakeAboutTenTimesAsLong_data()
+void TestOverlayReplySize::eachEntryCostsAboutTheSameAtAnySize_data()
 {
     QTest::addColumn<Taken>("taken");
     QTest::addColumn<int>("count");
@@ -325,17 +325,17 @@ void TestOverlayReplySize::tenTimesTheEntriesTakeAboutTenTimesAsLong_data()
     QTest::newRow("periods of one zone's day") << Taken::DayPeriods << 20000;
     QTest::newRow("RFID tags listed") << Taken::ListedRfidTags << 20000;
     QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << 50000;
-    QTest::newRow("RFID tags renamed one by one") << Taken::ChangedRfidTags << 5000;
+    QTest::newRow("RFID tags renamed one by one") << Taken::ChangedRfidTags << 10000;
 }
 
-void TestOverlayReplySize::tenTimesTheEntriesTakeAboutTenTimesAsLong()
+void TestOverlayReplySize::eachEntryCostsAboutTheSameAtAnySize()
 {
     QFETCH(Taken, taken);
     QFETCH(int, count);
 
     Server server;
     QVERIFY(server.connect());
-    verifyAboutTenTimesAsLong(count, [this, &server, taken](int entries) -> qint64 {
+    verifyEachEntryCostsAboutTheSame(count, [this, &server, taken](int entries) -> qint64 {
         qint64 nanoseconds = -1;
         takeIn(server, taken, entries, &nanoseconds);
         if (nanoseconds < 0 && !QTest::currentTestFailed())

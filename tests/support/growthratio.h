@@ -55,48 +55,72 @@ private:
     qint64 m_start = (giveBackFreedMemory(), now());
 };
 
-// Checks that taking in ten times the entries costs about ten times the
-// processor time: work that goes through what it holds for each new entry
-// costs a hundred times as much once it dominates. takeIn(entries) takes
-// that many in and returns the nanoseconds of a CpuClock started just
-// before the act, or -1 once it has recorded a failure.
-// The small size is cheap and has the most noise (caches not yet warm, a
-// timer of the event loop), so its best of three counts. The large size
-// runs once, and again (up to five times) only while it seems too slow: a
-// cache shared with other busy processes can slow a run, but a square part
-// stays in all five. The bound of 30 leaves a linear intake room for the allocator and
-// the caches, which grow slower per entry as the tables outgrow them.
-inline void verifyAboutTenTimesAsLong(int entries, const std::function<qint64(int entries)> &takeIn)
+// Checks that each entry costs about as much in a large intake as in a
+// small one: work that goes through what it holds for each new entry costs
+// more per entry the more there are, and at a hundred times the entries it
+// costs tens of times as much per entry.
+// takeIn(count) takes that many in and returns the nanoseconds of a
+// CpuClock started just before the act, or -1 once it has recorded a
+// failure. Three sizes are taken in: a tenth of a percent of the entries
+// (at least two), one percent, and all. What an intake costs whatever its
+// size (a reply's message, a signal, a timer of the event loop) is the cost
+// of the first, so that a small intake which is mostly that cost does not
+// make the large one look slow. Each entry beyond that costs what the
+// differences say.
+// The smaller sizes are cheap and have the most noise (caches not yet
+// warm, a timer of the event loop), so the best of five counts. The large
+// size runs again, up to three times, only while it seems too slow: a cache
+// shared with other busy processes can slow a run, but a square part stays
+// in all three. Linear intakes come out at 0.2 to 5 times the cost per
+// entry beside other work (the tables outgrow the caches); a walk through
+// the rows for each entry at 40 to 100 times, unless the entry's own cost
+// is most of it, where a test compares with an intake of the same size
+// without the walk instead.
+inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qint64(int entries)> &takeIn)
 {
-    static constexpr double Bound = 30;
-    const auto run = [&takeIn](int count) {
-        const qint64 nanoseconds = takeIn(count);
-        if (nanoseconds < 0 && !QTest::currentTestFailed())
-            QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
+    static constexpr double Bound = 8;
+    const int few = std::max(2, entries / 1000);
+    const int some = entries / 100;
+    const auto best = [&takeIn](int count, int attempts) {
+        qint64 nanoseconds = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < attempts && !QTest::currentTestFailed(); ++attempt) {
+            const qint64 taken = takeIn(count);
+            if (taken < 0 && !QTest::currentTestFailed())
+                QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
+            nanoseconds = std::min(nanoseconds, taken);
+        }
         return nanoseconds;
     };
-    qint64 small = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt)
-        small = std::min(small, run(entries / 10));
-    small = std::max<qint64>(small, 1);
-    qint64 large = std::numeric_limits<qint64>::max();
-    double ratio = 0;
-    for (int attempt = 0; attempt < 5 && !QTest::currentTestFailed(); ++attempt) {
-        large = std::min(large, run(entries));
-        ratio = double(large) / double(small);
-        if (ratio < Bound)
-            break;
-    }
+    const qint64 fixed = best(few, 5);
+    const qint64 small = best(some, 5);
     if (QTest::currentTestFailed())
         return;
-    const QString figures = QStringLiteral("%1 entries took %2 ms of processor time, %3 times the %4 ms of %5")
-                                    .arg(entries)
-                                    .arg(double(large) / 1e6, 0, 'f', 1)
-                                    .arg(ratio, 0, 'f', 1)
-                                    .arg(double(small) / 1e6, 0, 'f', 1)
-                                    .arg(entries / 10);
+    const double smallEach = double(std::max<qint64>(small - fixed, 1000)) / (some - few);
+    double largeEach = 0;
+    qint64 large = std::numeric_limits<qint64>::max();
+    double growth = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        large = std::min(large, best(entries, 1));
+        if (QTest::currentTestFailed())
+            return;
+        largeEach = double(std::max<qint64>(large - fixed, 0)) / (entries - few);
+        growth = largeEach / smallEach;
+        if (growth < Bound || growth >= 3 * Bound)
+            break;
+    }
+    const QString figures =
+            QStringLiteral("%1 entries took %2 ms of processor time; beyond the %3 ms of %4, each entry "
+                           "cost %5 us, %6 times the %7 us each of %8")
+                    .arg(entries)
+                    .arg(double(large) / 1e6, 0, 'f', 1)
+                    .arg(double(fixed) / 1e6, 0, 'f', 2)
+                    .arg(few)
+                    .arg(largeEach / 1e3, 0, 'f', 2)
+                    .arg(growth, 0, 'f', 1)
+                    .arg(smallEach / 1e3, 0, 'f', 2)
+                    .arg(some);
     qInfo("%s", qPrintable(figures));
-    if (ratio >= Bound)
+    if (growth >= Bound)
         QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
 }
 

@@ -348,7 +348,7 @@ public:
         QCOMPARE(m_shown.rowCount(), n);
         QCOMPARE(device()->accessPoints()->get(0)->ssid(), ssid(1));
         QCOMPARE(device()->accessPoints()->get(n - 1)->ssid(), ssid(n));
-        QCOMPARE(m_shown.get(0)->signalStrength(), 99);
+        QCOMPARE(m_shown.get(0)->signalStrength(), std::min(n, 99));
     }
 
 private:
@@ -606,11 +606,10 @@ class TestAdminReplySize : public QObject
     Q_OBJECT
 
 private slots:
-    // Taking in n distinct entries costs about ten times what n / 10 cost:
-    // a list that looked for each entry by going through its rows took a
-    // hundred times as long. The best of three runs each, so that a busy
-    // machine does not decide.
-    void aListTakesInTenTimesTheEntriesInAboutTenTimesTheTime_data()
+    // Each of n distinct entries costs about what it costs among n / 100: a
+    // list that looked for each entry by going through its rows took tens
+    // of times as long per entry.
+    void aListTakesInEachEntryAtAboutTheSameCostAtAnySize_data()
     {
         QTest::addColumn<List>("list");
         QTest::addColumn<int>("entries");
@@ -622,18 +621,18 @@ private slots:
         QTest::newRow("access points") << List::AccessPoints << 20000;
         QTest::newRow("users") << List::Users << 10000;
         QTest::newRow("tokens") << List::Tokens << 20000;
-        QTest::newRow("packages") << List::Packages << 10000;
-        QTest::newRow("repositories") << List::Repositories << 10000;
+        QTest::newRow("packages") << List::Packages << 20000;
+        QTest::newRow("repositories") << List::Repositories << 20000;
         QTest::newRow("MQTT policies") << List::MqttPolicies << 10000;
         QTest::newRow("TCP listeners") << List::ServerConfigurations << 10000;
     }
 
-    void aListTakesInTenTimesTheEntriesInAboutTenTimesTheTime()
+    void aListTakesInEachEntryAtAboutTheSameCostAtAnySize()
     {
         QFETCH(List, list);
         QFETCH(int, entries);
         const std::unique_ptr<Intake> intake = intakeOf(list);
-        verifyAboutTenTimesAsLong(entries, [&intake](int count) -> qint64 {
+        verifyEachEntryCostsAboutTheSame(entries, [&intake](int count) -> qint64 {
             intake->prepare(count);
             if (QTest::currentTestFailed())
                 return -1;

@@ -390,10 +390,14 @@ double zigbeeNodesByNetworkAddress(EngineFixture &fixture, int n)
         return 0;
     ZigbeeNodes *nodes = manager->networks()->get(0)->nodes();
 
+    // A look-up is cheap: each is asked many times over, so that the time
+    // of a hundredth of them is well above the noise.
     CpuClock clock;
     int misnamed = 0;
-    for (int i = 0; i < n; ++i)
-        misnamed += nodes->getNodeByNetworkAddress(ushort(i + 1)) != nodes->get(i);
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < n; ++i)
+            misnamed += nodes->getNodeByNetworkAddress(ushort(i + 1)) != nodes->get(i);
+    }
     const double ms = clock.nsecsElapsed() / 1e6;
 
     [&]() {
@@ -826,7 +830,7 @@ private slots:
         QCOMPARE(manager.networks()->findBySerialPort(serialPortOf(39))->networkUuid(), entryUuid(39));
     }
 
-    void takingInNEntriesTakesAboutTenTimesAsLongAsNOverTen_data()
+    void eachEntryCostsAboutTheSameAtAnySize_data()
     {
         QTest::addColumn<Intake>("intake");
         QTest::addColumn<int>("entries");
@@ -841,14 +845,14 @@ private slots:
         QTest::newRow("Modbus masters announced") << Intake(modbusMastersAnnounced) << 20000;
     }
 
-    void takingInNEntriesTakesAboutTenTimesAsLongAsNOverTen()
+    void eachEntryCostsAboutTheSameAtAnySize()
     {
         QFETCH(Intake, intake);
         QFETCH(int, entries);
         FieldbusServer server;
         QVERIFY(server.fixture.connect());
 
-        verifyAboutTenTimesAsLong(entries, [&intake, &server](int count) -> qint64 {
+        verifyEachEntryCostsAboutTheSame(entries, [&intake, &server](int count) -> qint64 {
             const double ms = intake(server.fixture, count);
             return QTest::currentTestFailed() ? -1 : qint64(ms * 1e6);
         });

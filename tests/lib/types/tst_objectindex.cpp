@@ -168,7 +168,7 @@ private slots:
     }
 
     // Each entry of a reply is looked up, added, replaced or announced as
-    // changed: ten times the entries take about ten times as long.
+    // changed: each costs about the same among a hundred times the entries.
     void everyEntryOfAReplyTakesTheSameTime_data()
     {
         QTest::addColumn<QString>("work");
@@ -182,7 +182,7 @@ private slots:
     void everyEntryOfAReplyTakesTheSameTime()
     {
         QFETCH(QString, work);
-        verifyAboutTenTimesAsLong(100000, [&work](int entries) -> qint64 {
+        verifyEachEntryCostsAboutTheSame(100000, [&work](int entries) -> qint64 {
             Entries list;
             const auto keyOf = [](int n) { return QStringLiteral("k%1").arg(n); };
             QList<Entry *> filled;

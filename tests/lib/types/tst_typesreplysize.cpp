@@ -533,18 +533,22 @@ Intake thingModel()
             run.server().home().things = {thingMap("states", StateTypeKind, 0)};
             return run.fixture->connectAndFetch();
         },
+        // Cheap next to the reply that brings the types: made ten times
+        // over, so that a hundredth of them takes long enough to time.
         [](Run &run, int) {
-            auto *model = run.own(new ThingModel());
-            run.model = model;
-            model->setThing(run.manager()->things()->getThing(thingId));
-            for (int row = 0; row < model->rowCount(); ++row)
-                run.seen += model->data(model->index(row), ThingModel::RoleName).isValid() ? 1 : 0;
+            for (int model = 0; model < 10; ++model) {
+                auto *made = run.own(new ThingModel());
+                run.model = made;
+                made->setThing(run.manager()->things()->getThing(thingId));
+                for (int row = 0; row < made->rowCount(); ++row)
+                    run.seen += made->data(made->index(row), ThingModel::RoleName).isValid() ? 1 : 0;
+            }
             return true;
         },
         [](Run &run, int n) {
             const auto *model = static_cast<ThingModel *>(run.model);
             QCOMPARE(model->rowCount(), n);
-            QCOMPARE(run.seen, n);
+            QCOMPARE(run.seen, 10 * n);
             QCOMPARE(model->data(model->index(n - 1), ThingModel::RoleId).toUuid(), numbered(StateTypeKind, n - 1));
         },
     };
@@ -553,6 +557,26 @@ Intake thingModel()
 } // namespace
 
 Q_DECLARE_METATYPE(Intake)
+
+namespace {
+
+// The processor time of one intake of count entries, in a run of its own;
+// -1 once it has recorded a failure.
+qint64 timed(const Intake &intake, int count)
+{
+    Run run;
+    if (!intake.prepare(run, count))
+        return -1;
+    CpuClock clock;
+    if (!intake.takeIn(run, count))
+        return -1;
+    const qint64 nanoseconds = clock.nsecsElapsed();
+    run.attachTesters();
+    intake.check(run, count);
+    return QTest::currentTestFailed() ? -1 : nanoseconds;
+}
+
+} // namespace
 
 class TestTypesReplySize : public QObject
 {
@@ -566,10 +590,10 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\ndefault.info=true"));
     }
 
-    // A reply of n distinct entries is taken in in about ten times the time
-    // of one of n / 10: each entry is found by its key in constant time, not
-    // by going through those listed before it.
-    void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong_data()
+    // Each entry of a reply of n distinct entries costs about what it costs
+    // in one of n / 100: it is found by its key in constant time, not by
+    // going through those listed before it.
+    void eachEntryOfAReplyCostsAboutTheSameAtAnySize_data()
     {
         QTest::addColumn<Intake>("intake");
         QTest::addColumn<int>("entries");
@@ -585,7 +609,7 @@ private slots:
                 << classTypes("paramTypes", ParamTypeKind, &ThingClass::paramTypes, &ParamTypes::getParamType) << 20000;
         QTest::newRow("states of a thing") << thingValues("stateTypes", "states", StateTypeKind) << 20000;
         QTest::newRow("params of a thing") << thingValues("paramTypes", "params", ParamTypeKind) << 20000;
-        QTest::newRow("state notifications of a thing") << stateNotifications() << 5000;
+        QTest::newRow("state notifications of a thing") << stateNotifications() << 30000;
         QTest::newRow("plugins")
                 << filledList<Plugins, Plugin>(
                            PluginKind, [](const QVariantMap &map, Plugins *list) {
@@ -605,32 +629,118 @@ private slots:
                                return QVariantMap{{"id", wireId(VendorKind, i)}, {"name", name(i)},
                                                   {"displayName", name(i)}};
                            })
-                << 50000;
+                << 100000;
         QTest::newRow("IO connections") << ioConnections(Listing::Once) << 20000;
         QTest::newRow("IO connections, each listed twice") << ioConnections(Listing::TwiceInverted) << 20000;
         QTest::newRow("IO connections, each listed again with other ends")
-                << ioConnections(Listing::TwiceWithOtherEnds) << 20000;
+                << ioConnections(Listing::TwiceWithOtherEnds) << 25000;
         QTest::newRow("browser items") << browserItems() << 10000;
         QTest::newRow("discovered things") << discoveredThings() << 30000;
         QTest::newRow("types of a thing as one model") << thingModel() << 40000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
 
-    void aReplyOfTenTimesTheEntriesTakesAboutTenTimesAsLong()
+    void eachEntryOfAReplyCostsAboutTheSameAtAnySize()
     {
         QFETCH(Intake, intake);
         QFETCH(int, entries);
-        verifyAboutTenTimesAsLong(entries, [&intake](int count) -> qint64 {
-            Run run;
-            if (!intake.prepare(run, count))
-                return -1;
+        verifyEachEntryCostsAboutTheSame(entries, [&intake](int count) { return timed(intake, count); });
+    }
+
+    // A reply's own reading costs most of what a reply of connections
+    // costs, and the list of connections has a budget: at the largest reply
+    // it takes, a walk through the rows for each connection listed again
+    // adds only a few times over per entry. Beside a reply of the same size
+    // that lists each once, the walk is tens of times over; listing each a
+    // second time costs about twice.
+    void aReplyListingEachConnectionAgainCostsAboutTwiceOneListingEachOnce_data()
+    {
+        QTest::addColumn<Intake>("again");
+        QTest::newRow("each listed twice") << ioConnections(Listing::TwiceInverted);
+        QTest::newRow("each listed again with other ends") << ioConnections(Listing::TwiceWithOtherEnds);
+    }
+
+    void aReplyListingEachConnectionAgainCostsAboutTwiceOneListingEachOnce()
+    {
+        QFETCH(Intake, again);
+        // Half the budget of the list: the reply lists each twice.
+        static constexpr int Connections = 25000;
+        static constexpr double Bound = 5;
+        const Intake once = ioConnections(Listing::Once);
+        qint64 onceTaken = std::numeric_limits<qint64>::max();
+        qint64 againTaken = std::numeric_limits<qint64>::max();
+        double ratio = 0;
+        // The best of up to three each, while it seems too slow: a busy
+        // neighbour slows a run, a walk through the rows slows them all.
+        for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt) {
+            onceTaken = std::min(onceTaken, timed(once, Connections));
+            againTaken = std::min(againTaken, timed(again, Connections));
+            ratio = double(againTaken) / double(std::max<qint64>(onceTaken, 1));
+            if (ratio < Bound || ratio >= 3 * Bound)
+                break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(onceTaken >= 0 && againTaken >= 0, "The connections were not taken in");
+        const QString figures = QStringLiteral("%1 connections listed again took %2 ms of processor time, %3 times "
+                                               "the %4 ms of those listed once")
+                                        .arg(Connections)
+                                        .arg(double(againTaken) / 1e6, 0, 'f', 1)
+                                        .arg(ratio, 0, 'f', 1)
+                                        .arg(double(onceTaken) / 1e6, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        if (ratio >= Bound)
+            QFAIL(qPrintable(figures));
+    }
+
+    // The list itself, without a reply around it: most of what a reply of
+    // connections costs is reading it, so that a walk through the rows for
+    // each connection listed again shows only a few times over there. Here
+    // each further connection costs the same at any size, with the
+    // connections listed again as a reply lists them: inverted, and with
+    // the ends of the one after it, which still holds them.
+    void eachConnectionListedAgainCostsAboutTheSameAtAnySize_data()
+    {
+        QTest::addColumn<bool>("otherEnds");
+        QTest::newRow("inverted") << false;
+        QTest::newRow("with the ends of the next") << true;
+    }
+
+    void eachConnectionListedAgainCostsAboutTheSameAtAnySize()
+    {
+        QFETCH(bool, otherEnds);
+        const auto connection = [](int i, int end, bool inverted) {
+            return new IOConnection(numbered(ConnectionKind, i), numbered(InputKind, end),
+                                    numbered(StateTypeKind, end), numbered(OutputKind, end),
+                                    numbered(StateTypeKind, end), inverted);
+        };
+        verifyEachEntryCostsAboutTheSame(30000, [&](int entries) -> qint64 {
+            IOConnections list;
+            for (int i = 0; i < entries; ++i)
+                list.upsertIOConnection(connection(i, i, false));
+            const int shift = otherEnds ? 1 : 0;
             CpuClock clock;
-            if (!intake.takeIn(run, count))
-                return -1;
+            for (int i = 0; i < entries; ++i)
+                list.upsertIOConnection(connection(i, i + shift, !otherEnds));
             const qint64 nanoseconds = clock.nsecsElapsed();
-            run.attachTesters();
-            intake.check(run, count);
-            return QTest::currentTestFailed() ? -1 : nanoseconds;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            // Each end is found at the first connection that holds it now:
+            // the one listed again, above the one that held it first.
+            int found = 0;
+            for (int i = 0; i < entries; ++i) {
+                const IOConnection *listed = list.getIOConnection(numbered(ConnectionKind, i));
+                const int end = i + shift;
+                found += listed && listed->inverted() == !otherEnds
+                        && list.findIOConnectionByInput(numbered(InputKind, end), numbered(StateTypeKind, end)) == listed
+                        && list.findIOConnectionByOutput(numbered(OutputKind, end), numbered(StateTypeKind, end)) == listed;
+            }
+            if (list.rowCount() != entries || found != entries) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 of %2 connections found at their ends").arg(found).arg(entries)),
+                             __FILE__, __LINE__);
+                return -1;
+            }
+            return nanoseconds;
         });
     }
 };
