@@ -76,7 +76,7 @@ private slots:
         shoot(QStringLiteral("add-thing-params"));
         click(find(QStringLiteral("sendThingButton")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), TestBounds::pageSettles());
         QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Mail to the family"));
         const TestServerRequest request = server().lastRequest(QStringLiteral("Integrations.AddThing"));
         QVERIFY(!request.params.contains(QStringLiteral("thingDescriptorId")));
@@ -97,7 +97,7 @@ private slots:
         set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
         shoot(QStringLiteral("pairing-pin"));
         click(find(QStringLiteral("pairingConfirm")));
-        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), TestBounds::pageSettles());
         QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Desk socket"));
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
                          .params.value(QStringLiteral("secret")).toString(),
@@ -123,7 +123,7 @@ private slots:
         set(QStringLiteral("pairingOAuthAddress"), "text", end);
         QTRY_VERIFY(confirm->property("enabled").toBool());
         click(confirm);
-        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), TestBounds::pageSettles());
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
                          .params.value(QStringLiteral("secret")).toString(),
                  end);
@@ -164,7 +164,7 @@ private slots:
         QTRY_VERIFY(!homeThing(QStringLiteral("Wrong socket")).isEmpty());
         // The wizard makes way for the thing's page before the next test
         // goes back to the list.
-        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), TestBounds::pageSettles());
     }
 
     void aDeviceFoundByTheServerIsAdded()
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(find(QStringLiteral("paramEditor_serialNumber"))->property("currentValue").toString(),
                  QStringLiteral("WB-0815"));
         click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), TestBounds::pageSettles());
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.AddThing"))
                          .params.value(QStringLiteral("thingDescriptorId")).toString(),
                  QStringLiteral("{d15c0000-0000-4000-8000-000000000001}"));

@@ -46,9 +46,9 @@ private:
     // The rows of the category page on top, once it is in place.
     int rowsOnCategoryPage()
     {
-        if (!QTest::qWaitFor([this]() { return topPageIs(QStringLiteral("interfacePage")); }))
+        if (!QTest::qWaitFor([this]() { return topPageIs(QStringLiteral("interfacePage")); }, TestBounds::pageSettles()))
             return -1;
-        if (!QTest::qWaitFor([this]() { return !thingsStack()->property("busy").toBool(); }))
+        if (!QTest::qWaitFor([this]() { return !thingsStack()->property("busy").toBool(); }, TestBounds::pageSettles()))
             return -1;
         QObject *list = find(QStringLiteral("interfaceThingsList"), topPage());
         return list ? list->property("count").toInt() : -1;

@@ -361,7 +361,7 @@ private slots:
         int requests = configurationRequests();
         QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
         // The press steps once, holding repeats.
-        QTRY_VERIFY_WITH_TIMEOUT(target->property("value").toInt() >= start + 15, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(target->property("value").toInt() >= start + 15, TestBounds::pageSettles());
         QCOMPARE(configurationRequests(), requests);
         QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
         const int settled = target->property("value").toInt();

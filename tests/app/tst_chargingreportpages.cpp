@@ -87,7 +87,7 @@ private:
             return;
         ChargingSessions *client = shownSessions();
         QVERIFY(client);
-        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), TestBounds::pageSettles());
     }
 
     TestMailService m_mail;
@@ -120,7 +120,7 @@ private slots:
         openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
         ChargingSessions *client = shownSessions();
         QVERIFY(client);
-        QTRY_VERIFY_WITH_TIMEOUT(!client->fetchingData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!client->fetchingData(), TestBounds::pageSettles());
         QObject *form = find(QStringLiteral("reportConfigurationForm"));
         QTRY_VERIFY(form->property("visible").toBool());
         QVERIFY(form->property("enabled").toBool());
@@ -178,7 +178,7 @@ private slots:
         reconnect();
         ChargingSessions *client = shownSessions();
         QVERIFY2(client, qPrintable(currentPage() ? currentPage()->objectName() : QStringLiteral("none")));
-        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), TestBounds::pageSettles());
         QTRY_COMPARE(find(QStringLiteral("reporterNameField"))->property("text").toString(), QStringLiteral("Our household"));
         QVERIFY(find(QStringLiteral("reportConfigurationForm"))->property("enabled").toBool());
         QTRY_VERIFY(find(QStringLiteral("recipient_carl@example.invalid")));
@@ -200,7 +200,7 @@ private slots:
         openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
         ChargingSessions *client = shownSessions();
         QVERIFY(client);
-        QTRY_VERIFY_WITH_TIMEOUT(client->reportProfilesAvailable() && !client->fetchingData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->reportProfilesAvailable() && !client->fetchingData(), TestBounds::pageSettles());
         QVERIFY(!find(QStringLiteral("reportConfigurationForm"))->property("visible").toBool());
         QTRY_VERIFY(find(QStringLiteral("reportProfile_Weekly family")));
         QVERIFY(find(QStringLiteral("reportProfile_Every ten days")));

@@ -31,7 +31,7 @@ private:
         QTRY_VERIFY(tab->property("checked").toBool());
         QTRY_VERIFY(find(QStringLiteral("energyView")));
         set(QStringLiteral("energyTabs"), "currentIndex", 2);
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyConsumersPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyConsumersPage")), TestBounds::pageSettles());
     }
 
     QObject *visibilitySwitch(const QString &thingName)
@@ -67,7 +67,7 @@ private slots:
         showConsumersPage();
         const QString carport = QStringLiteral("Carport wallbox");
         const QUuid carportId = server().home().thingId(carport);
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_") + carport), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_") + carport), TestBounds::pageSettles());
         QObject *toggle = nullptr;
         QTRY_VERIFY((toggle = visibilitySwitch(carport)));
         QVERIFY(toggle->property("checked").toBool());

@@ -356,7 +356,7 @@ private slots:
         QFETCH(quint32, firstSeed);
         QFETCH(int, sequences);
         showSection(QStringLiteral("energyTab"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyView")), TestBounds::pageSettles());
         showTab(1);
         showTab(2);
         for (int i = 0; i < sequences; ++i) {

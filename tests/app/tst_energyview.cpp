@@ -73,13 +73,13 @@ private:
                         PeriodPage *parts)
     {
         showEnergyPage(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), TestBounds::pageSettles());
         parts->page = find(pageName);
         QVERIFY((parts->period = find(periodName, parts->page)));
         QVERIFY((parts->busy = find(QStringLiteral("energyHistoryBusy"), parts->page)));
         parts->drawn = parts->page;
         if (!cardName.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT((parts->drawn = find(cardName, parts->page)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT((parts->drawn = find(cardName, parts->page)), TestBounds::pageSettles());
         }
     }
 
@@ -290,7 +290,7 @@ private slots:
         showEnergyPage(0);
         auto *manager = qobject_cast<EnergyManager *>(find(QStringLiteral("energyManager")));
         QVERIFY(manager);
-        QTRY_VERIFY_WITH_TIMEOUT(manager->currentPowerConsumption() != 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->currentPowerConsumption() != 0, TestBounds::pageSettles());
         QTRY_COMPARE(find(QStringLiteral("rootMeterName"))->property("text").toString(), QStringLiteral("Grid meter"));
         QVERIFY(!find(QStringLiteral("energyValue_totalConsumption"))->property("text").toString().isEmpty());
         shoot(QStringLiteral("energy-now"));
@@ -414,7 +414,7 @@ private slots:
     void theHistoryChartsTheBalance()
     {
         showEnergyPage(1);
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyHistoryPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("energyHistoryPage")), TestBounds::pageSettles());
         // A day at 15 minutes: 97 samples when the window ends on a sample.
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 90, 20000);
         QVERIFY(pointsOf(QStringLiteral("productionSeries")) > 90);
@@ -498,7 +498,7 @@ private slots:
     {
         const int before = server().requestCount(QStringLiteral("Energy.GetThingPowerLogs"));
         showEnergyPage(2);
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), TestBounds::pageSettles());
         QObject *garage = find(QStringLiteral("consumerCard_Garage wallbox"));
         QObject *carport = find(QStringLiteral("consumerCard_Carport wallbox"));
         QVERIFY(carport);
@@ -540,7 +540,7 @@ private slots:
         showEnergyPage(2);
         QObject *period = find(QStringLiteral("consumersPeriod"));
         QVERIFY(period);
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), TestBounds::pageSettles());
         QObject *garage = find(QStringLiteral("consumerCard_Garage wallbox"));
 
         pickSpan(QStringLiteral("energyConsumersPage"), 1);
@@ -635,8 +635,8 @@ private slots:
         QTRY_COMPARE(period->property("span").toInt(), int(EnergyStatistics::SpanChosen));
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
         const QDateTime start = period->property("windowStart").toDateTime();
-        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), TestBounds::pageSettles());
         QTRY_VERIFY(lastDrawn(seriesName, drawn) >= periodEnd().addSecs(-3600));
         const int asked = server().requestCount(method);
 
@@ -654,8 +654,8 @@ private slots:
         QVERIFY2(server().waitForRequests(method, asked + 1),
                  qPrintable(QStringLiteral("no request after the end moved; the last asked up to %1")
                                     .arg(lastTo().toString(Qt::ISODate))));
-        QTRY_COMPARE_WITH_TIMEOUT(lastTo(), periodEnd().addSecs(-toBeforeEnd), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastTo(), periodEnd().addSecs(-toBeforeEnd), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), TestBounds::pageSettles());
         QTRY_VERIFY(lastDrawn(seriesName, drawn) >= periodEnd().addSecs(-3600));
         if (pageName == QLatin1String("energyHistoryPage")) {
             // Every bar has energy, the new days' too.
@@ -730,8 +730,8 @@ private slots:
         showRange(dialog);
         QTRY_COMPARE(period->property("span").toInt(), int(EnergyStatistics::SpanChosen));
         QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
-        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), TestBounds::pageSettles());
         const QDateTime oldStart = periodStart();
         const QDateTime oldEnd = periodEnd();
         const int asked = server().requestCount(method);
@@ -748,7 +748,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 request(s) after both ends moved; the last asked up to %2")
                                     .arg(server().requestCount(method) - asked)
                                     .arg(lastTo().toString(Qt::ISODate))));
-        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), TestBounds::pageSettles());
         QVERIFY(sync());
         QVERIFY(sync());
         const QList<TestServerRequest> requests = server().requests(method).mid(asked);
@@ -796,7 +796,7 @@ private slots:
         OracleScope scope(&server(), &home().energyLogs());
         showEnergyPage(2);
         QObject *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = find(QStringLiteral("energyConsumersPage"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((page = find(QStringLiteral("energyConsumersPage"))), TestBounds::pageSettles());
         auto *period = qobject_cast<EnergyStatistics *>(find(QStringLiteral("consumersPeriod"), page));
         QVERIFY(period);
         period->setSpan(EnergyStatistics::SpanDay);
@@ -811,7 +811,7 @@ private slots:
             const qint64 to = period->windowEnd().toSecsSinceEpoch();
             for (const QString &name : {QStringLiteral("Garage wallbox"), QStringLiteral("Carport wallbox")}) {
                 QObject *card = nullptr;
-                QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("consumerCard_") + name, page)), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("consumerCard_") + name, page)), TestBounds::pageSettles());
                 auto *chart = qobject_cast<ThingPowerLogs *>(find(QStringLiteral("thingPowerLogs"), card));
                 QVERIFY(chart);
                 const QMap<qint64, QVariantMap> samples = scope.oracle.samplesIn(
@@ -880,7 +880,7 @@ private slots:
         const bool history = tab == 1;
         showEnergyPage(tab);
         QObject *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = find(pageName)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((page = find(pageName)), TestBounds::pageSettles());
         auto *period = qobject_cast<EnergyStatistics *>(
                 find(history ? QStringLiteral("energyStatistics") : QStringLiteral("consumersPeriod"), page));
         QVERIFY(period);

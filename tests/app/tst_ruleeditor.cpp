@@ -159,7 +159,7 @@ private:
             return nullptr;
         click(opener);
         QObject *dialog = find(QStringLiteral("rulePartDialog"));
-        if (dialog && !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); }))
+        if (dialog && !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); }, TestBounds::pageSettles()))
             return nullptr;
         return dialog;
     }

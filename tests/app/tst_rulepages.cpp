@@ -41,7 +41,7 @@ class TestRulePages : public InterfaceTest
     QObject *ruleRow(const QString &name)
     {
         QObject *row = nullptr;
-        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("ruleRow_") + name)) != nullptr; }))
+        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("ruleRow_") + name)) != nullptr; }, TestBounds::pageSettles()))
             qWarning() << "No row shows the rule" << name;
         return row;
     }
@@ -127,7 +127,7 @@ private slots:
     {
         showSection(QStringLiteral("rulesTab"));
         QTRY_VERIFY(find(QStringLiteral("rulesView")));
-        QTRY_COMPARE_WITH_TIMEOUT(rulesList()->property("count").toInt(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rulesList()->property("count").toInt(), 6, TestBounds::pageSettles());
         QTRY_VERIFY(!find(QStringLiteral("rulesBusy"))->property("visible").toBool());
         QObject *model = find(QStringLiteral("shownRules"));
         QCOMPARE(model->property("count").toInt(), 6);

@@ -146,7 +146,7 @@ private:
         openWizard();
         advertiseDevices();
         click(find(QStringLiteral("setupDevice_") + deviceAddress));
-        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessNetworksPage"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessNetworksPage"), TestBounds::pageSettles());
         QObject *networks = nullptr;
         QTRY_VERIFY((networks = find(QStringLiteral("setupNetworksList"))));
         QTRY_COMPARE(networks->property("count").toInt(), 2);
@@ -159,7 +159,7 @@ private:
         freshDevice();
         linkToDevice();
         joinHome(homePassword);
-        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessConnectedPage"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessConnectedPage"), TestBounds::pageSettles());
     }
 
     // The test server, announced on the local network at the device's
@@ -228,7 +228,7 @@ private slots:
         shoot(QStringLiteral("wireless-devices"));
 
         click(find(QStringLiteral("setupDevice_") + deviceAddress));
-        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessNetworksPage"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessNetworksPage"), TestBounds::pageSettles());
         QCOMPARE(wifiSetup()->bluetoothStatus(), BtWiFiSetup::BluetoothStatusLoaded);
         // The search pauses while the device's pages are in front.
         QTRY_VERIFY(!find(QStringLiteral("bluetoothDiscovery"))->property("discoveryEnabled").toBool());

@@ -458,7 +458,7 @@ private slots:
                         return true;
                 }
                 return false;
-            });
+            }, TestBounds::pageSettles());
         };
         // The device is no target of its own binding.
         const QStringList targets = shownValues(QStringLiteral("zigbeeBindingTargets"), "ieeeAddress");

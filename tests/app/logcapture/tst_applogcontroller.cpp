@@ -234,7 +234,7 @@ private slots:
 
         std::unique_ptr<QThread> worker(QThread::create([] { qCWarning(dcCaptureTest) << "from a worker"; }));
         worker->start();
-        QVERIFY(added.wait());
+        QVERIFY(added.wait(TestBounds::pageSettles()));
         worker->wait();
 
         QCOMPARE(received, QStringLiteral("from a worker"));

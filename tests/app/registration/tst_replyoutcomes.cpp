@@ -267,7 +267,7 @@ private slots:
             QVERIFY(fixture.server.waitForRequest(family.method));
             fixture.server.closeConnections();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, TestBounds::pageSettles());
         QCOMPARE(replies.first().at(0).toInt(), commandId);
         QCOMPARE(watcher.seen.count(), 1);
         const ReplyOutcome &reply = watcher.seen.first();

@@ -188,14 +188,14 @@ private slots:
         QCOMPARE(countChanges.count(), 1);
 
         QVERIFY(connectWithThings());
-        QTRY_VERIFY_WITH_TIMEOUT(model->count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model->count() > 0, TestBounds::pageSettles());
         QVERIFY(descriptions(model.get()).contains("Turn on lights"));
         QVERIFY(countChanges.count() >= 2);
 
         // Things that leave with the engine take their templates along.
         delete m_fixture->engine;
         m_fixture->engine = nullptr;
-        QTRY_COMPARE_WITH_TIMEOUT(model->count(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->count(), 0, TestBounds::pageSettles());
     }
 
     void aDestroyedThingsProxyReadsAsNone()

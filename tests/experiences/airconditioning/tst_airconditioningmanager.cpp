@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(replies.first().at(0).toInt(), lost);
         QCOMPARE(replies.first().at(1).toInt(), -1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(session.fixture.engine->jsonRpcClient()->connected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.fixture.engine->jsonRpcClient()->connected(), TestBounds::pageSettles());
         QVERIFY(session.manager.addZoneWindowSensor(livingRoom(), thermostat()) >= 0);
         QVERIFY(session.server().waitForRequests(setZoneThings, 2));
         const TestServerRequest second = session.server().lastRequest(setZoneThings);

@@ -49,7 +49,7 @@ private:
     {
         tap(find(QStringLiteral("addEvDashAccountButton")));
         QObject *dialog = find(QStringLiteral("evDashAccountDialog"));
-        if (!QTest::qWaitFor([&]() { return dialog->property("opened").toBool(); }))
+        if (!QTest::qWaitFor([&]() { return dialog->property("opened").toBool(); }, TestBounds::pageSettles()))
             return nullptr;
         type(username);
         key(Qt::Key_Return);

@@ -776,7 +776,7 @@ private slots:
         if (!reply.send)
             session.server().closeConnections();
         QTRY_COMPARE(replies.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(session.fixture.engine->jsonRpcClient()->connected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.fixture.engine->jsonRpcClient()->connected(), TestBounds::pageSettles());
         QVERIFY(session.fixture.sync());
 
         QVERIFY(!log.lines().isEmpty());

@@ -317,7 +317,7 @@ private slots:
                                 TestServerReply::success({{"configurationError", noError}}));
         QSignalSpy finished(session.configurationManager(), &ZintuConfiguration::downloadBackupFileFinished);
         const int commandId = session.configurationManager()->downloadBackupFile(march);
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(TestBounds::pageSettles()));
         QCOMPARE(finished.first(), (QVariantList{commandId, noError, QString(), QString(), 0}));
     }
 
@@ -348,7 +348,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&log]() {
             return !log.lines("ZintuConfiguration").filter("Fetching the backup files failed").isEmpty();
-        }));
+        }, TestBounds::pageSettles()));
         QCOMPARE(resets.count(), 0);
         QCOMPARE(manager->backupFiles()->count(), 3);
     }
@@ -362,7 +362,7 @@ private slots:
         const int commandId = session.configurationManager()->createBackup();
         QVERIFY(session.server.waitForRequest(QStringLiteral("Configuration.CreateBackup")));
         session.server.closeConnections();
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(TestBounds::pageSettles()));
         QCOMPARE(finished.first(), (QVariantList{commandId, QString()}));
     }
 };

@@ -64,7 +64,7 @@ struct Session
         server.clearRequests();
         server.closeConnections();
         return server.waitForRequest(QStringLiteral("Integrations.GetVendors"), 10000)
-                && QTest::qWaitFor([&]() { return fixture.thingManager()->vendors()->rowCount() > 0; })
+                && QTest::qWaitFor([&]() { return fixture.thingManager()->vendors()->rowCount() > 0; }, TestBounds::pageSettles())
                 && fixture.sync();
     }
 
@@ -99,7 +99,7 @@ bool runQueued()
     bool ran = false;
     QMetaObject::invokeMethod(
             QCoreApplication::instance(), [&ran]() { ran = true; }, Qt::QueuedConnection);
-    return QTest::qWaitFor([&ran]() { return ran; });
+    return QTest::qWaitFor([&ran]() { return ran; }, TestBounds::pageSettles());
 }
 
 const QStringList updateReads = {"System.GetUpdateStatus", "System.GetPackages", "System.GetRepositories"};

@@ -504,7 +504,7 @@ private slots:
         TransferWatch watch(session.manager());
 
         start(session, Action::Download);
-        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }, TestBounds::pageSettles()));
         FakeTransport *transport = log.transports.first();
         QCOMPARE(transport->url(), session.client()->currentConnection()->url());
         QList<QSslError> sslErrors;
@@ -544,7 +544,7 @@ private slots:
         session.client()->connection()->registerTransport(new FakeTransportFactory(&log, {"zintu"}));
         TransferWatch watch(session.manager());
         start(session, Action::Upload);
-        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }, TestBounds::pageSettles()));
         log.transports.first()->reportSslErrors({QSslError(QSslError::SelfSignedCertificate, log.certificate)});
         QCOMPARE(watch.error(), QStringLiteral("The transfer connection could not be secured."));
         QCOMPARE(watch.uploadFailed.count(), 1);
@@ -558,7 +558,7 @@ private slots:
         session.client()->connection()->registerTransport(new FakeTransportFactory(&log, {"zintu"}));
         TransferWatch watch(session.manager());
         start(session, Action::Download);
-        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&log]() { return !log.transports.isEmpty(); }, TestBounds::pageSettles()));
         log.transports.first()->fail(QAbstractSocket::NetworkError);
         QCOMPARE(watch.errors.count(), 1);
         QCOMPARE(watch.error(), QStringLiteral("The transfer connection reported an error."));

@@ -216,7 +216,7 @@ private slots:
         QSignalSpy asked(session.manager(), &TransfersManager::largeDownloadAnnounced);
 
         const QString id = startDownload(session);
-        QVERIFY(asked.wait());
+        QVERIFY(asked.wait(TestBounds::pageSettles()));
         QCOMPARE(asked.first().at(0).toString(), QStringLiteral("server.tar.gz"));
         QCOMPARE(asked.first().at(1).toLongLong(), sampleSize);
         QVERIFY(session.manager()->awaitingConfirmation());

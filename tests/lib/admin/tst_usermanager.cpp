@@ -44,7 +44,7 @@ bool startManager(Session &session, UserManager &manager, const QString &protoco
     if (!session.start(protocolVersion))
         return false;
     manager.setEngine(session.engine());
-    return QTest::qWaitFor([&manager]() { return !manager.loading(); });
+    return QTest::qWaitFor([&manager]() { return !manager.loading(); }, TestBounds::pageSettles());
 }
 
 QStringList usernames(const Users *users)
@@ -582,7 +582,7 @@ private slots:
 
         std::unique_ptr<Engine> second(new Engine());
         QVERIFY(session.fixture.connectAnother(second.get()));
-        QVERIFY(QTest::qWaitFor([&]() { return second->thingManager()->vendors()->rowCount() > 0; }));
+        QVERIFY(QTest::qWaitFor([&]() { return second->thingManager()->vendors()->rowCount() > 0; }, TestBounds::pageSettles()));
         session.users.users.removeLast();
         manager.setEngine(second.get());
         QCOMPARE(engineChanged.count(), 1);

@@ -189,7 +189,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
         manager.setEngine(session.engine());
         QVERIFY(manager.fetchingData());
-        QVERIFY(fetching.wait());
+        QVERIFY(fetching.wait(TestBounds::pageSettles()));
         QVERIFY(!manager.fetchingData());
         QCOMPARE(fetching.count(), 2);
         QCOMPARE(manager.supported(), supported && !failed);

@@ -36,7 +36,7 @@ private slots:
         QSignalSpy received(session.engine->logManager(), &LogManager::logEntryReceived);
 
         session.server.sendNotification(notification, params);
-        QVERIFY(received.wait());
+        QVERIFY(received.wait(TestBounds::pageSettles()));
         QCOMPARE(received.count(), 1);
         QCOMPARE(QJsonDocument::fromVariant(received.first().first()), QJsonDocument::fromVariant(entry));
     }
@@ -49,7 +49,7 @@ private slots:
 
         session.server.sendNotification("Integrations.LogEntryAdded", {{"logEntry", QVariantMap{{"x", 1}}}});
         session.server.sendNotification("Logging.LogEntryAdded", {{"logEntry", QVariantMap{{"x", 2}}}});
-        QVERIFY(received.wait());
+        QVERIFY(received.wait(TestBounds::pageSettles()));
         QCOMPARE(received.count(), 1);
         QCOMPARE(received.first().first().toMap().value("x").toInt(), 2);
     }

@@ -321,7 +321,7 @@ private slots:
         QSignalSpy added(&model, &NewLogsModel::entriesAdded);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         fixture.store().logEntry({source, now, {{"power", 7}}});
-        QVERIFY(received.wait());
+        QVERIFY(received.wait(TestBounds::pageSettles()));
 
         if (expectedRow < 0) {
             QCOMPARE(model.rowCount(), rowsBefore);

@@ -238,7 +238,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Error in wifi command WirelessServiceCommandScan : "
                                            "WirelessServiceResponseWirelessNotEnabled");
         device->sendRaw("{\"c\":4,\"r\":5}\n");
-        QVERIFY(errors.wait());
+        QVERIFY(errors.wait(TestBounds::pageSettles()));
         QCOMPARE(accessPoints(), before);
         QCOMPARE(requestsOf(5), currentConnectionRequests);
     }

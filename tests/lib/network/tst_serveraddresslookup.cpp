@@ -166,7 +166,7 @@ private slots:
         QVariantList interfaces = TestNetworkInfo::fixtureInterfaces();
         interfaces.removeLast();
         session.networkInfo.changeInterfaces(interfaces);
-        QVERIFY(addressesChanged.wait());
+        QVERIFY(addressesChanged.wait(TestBounds::pageSettles()));
         QCOMPARE(session.found(), (QStringList{"eth0 192.168.1.20", "wlan0 192.168.1.30"}));
         QCOMPARE(addressChanged.count(), 0);
     }

@@ -465,7 +465,7 @@ private slots:
         QSignalSpy managerReplies(m_manager, &ThingManager::executeActionReply);
 
         const int commandId = light->executeAction("power", {QVariantMap{{"paramName", "power"}, {"value", true}}});
-        QVERIFY(lightReplies.wait());
+        QVERIFY(lightReplies.wait(TestBounds::pageSettles()));
         QCOMPARE(lightReplies.at(0).at(0).toInt(), commandId);
         QCOMPARE(int(lightReplies.at(0).at(1).value<Thing::ThingError>()), error);
         QCOMPARE(lightReplies.at(0).at(2).toString(), message);

@@ -186,7 +186,7 @@ void TestZintuEnergy::householdValuesAreReadAndFollowTheServer()
     QSignalSpy replySpy(energy.get(), &ZintuEnergy::setBatteryLevelConsiderationReply);
     QSignalSpy limitsSpy(energy.get(), &ZintuEnergy::batteryLevelLimitsChanged);
     const int commandId = energy->setBatteryLevelConsideration(0.5);
-    QVERIFY(replySpy.wait());
+    QVERIFY(replySpy.wait(TestBounds::pageSettles()));
     QCOMPARE(replySpy.at(0).at(0).toInt(), commandId);
     QCOMPARE(replySpy.at(0).at(1).value<ZintuEnergy::EnergyError>(), ZintuEnergy::EnergyErrorNoError);
     const TestServerRequest request = session.server.lastRequest(QStringLiteral("ZintuEnergy.SetBatteryLevelLimits"));
@@ -199,7 +199,7 @@ void TestZintuEnergy::householdValuesAreReadAndFollowTheServer()
     session.server.setReply(QStringLiteral("ZintuEnergy.SetAcquisitionTolerance"), TestServerReply::success());
     QSignalSpy toleranceSpy(energy.get(), &ZintuEnergy::setAcquisitionToleranceReply);
     energy->setAcquisitionTolerance(0.6);
-    QVERIFY(toleranceSpy.wait());
+    QVERIFY(toleranceSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(toleranceSpy.at(0).at(1).toInt(), -1);
     QCOMPARE(energy->acquisitionTolerance(), 0.4);
 }
@@ -213,7 +213,7 @@ void TestZintuEnergy::phasePowerLimitKeepsItsFractionAndRefusesNonsense()
 
     QSignalSpy replySpy(energy.get(), &ZintuEnergy::setPhasePowerLimitReply);
     QVERIFY(energy->setPhasePowerLimit(16.7) > 0);
-    QVERIFY(replySpy.wait());
+    QVERIFY(replySpy.wait(TestBounds::pageSettles()));
     QCOMPARE(session.server.lastRequest(QStringLiteral("ZintuEnergy.SetPhasePowerLimit"))
                      .params.value(QStringLiteral("phasePowerLimit")).toDouble(),
              16.7);
@@ -237,7 +237,7 @@ void TestZintuEnergy::phasePowerLimitKeepsItsFractionAndRefusesNonsense()
     session.home.household.insert(QStringLiteral("phasePowerLimit"), -4);
     QSignalSpy refreshSpy(energy.get(), &ZintuEnergy::phasePowerLimitRefreshReply);
     const int refreshId = energy->refreshPhasePowerLimit();
-    QVERIFY(refreshSpy.wait());
+    QVERIFY(refreshSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(refreshSpy.at(0).at(0).toInt(), refreshId);
     QCOMPARE(refreshSpy.at(0).at(1).toBool(), false);
     QCOMPARE(energy->phasePowerLimit(), 20.5);
@@ -245,7 +245,7 @@ void TestZintuEnergy::phasePowerLimitKeepsItsFractionAndRefusesNonsense()
     session.home.household.insert(QStringLiteral("phasePowerLimit"), 16);
     QSignalSpy changedSpy(energy.get(), &ZintuEnergy::phasePowerLimitChanged);
     energy->refreshPhasePowerLimit();
-    QVERIFY(refreshSpy.wait());
+    QVERIFY(refreshSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(refreshSpy.at(1).at(1).toBool(), true);
     QCOMPARE(changedSpy.count(), 1);
     QCOMPARE(energy->phasePowerLimit(), 16.0);
@@ -263,7 +263,7 @@ void TestZintuEnergy::errorRepliesLeaveTheHeldValuesAlone()
                                                    {{QStringLiteral("phasePowerLimit"), 0}}));
     QSignalSpy refreshSpy(energy.get(), &ZintuEnergy::phasePowerLimitRefreshReply);
     energy->refreshPhasePowerLimit();
-    QVERIFY(refreshSpy.wait());
+    QVERIFY(refreshSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(refreshSpy.at(0).at(1).toBool(), false);
     QCOMPARE(energy->phasePowerLimit(), 25.0);
 
@@ -343,7 +343,7 @@ void TestZintuEnergy::spotMarketListsProvidersAndNeedsAProviderToEnable()
     QSignalSpy replySpy(energy.get(), &ZintuEnergy::setSpotMarketConfigurationReply);
     QSignalSpy enabledSpy(energy.get(), &ZintuEnergy::spotMarketEnabledChanged);
     energy->setSpotMarketConfiguration(false, providers->get(1)->providerId());
-    QVERIFY(replySpy.wait());
+    QVERIFY(replySpy.wait(TestBounds::pageSettles()));
     QCOMPARE(session.server.lastRequest(QStringLiteral("ZintuEnergy.SetSpotMarketConfiguration")).params,
              QVariantMap({{QStringLiteral("enabled"), false}}));
     QTRY_COMPARE(enabledSpy.count(), 1);
@@ -352,7 +352,7 @@ void TestZintuEnergy::spotMarketListsProvidersAndNeedsAProviderToEnable()
     QCOMPARE(energy->spotMarketScoreEntries()->rowCount(), 2);
 
     energy->setSpotMarketConfiguration(true, providers->get(1)->providerId());
-    QVERIFY(replySpy.wait());
+    QVERIFY(replySpy.wait(TestBounds::pageSettles()));
     QCOMPARE(session.server.lastRequest(QStringLiteral("ZintuEnergy.SetSpotMarketConfiguration"))
                      .params.value(QStringLiteral("providerId")).toUuid(),
              providers->get(1)->providerId());
@@ -554,7 +554,7 @@ void TestZintuEnergy::requestsCarryTheWholeConfiguration()
 
     // Until the server's notification, the local copy stays as it was.
     QCOMPARE(energy->chargingConfigurations()->getChargingConfiguration(garage)->targetPercentage(), 80u);
-    QVERIFY(replySpy.wait());
+    QVERIFY(replySpy.wait(TestBounds::pageSettles()));
     QCOMPARE(replySpy.at(0).at(0).toInt(), commandId);
     QCOMPARE(replySpy.at(0).at(1).toInt(), int(ZintuEnergy::EnergyErrorNoError));
 
@@ -691,7 +691,7 @@ void TestZintuEnergy::quickChangesToOneChargerDoNotUndoEachOther()
     session.home.notifyChanges = false;
     QSignalSpy targetSpy(energy.get(), &ZintuEnergy::setTargetPercentageSettingsReply);
     energy->setTargetPercentageSettings(garage, 55);
-    QVERIFY(targetSpy.wait());
+    QVERIFY(targetSpy.wait(TestBounds::pageSettles()));
     energy->setLockOnUnplugSettings(garage, true);
     QVERIFY(session.server.waitForRequests(method, 2));
     QVariantMap second = sentConfiguration(session.server, method, key);
@@ -729,10 +729,10 @@ void TestZintuEnergy::aRefusedChangeIsNotCarriedAlong()
     QSignalSpy modeSpy(energy.get(), &ZintuEnergy::setChargingModeReply);
     QSignalSpy targetSpy(energy.get(), &ZintuEnergy::setTargetPercentageSettingsReply);
     energy->setChargingModeManual(garage);
-    QVERIFY(modeSpy.wait());
+    QVERIFY(modeSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(modeSpy.at(0).at(1).toInt(), int(ZintuEnergy::EnergyErrorInvalidParameter));
     energy->setTargetPercentageSettings(garage, 40);
-    QVERIFY(targetSpy.wait());
+    QVERIFY(targetSpy.wait(TestBounds::pageSettles()));
     QCOMPARE(targetSpy.at(0).at(1).toInt(), -1);
     QCOMPARE(modeSpy.count(), 1);
 

@@ -512,7 +512,7 @@ private slots:
         UpnpDiscovery discovery(&hosts, {loopback}, QHostAddress(QStringLiteral("239.255.255.250")),
                                 announcer.ssdpPort());
         discovery.discover();
-        QVERIFY(answered.wait());
+        QVERIFY(answered.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(hosts.rowCount(), 1);
         ZintuHost *host = hosts.get(0);
         QCOMPARE(host->uuid(), uuid);

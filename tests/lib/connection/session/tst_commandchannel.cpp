@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(receiver.channel->send("Test.Slow", {}, "onReply"), -1);
         QSignalSpy responses(m_client, &JsonRpcClient::responseReceived);
         m_server->reply(held.first(), TestServerReply::success({{"late", true}}));
-        QVERIFY(responses.wait());
+        QVERIFY(responses.wait(TestBounds::pageSettles()));
         QVERIFY(receiver.replies.isEmpty());
         // Retired channels go away on their own.
         QTRY_VERIFY(receiver.channel.isNull());
@@ -460,7 +460,7 @@ private slots:
         QSignalSpy failures(m_client, &JsonRpcClient::commandFailed);
         const int commandId = sendThrough(receiver.channel, "Test.Lost", form);
         QVERIFY(commandId > 0);
-        QVERIFY(failures.wait());
+        QVERIFY(failures.wait(TestBounds::pageSettles()));
         QVERIFY(runQueuedCalls());
         QCOMPARE(receiver.replies.count(), delivered ? 1 : 0);
         if (delivered) {

@@ -1024,7 +1024,7 @@ private slots:
         QSignalSpy taken(&silent, &SilentPort::linkTaken);
         QSignalSpy failures(m_client, &JsonRpcClient::lastFailureChanged);
         QVERIFY(silent.listen(port));
-        QVERIFY(taken.wait());
+        QVERIFY(taken.wait(TestBounds::pageSettles()));
         QCOMPARE(m_client->connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
         QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
         QCOMPARE(failures.count(), 0);

@@ -129,19 +129,19 @@ private slots:
         QSignalSpy updated(&monitor, &NetworkReachabilityMonitor::availableBearerTypesUpdated);
 
         source->networks = {ethernet};
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(TestBounds::pageSettles()));
         QCOMPARE(monitor.availableBearerTypes(), ZintuConnection::BearerTypes(ZintuConnection::BearerTypeEthernet));
 
         // A second address on the same kind of network changes no bearer,
         // but is a new chance for a host without connection.
         const int updates = int(updated.count());
         source->networks = {ethernet, network(QNetworkInterface::Ethernet, "192.168.7.3", 24)};
-        QVERIFY(updated.wait());
+        QVERIFY(updated.wait(TestBounds::pageSettles()));
         QCOMPARE(updated.count(), updates + 1);
         QCOMPARE(changed.count(), 1);
 
         source->networks = {};
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(TestBounds::pageSettles()));
         QCOMPARE(monitor.availableBearerTypes(), ZintuConnection::BearerTypes());
     }
 

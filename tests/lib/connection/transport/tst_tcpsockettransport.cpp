@@ -66,7 +66,7 @@ private slots:
         QVERIFY(transport.connect(url));
         QCOMPARE(transport.url(), url);
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnecting);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnected);
         QVERIFY(!transport.isEncrypted());
         QVERIFY(transport.serverCertificate().isNull());
@@ -83,7 +83,7 @@ private slots:
         TcpSocketTransport transport;
         QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
         QVERIFY(transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.port()))));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.size(), 1);
 
         transport.sendData("{\"id\":1,\"method\":\"Integrations.GetThings\"}\n");
@@ -114,7 +114,7 @@ private slots:
         });
 
         QVERIFY(transport.connect(QUrl(QStringLiteral("zintus://localhost:%1").arg(server.port()))));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QVERIFY(seen.contains(QSslError::SelfSignedCertificate));
         QCOMPARE(transport.serverCertificate(), identity.certificate);
 
@@ -133,7 +133,7 @@ private slots:
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
 
         transport.connect(QUrl(QStringLiteral("zintus://127.0.0.1:%1").arg(server.port())));
-        QVERIFY(disconnected.wait());
+        QVERIFY(disconnected.wait(TestBounds::pageSettles()));
         QCOMPARE(sslErrors.count(), 1);
         QCOMPARE(error.count(), 1);
         QCOMPARE(error.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SslHandshakeFailedError);
@@ -168,7 +168,7 @@ private slots:
         QSignalSpy error(&transport, &ZintuTransportInterface::error);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.port())));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.count(), 1);
         server.sockets.first()->disconnectFromHost();
         QTRY_COMPARE(disconnected.count(), 1);
@@ -191,7 +191,7 @@ private slots:
         QSignalSpy error(&transport, &ZintuTransportInterface::error);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.serverPort())));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
 
         const QByteArray request = QByteArray(256 * 1024, 'x') + '\n';
         int sent = 0;
@@ -213,7 +213,7 @@ private slots:
         QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.port())));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         transport.disconnect();
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);

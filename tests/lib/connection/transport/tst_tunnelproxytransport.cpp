@@ -88,7 +88,7 @@ private slots:
         proxy.send(QJsonDocument::fromVariant(QVariantMap{{"id", 1}, {"status", "success"},
                                                           {"params", QVariantMap{{"tunnelProxyError", "TunnelProxyErrorNoError"}}}})
                            .toJson(QJsonDocument::Compact) + '\n');
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnected);
         // Even over TLS the proxy, not the server, ends the encryption.
         QVERIFY(!transport.isEncrypted());
@@ -136,7 +136,7 @@ private slots:
 
         QVERIFY(transport.connect(url));
 
-        QVERIFY(disconnected.wait());
+        QVERIFY(disconnected.wait(TestBounds::pageSettles()));
         QCOMPARE(connected.count(), 0);
         QCOMPARE(errors.count(), 0);
         QCOMPARE(sslErrors.count(), 0);
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(transport.connect(QUrl("tunnel://127.0.0.1?uuid=" + m_serverUuid.toString(QUuid::WithoutBraces))));
         // Delivered after the caller has returned, like any failed attempt.
         QCOMPARE(disconnected.count(), 0);
-        QVERIFY(disconnected.wait());
+        QVERIFY(disconnected.wait(TestBounds::pageSettles()));
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(connected.count(), 0);
         QCOMPARE(proxy.linkCount(), 0);

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(url.scheme(), secure ? QStringLiteral("wss") : QStringLiteral("ws"));
         QVERIFY(transport.connect(url));
         QCOMPARE(transport.url(), url);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnected);
         QCOMPARE(transport.serverCertificate().isNull(), !secure);
 
@@ -121,14 +121,14 @@ private slots:
         QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         transport.connect(server.url());
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.count(), 1);
         QSignalSpy serverSide(server.sockets.first(), &QWebSocket::disconnected);
 
         transport.disconnect();
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
-        QVERIFY(serverSide.wait());
+        QVERIFY(serverSide.wait(TestBounds::pageSettles()));
         QCOMPARE(server.sockets.first()->closeCode(), QWebSocketProtocol::CloseCodeNormal);
     }
 

@@ -284,7 +284,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Unsetting preferred connection as it was destroyed.");
         QSignalSpy destroyed(bluetooth, &QObject::destroyed);
         fixture.host.connections()->removeConnection(bluetooth);
-        QVERIFY(destroyed.wait());
+        QVERIFY(destroyed.wait(TestBounds::pageSettles()));
         fixture.manager.disconnectFromHost();
         fixture.manager.connectToHost(&fixture.host);
         QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "lan"}));
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(fixture.manager.currentConnection(), nullptr);
         QCOMPARE(started.count(), 0);
 
-        QVERIFY(started.wait());
+        QVERIFY(started.wait(TestBounds::pageSettles()));
         QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "lan"}));
         fixture.log.latest("lan")->succeed();
         QVERIFY(fixture.manager.connected());
@@ -350,7 +350,7 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             delays.append(fixture.manager.reconnectDelay());
             fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
-            QVERIFY(started.wait());
+            QVERIFY(started.wait(TestBounds::pageSettles()));
         }
         QCOMPARE(delays, QList<int>({10, 20, 40, 80, 80}));
     }
@@ -374,7 +374,7 @@ private slots:
         QSignalSpy started(&fixture.log, &FakeTransportLog::started);
         for (int i = 0; i < 2; ++i) {
             fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
-            QVERIFY(started.wait());
+            QVERIFY(started.wait(TestBounds::pageSettles()));
         }
         QCOMPARE(fixture.manager.reconnectDelay(), 40);
 
@@ -408,7 +408,7 @@ private slots:
         QSignalSpy started(&fixture.log, &FakeTransportLog::started);
         const auto failOnce = [&]() {
             fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
-            return started.wait();
+            return started.wait(TestBounds::pageSettles());
         };
         bool restarted = true;
         for (int i = 0; i < 4; ++i)
@@ -417,7 +417,7 @@ private slots:
         fixture.log.latest("lan")->succeed();
         fixture.manager.resetReconnectDelay();
         fixture.log.latest("lan")->drop();
-        restarted = restarted && started.wait();
+        restarted = restarted && started.wait(TestBounds::pageSettles());
         restarted = restarted && failOnce();
 
         QLoggingCategory::setFilterRules(QString());
@@ -604,7 +604,7 @@ private slots:
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
         manager.connectToHost(&host);
         QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.count(), 1);
     }
 
@@ -626,7 +626,7 @@ private slots:
         QCOMPARE(server.sockets.count(), 0);
 
         source->networks = {{QNetworkInterface::Wifi, QHostAddress("192.168.1.20"), 24}};
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QVERIFY(manager.connected());
         QTRY_COMPARE(server.sockets.count(), 1);
     }
@@ -713,7 +713,7 @@ private slots:
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
 
         manager.connectToHost(&host);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(tcp.sockets.count(), 1);
         QTRY_COMPARE(webSockets.count(), 1);
         // The loser's link is closed by the client.
@@ -736,7 +736,7 @@ private slots:
         manager.registerTransport(new TcpSocketTransportFactory());
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
         manager.connectToHost(&host);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.count(), 1);
 
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
@@ -774,7 +774,7 @@ private slots:
         manager.setWindowVisible(visible);
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
         manager.connectToHost(&host);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(server.sockets.count(), 1);
 
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
@@ -814,7 +814,7 @@ private slots:
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
         manager.setWindowVisible(true);
         QVERIFY(manager.secondsUntilRetry() <= 1);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QVERIFY(manager.connected());
         QCOMPARE(manager.secondsUntilRetry(), -1);
     }
@@ -846,7 +846,7 @@ private slots:
         manager.tryNow();
         QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
         QCOMPARE(manager.secondsUntilRetry(), -1);
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(TestBounds::pageSettles()));
         QVERIFY(manager.connected());
         QTRY_COMPARE(server.sockets.count(), 1);
         // With a link up there is nothing to retry.
@@ -908,7 +908,7 @@ private slots:
         manager.connectToHost(&zintuHost);
 
         if (accepted) {
-            QVERIFY(connected.wait());
+            QVERIFY(connected.wait(TestBounds::pageSettles()));
             QVERIFY(manager.isEncrypted());
             QCOMPARE(manager.sslCertificate(), identity.certificate);
         } else {

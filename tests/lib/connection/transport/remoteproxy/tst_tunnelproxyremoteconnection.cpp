@@ -64,7 +64,7 @@ private slots:
         QSignalSpy data(&connection, &TunnelProxyRemoteConnection::dataReady);
 
         QVERIFY(connection.connectServer(proxyUrl(proxy, tls ? "ssl" : "tcp"), m_serverUuid));
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
         QCOMPARE(remoteConnected.at(0).at(0).toBool(), true);
         QVERIFY(connection.remoteConnected());
 
@@ -106,7 +106,7 @@ private slots:
 
         connection.connectServer(proxyUrl(proxy, "ws"), m_serverUuid);
 
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
         QCOMPARE(proxy.link(0).origin, "libzintu-remoteproxyclient");
         QCOMPARE(proxy.requests().value(0), QVariantMap({{"id", 0}, {"method", "RemoteProxy.Hello"}}));
         QCOMPARE(proxy.requests().value(1).value("params").toMap().value("serverUuid").toString(), m_serverUuid.toString());
@@ -129,7 +129,7 @@ private slots:
         QSignalSpy data(&connection, &TunnelProxyRemoteConnection::dataReady);
 
         connection.connectServer(proxyUrl(proxy, "tcp"), m_serverUuid);
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
         QTRY_COMPARE(joined(data), proxy.sentAfterRegistration);
     }
 
@@ -200,7 +200,7 @@ private slots:
 
         connection.connectServer(proxyUrl(proxy, "tcp", "localhost"), m_serverUuid);
 
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
     }
 
     void anUntrustedProxyCertificateEndsTheAttempt()
@@ -246,7 +246,7 @@ private slots:
         TunnelProxyRemoteConnection connection(m_clientUuid, "QJ-energy");
         QSignalSpy remoteConnected(&connection, &TunnelProxyRemoteConnection::remoteConnectedChanged);
         connection.connectServer(proxyUrl(proxy, "tcp"), m_serverUuid);
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
 
         proxy.closeLinks();
 
@@ -261,7 +261,7 @@ private slots:
         TunnelProxyRemoteConnection connection(m_clientUuid, "QJ-energy");
         QSignalSpy remoteConnected(&connection, &TunnelProxyRemoteConnection::remoteConnectedChanged);
         connection.connectServer(proxyUrl(proxy, "tcp"), m_serverUuid);
-        QVERIFY(remoteConnected.wait());
+        QVERIFY(remoteConnected.wait(TestBounds::pageSettles()));
 
         connection.connectServer(proxyUrl(proxy, "tcp"), m_serverUuid);
         // The old socket is closed when it is deleted, after this attempt
