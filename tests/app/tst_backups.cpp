@@ -60,7 +60,8 @@ private:
             return nullptr;
         }
         const int archives = int(home().backups().backupFiles.size());
-        if (!QTest::qWaitFor([list, archives]() { return list->property("count").toInt() == archives; }, TestBounds::pageSettles())) {
+        if (!QTest::qWaitFor([list, archives]() { return list->property("count").toInt() == archives; },
+                TestBounds::pageSettles())) {
             QTest::qFail("The server's backups were not listed", __FILE__, __LINE__);
             return nullptr;
         }

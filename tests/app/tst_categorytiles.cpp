@@ -46,7 +46,8 @@ private:
     // The rows of the category page on top, once it is in place.
     int rowsOnCategoryPage()
     {
-        if (!QTest::qWaitFor([this]() { return topPageIs(QStringLiteral("interfacePage")); }, TestBounds::pageSettles()))
+        if (!QTest::qWaitFor([this]() { return topPageIs(QStringLiteral("interfacePage")); },
+                TestBounds::pageSettles()))
             return -1;
         if (!QTest::qWaitFor([this]() { return !thingsStack()->property("busy").toBool(); }, TestBounds::pageSettles()))
             return -1;

@@ -200,7 +200,8 @@ private slots:
         openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
         ChargingSessions *client = shownSessions();
         QVERIFY(client);
-        QTRY_VERIFY_WITH_TIMEOUT(client->reportProfilesAvailable() && !client->fetchingData(), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(client->reportProfilesAvailable() && !client->fetchingData(),
+                TestBounds::pageSettles());
         QVERIFY(!find(QStringLiteral("reportConfigurationForm"))->property("visible").toBool());
         QTRY_VERIFY(find(QStringLiteral("reportProfile_Weekly family")));
         QVERIFY(find(QStringLiteral("reportProfile_Every ten days")));

@@ -811,7 +811,8 @@ private slots:
             const qint64 to = period->windowEnd().toSecsSinceEpoch();
             for (const QString &name : {QStringLiteral("Garage wallbox"), QStringLiteral("Carport wallbox")}) {
                 QObject *card = nullptr;
-                QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("consumerCard_") + name, page)), TestBounds::pageSettles());
+                QTRY_VERIFY_WITH_TIMEOUT((card = find(QStringLiteral("consumerCard_") + name, page)),
+                        TestBounds::pageSettles());
                 auto *chart = qobject_cast<ThingPowerLogs *>(find(QStringLiteral("thingPowerLogs"), card));
                 QVERIFY(chart);
                 const QMap<qint64, QVariantMap> samples = scope.oracle.samplesIn(

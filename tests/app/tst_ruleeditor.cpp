@@ -159,7 +159,8 @@ private:
             return nullptr;
         click(opener);
         QObject *dialog = find(QStringLiteral("rulePartDialog"));
-        if (dialog && !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); }, TestBounds::pageSettles()))
+        if (dialog && !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); },
+                TestBounds::pageSettles()))
             return nullptr;
         return dialog;
     }

@@ -41,7 +41,8 @@ class TestRulePages : public InterfaceTest
     QObject *ruleRow(const QString &name)
     {
         QObject *row = nullptr;
-        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("ruleRow_") + name)) != nullptr; }, TestBounds::pageSettles()))
+        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("ruleRow_") + name)) != nullptr; },
+                TestBounds::pageSettles()))
             qWarning() << "No row shows the rule" << name;
         return row;
     }

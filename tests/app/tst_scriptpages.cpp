@@ -52,7 +52,8 @@ private:
         if (!openServerSettingsEntry(QStringLiteral("scripts"), QStringLiteral("scriptsPage")))
             return false;
         const int count = int(home().scripts().scripts.count());
-        if (!QTest::qWaitFor([&]() { return scriptsList() && scriptsList()->property("count").toInt() == count; }, TestBounds::pageSettles())) {
+        if (!QTest::qWaitFor([&]() { return scriptsList() && scriptsList()->property("count").toInt() == count; },
+                TestBounds::pageSettles())) {
             QTest::qFail("The scripts' list does not show the server's scripts", __FILE__, __LINE__);
             return false;
         }

@@ -44,7 +44,8 @@ private:
     {
         openThing(thermostat);
         QObject *row = nullptr;
-        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("stateRow_targetTemperature"))); }, TestBounds::pageSettles())) {
+        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("stateRow_targetTemperature"))); },
+                TestBounds::pageSettles())) {
             QTest::qFail("The thermostat's page shows no target temperature", __FILE__, __LINE__);
             return nullptr;
         }

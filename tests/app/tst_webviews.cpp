@@ -120,7 +120,8 @@ private:
             return nullptr;
         if (!tile->property("inTile").toBool())
             tap(tile);
-        return QTest::qWaitFor([&]() { return tile->property("inTile").toBool(); }, TestBounds::pageSettles()) ? tile : nullptr;
+        return QTest::qWaitFor([&]() { return tile->property("inTile").toBool(); },
+                TestBounds::pageSettles()) ? tile : nullptr;
     }
 
     // Taps the sign-in page's button, which fills the middle of the page,

@@ -24,7 +24,8 @@ struct ConfigurationSession
         const int fetches = server.requestCount(QStringLiteral("Configuration.GetMqttPolicies"));
         server.closeConnections();
         return server.waitForRequests(QStringLiteral("Configuration.GetMqttPolicies"), fetches + 1, 10000)
-                && QTest::qWaitFor([this]() { return fixture.engine->jsonRpcClient()->connected(); }, TestBounds::pageSettles())
+                && QTest::qWaitFor([this]() { return fixture.engine->jsonRpcClient()->connected(); },
+                        TestBounds::pageSettles())
                 && fixture.sync();
     }
 };

@@ -64,7 +64,8 @@ struct Session
         server.clearRequests();
         server.closeConnections();
         return server.waitForRequest(QStringLiteral("Integrations.GetVendors"), 10000)
-                && QTest::qWaitFor([&]() { return fixture.thingManager()->vendors()->rowCount() > 0; }, TestBounds::pageSettles())
+                && QTest::qWaitFor([&]() { return fixture.thingManager()->vendors()->rowCount() > 0; },
+                        TestBounds::pageSettles())
                 && fixture.sync();
     }
 

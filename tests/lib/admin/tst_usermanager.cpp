@@ -582,7 +582,8 @@ private slots:
 
         std::unique_ptr<Engine> second(new Engine());
         QVERIFY(session.fixture.connectAnother(second.get()));
-        QVERIFY(QTest::qWaitFor([&]() { return second->thingManager()->vendors()->rowCount() > 0; }, TestBounds::pageSettles()));
+        QVERIFY(QTest::qWaitFor([&]() { return second->thingManager()->vendors()->rowCount() > 0; },
+                TestBounds::pageSettles()));
         session.users.users.removeLast();
         manager.setEngine(second.get());
         QCOMPARE(engineChanged.count(), 1);

@@ -730,14 +730,15 @@ private slots:
             int found = 0;
             for (int i = 0; i < entries; ++i) {
                 const IOConnection *listed = list.getIOConnection(numbered(ConnectionKind, i));
-                const int end = i + shift;
+                const QUuid state = numbered(StateTypeKind, i + shift);
                 found += listed && listed->inverted() == !otherEnds
-                        && list.findIOConnectionByInput(numbered(InputKind, end), numbered(StateTypeKind, end)) == listed
-                        && list.findIOConnectionByOutput(numbered(OutputKind, end), numbered(StateTypeKind, end)) == listed;
+                        && list.findIOConnectionByInput(numbered(InputKind, i + shift), state) == listed
+                        && list.findIOConnectionByOutput(numbered(OutputKind, i + shift), state) == listed;
             }
             if (list.rowCount() != entries || found != entries) {
-                QTest::qFail(qPrintable(QStringLiteral("%1 of %2 connections found at their ends").arg(found).arg(entries)),
-                             __FILE__, __LINE__);
+                const QString message =
+                        QStringLiteral("%1 of %2 connections found at their ends").arg(found).arg(entries);
+                QTest::qFail(qPrintable(message), __FILE__, __LINE__);
                 return -1;
             }
             return nanoseconds;
