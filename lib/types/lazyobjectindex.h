@@ -31,9 +31,12 @@ public:
             if (rows < FewRows) {
                 for (int row = 0; row < rows; ++row) {
                     T *item = static_cast<T *>(m_list->get(row));
-                    if (m_keyOf(item) == key)
+                    if (m_keyOf(item) == key) {
+                        ObjectListModelBase::wentThrough(row + 1);
                         return item;
+                    }
                 }
+                ObjectListModelBase::wentThrough(rows);
                 return nullptr;
             }
             m_index = std::make_unique<ObjectIndex<T, Key>>(m_list, m_keyOf);

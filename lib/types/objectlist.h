@@ -46,11 +46,16 @@ public:
     template<typename Predicate>
     T *findFirst(Predicate matches) const
     {
+        qsizetype rows = 0;
         for (QObject *item : Base::itemList()) {
+            ++rows;
             T *typed = static_cast<T *>(item);
-            if (matches(typed))
+            if (matches(typed)) {
+                ObjectListModelBase::wentThrough(rows);
                 return typed;
+            }
         }
+        ObjectListModelBase::wentThrough(rows);
         return nullptr;
     }
 
@@ -260,15 +265,19 @@ private:
         const QList<QObject *> &items = rows();
         for (qsizetype i = row + 1; i < items.count(); ++i) {
             T *typed = static_cast<T *>(items.at(i));
-            if (m_keyOf(typed) == key)
+            if (m_keyOf(typed) == key) {
+                ObjectListModelBase::wentThrough(i - row);
                 return typed;
+            }
         }
+        ObjectListModelBase::wentThrough(items.count() - row - 1);
         return nullptr;
     }
 
     void build() const
     {
         const QList<QObject *> &items = rows();
+        ObjectListModelBase::wentThrough(items.count());
         m_first.reserve(items.count());
         for (QObject *item : items) {
             T *typed = static_cast<T *>(item);

@@ -1,6 +1,13 @@
 #include "types/objectlistmodelbase.h"
 
+#include <atomic>
 #include <utility>
+
+namespace {
+
+std::atomic<quint64> s_rowsGoneThrough{0};
+
+} // namespace
 
 ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *parent)
     : QAbstractListModel(parent)
@@ -55,9 +62,13 @@ int ObjectListModelBase::rowOf(const QObject *item) const
         return -1;
     // The first look after a change goes through the rows: a list that
     // drops one row after another then never builds a table it loses again.
-    if (m_items.count() < FewRows || (m_rows.isEmpty() && !std::exchange(m_rowAsked, true)))
-        return int(m_items.indexOf(const_cast<QObject *>(item)));
+    if (m_items.count() < FewRows || (m_rows.isEmpty() && !std::exchange(m_rowAsked, true))) {
+        const int row = int(m_items.indexOf(const_cast<QObject *>(item)));
+        wentThrough(row < 0 ? m_items.count() : row + 1);
+        return row;
+    }
     if (m_rows.isEmpty()) {
+        wentThrough(m_items.count());
         m_rows.reserve(m_items.count());
         for (int row = 0; row < m_items.count(); ++row)
             m_rows.insert(m_items.at(row), row);
@@ -131,8 +142,19 @@ void ObjectListModelBase::removeItemAt(int row)
     itemCountChanged();
 }
 
+quint64 ObjectListModelBase::rowsGoneThrough()
+{
+    return s_rowsGoneThrough.load(std::memory_order_relaxed);
+}
+
+void ObjectListModelBase::wentThrough(qsizetype rows)
+{
+    s_rowsGoneThrough.fetch_add(quint64(rows), std::memory_order_relaxed);
+}
+
 int ObjectListModelBase::removeItems(const std::function<bool(const QObject *item)> &matches)
 {
+    wentThrough(m_items.count());
     QList<QObject *> kept;
     QList<QObject *> removed;
     // Rows to remove as runs of neighbours, first row and length.

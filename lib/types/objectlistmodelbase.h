@@ -37,6 +37,16 @@ public:
     // The item at that row; null when the row is negative or not below the count.
     Q_INVOKABLE QObject *get(int index) const;
 
+    // How many rows the lists of the process have gone through one by one,
+    // in all: to find an item or its row, or to make a lookup table. A
+    // lookup in a table costs none. Reading a reply of n entries goes
+    // through about n rows, or a few times n; going through the rows for
+    // each entry makes that grow with the square of n, which tests check
+    // as a count that a busy machine does not change.
+    static quint64 rowsGoneThrough();
+    // Adds rows that a list or one of its indexes went through.
+    static void wentThrough(qsizetype rows);
+
     // A lookup of items by a key, kept beside the rows by the list it is
     // made with (a member of that list). The list tells it of every item
     // that enters or leaves; ObjectIndex<T, Key> is the typed one.

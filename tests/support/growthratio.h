@@ -1,6 +1,8 @@
 #ifndef GROWTHRATIO_H
 #define GROWTHRATIO_H
 
+#include "types/objectlistmodelbase.h"
+
 #include <QString>
 #include <QThreadPool>
 #include <QtTest>
@@ -81,10 +83,15 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     static constexpr double Bound = 8;
     const int few = std::max(2, entries / 1000);
     const int some = entries / 100;
-    const auto best = [&takeIn](int count, int attempts) {
+    // The rows of lists gone through one by one in a run of each size
+    // (see ObjectListModelBase::rowsGoneThrough()): the same in every run.
+    QHash<int, quint64> goneThrough;
+    const auto best = [&takeIn, &goneThrough](int count, int attempts) {
         qint64 nanoseconds = std::numeric_limits<qint64>::max();
         for (int attempt = 0; attempt < attempts && !QTest::currentTestFailed(); ++attempt) {
+            const quint64 rowsBefore = ObjectListModelBase::rowsGoneThrough();
             const qint64 taken = takeIn(count);
+            goneThrough.insert(count, ObjectListModelBase::rowsGoneThrough() - rowsBefore);
             if (taken < 0 && !QTest::currentTestFailed())
                 QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
             nanoseconds = std::min(nanoseconds, taken);
@@ -95,6 +102,9 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     const qint64 small = best(some, 5);
     if (QTest::currentTestFailed())
         return;
+    // Counted work first: a walk through the lists' rows for each entry
+    // shows in the count whatever the machine does.
+    const auto rowsEach = [&goneThrough](int count) { return double(goneThrough.value(count)) / count; };
     const double smallEach = double(std::max<qint64>(small - fixed, 1000)) / (some - few);
     double largeEach = 0;
     qint64 large = std::numeric_limits<qint64>::max();
@@ -120,7 +130,19 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
                     .arg(smallEach / 1e3, 0, 'f', 2)
                     .arg(some);
     qInfo("%s", qPrintable(figures));
-    if (growth >= Bound)
+    // Going through a few rows per entry (a short list of each entry's
+    // own, a table made once) stays; going through those listed before
+    // grows with the entries.
+    static constexpr double RowsBound = 4;
+    const QString rows = QStringLiteral("each of %1 entries went through %2 rows of lists, each of %3 through %4")
+                                 .arg(entries)
+                                 .arg(rowsEach(entries), 0, 'f', 1)
+                                 .arg(some)
+                                 .arg(rowsEach(some), 0, 'f', 1);
+    qInfo("%s", qPrintable(rows));
+    if (rowsEach(entries) > RowsBound * std::max(rowsEach(some), 1.0))
+        QTest::qFail(qPrintable(rows), __FILE__, __LINE__);
+    else if (growth >= Bound)
         QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
 }
 
