@@ -74,10 +74,12 @@ private:
 // size runs again, up to three times, only while it seems too slow: a cache
 // shared with other busy processes can slow a run, but a square part stays
 // in all three. Linear intakes come out at 0.2 to 5 times the cost per
-// entry beside other work (the tables outgrow the caches); a walk through
-// the rows for each entry at 40 to 100 times, unless the entry's own cost
-// is most of it, where a test compares with an intake of the same size
-// without the walk instead.
+// entry beside other work (the tables outgrow the caches). A walk through
+// the rows for each entry comes out at 40 to 100 times where the entry's
+// own work is cheap, but at only a few times where reading the entry costs
+// most of it: so the rows that lists go through are counted as well, and a
+// test compares with an intake of the same size without the walk where a
+// list keeps tables of its own.
 inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qint64(int entries)> &takeIn)
 {
     static constexpr double Bound = 8;
