@@ -104,9 +104,6 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     const qint64 small = best(some, 5);
     if (QTest::currentTestFailed())
         return;
-    // Counted work first: a walk through the lists' rows for each entry
-    // shows in the count whatever the machine does.
-    const auto rowsEach = [&goneThrough](int count) { return double(goneThrough.value(count)) / count; };
     const double smallEach = double(std::max<qint64>(small - fixed, 1000)) / (some - few);
     double largeEach = 0;
     qint64 large = std::numeric_limits<qint64>::max();
@@ -134,8 +131,10 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     qInfo("%s", qPrintable(figures));
     // Going through a few rows per entry (a short list of each entry's
     // own, a table made once) stays; going through those listed before
-    // grows with the entries.
+    // grows with the entries. The count decides first: it shows a walk
+    // whatever the machine does.
     static constexpr double RowsBound = 4;
+    const auto rowsEach = [&goneThrough](int count) { return double(goneThrough.value(count)) / count; };
     const QString rows = QStringLiteral("each of %1 entries went through %2 rows of lists, each of %3 through %4")
                                  .arg(entries)
                                  .arg(rowsEach(entries), 0, 'f', 1)
