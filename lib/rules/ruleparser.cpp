@@ -97,6 +97,7 @@ void RuleParser::parseRuleDetails(const QVariantMap &ruleMap, Rule *rule)
     rule->timeDescriptor()->timeEventItems()->clear();
     rule->timeDescriptor()->calendarItems()->clear();
     parseRuleParts(ruleMap, rule);
+    emit rule->detailsChanged();
 }
 
 void RuleParser::parseRuleParts(const QVariantMap &ruleMap, Rule *rule)

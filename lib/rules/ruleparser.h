@@ -21,7 +21,8 @@ public:
     static Rule *parseRule(const QVariantMap &ruleMap);
     // Fills a rule known from the rule list with its details: events,
     // actions, exit actions, time items and condition are replaced, so that a
-    // late or repeated reply never adds them twice. Name and flags stay.
+    // late or repeated reply never adds them twice. Name and flags stay; the
+    // rule then says that its details changed.
     static void parseRuleDetails(const QVariantMap &ruleMap, Rule *rule);
 
     // The list readers append to the rule's lists.

@@ -74,6 +74,9 @@ signals:
     void activeChanged();
     void executableChanged();
     void stateEvaluatorChanged();
+    // Its events, condition, actions and times were read anew, as when the
+    // server's details of a listed rule come in.
+    void detailsChanged();
 
 private:
     QUuid m_id;

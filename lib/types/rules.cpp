@@ -63,6 +63,7 @@ void Rules::watch(Rule *rule)
     connect(rule, &Rule::activeChanged, this, &Rules::ruleChanged);
     connect(rule, &Rule::nameChanged, this, &Rules::ruleChanged);
     connect(rule, &Rule::executableChanged, this, &Rules::ruleChanged);
+    connect(rule, &Rule::detailsChanged, this, &Rules::ruleDetailsChanged);
 }
 
 void Rules::indexById(Rule *rule)
@@ -80,4 +81,12 @@ void Rules::ruleChanged()
     // Whichever flag changed, the row's four changeable roles are announced.
     if (!announceItemChange(rule, {RoleActive, RoleEnabled, RoleName, RoleExecutable}))
         qDebug() << "Rule not found in list. Discarding changed event.";
+}
+
+void Rules::ruleDetailsChanged()
+{
+    // No role holds the parts; views that read them (which things a rule
+    // involves, when it runs) look at the whole row again.
+    if (auto *rule = qobject_cast<Rule *>(sender()))
+        announceItemChange(rule, {});
 }

@@ -42,6 +42,7 @@ public:
 
 private slots:
     void ruleChanged();
+    void ruleDetailsChanged();
 
 private:
     void watch(Rule *rule);

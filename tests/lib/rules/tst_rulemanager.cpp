@@ -2,6 +2,12 @@
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
 #include "rules/rulemanager.h"
+#include "rules/rulesfiltermodel.h"
+#include "things/oneshotwatering.h"
+#include "things/tag.h"
+#include "things/tags.h"
+#include "things/tagsproxymodel.h"
+#include "things/upcomingwaterings.h"
 #include "types/eventdescriptor.h"
 #include "types/paramdescriptor.h"
 #include "types/rule.h"
@@ -18,6 +24,7 @@
 #include "barelists.h"
 #include "deferredanswers.h"
 #include "enginefixture.h"
+#include "irrigationhome.h"
 #include "listlengthrows.h"
 #include "ruleserver.h"
 #include "testserver.h"
@@ -343,6 +350,49 @@ private slots:
         QTRY_VERIFY(!m_manager->fetchingData());
         QCOMPARE(names(m_manager->rules()), QStringList{"Evening"});
         QCOMPARE(details(m_manager->rules()->get(0)), expectedDetails(2));
+    }
+
+    // A rule is listed before its details come: the views that read its
+    // parts (the things it involves, when it waters) follow once they do.
+    void viewsOfARulesPartsFollowItsDetailsWhenTheyCome()
+    {
+        IrrigationHome::addTo(m_server->home());
+        const QUuid sprinkler = m_server->home().thingId(QStringLiteral("Garden sprinkler"));
+        QVERIFY(!sprinkler.isNull());
+        // A watering of the sprinkler that ran yesterday.
+        m_rules->setRules({IrrigationHome::oneShotRule(m_server->home(), ruleId(1),
+                                                       QDateTime::currentDateTime().addDays(-1), 20)});
+        m_rules->holdDetails();
+
+        RulesFilterModel ofTheSprinkler;
+        QAbstractItemModelTester sprinklerTester(&ofTheSprinkler, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ofTheSprinkler.setFilterThingId(sprinkler);
+        ofTheSprinkler.setRules(m_manager->rules());
+        Tags tags;
+        auto *tag = new Tag(OneShotWatering::tagId(), sprinkler.toString());
+        tag->setRuleId(ruleId(1));
+        tags.addTag(tag);
+        TagsProxyModel oneShots;
+        oneShots.setFilterTagId(OneShotWatering::tagId());
+        oneShots.setFilterValue(sprinkler.toString());
+        oneShots.setTags(&tags);
+        UpcomingWaterings upcoming;
+        QAbstractItemModelTester upcomingTester(&upcoming, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        upcoming.setWaterings(&oneShots);
+        upcoming.setRules(m_manager->rules());
+
+        QVERIFY(connectToServer());
+        m_manager->init();
+        QTRY_COMPARE(m_rules->heldDetailsCount(), 1);
+        QCOMPARE(names(m_manager->rules()).size(), 1);
+        // Listed without its parts, nothing says whom it switches or when.
+        QCOMPARE(ofTheSprinkler.count(), 0);
+        QCOMPARE(upcoming.count(), 1);
+
+        m_rules->releaseDetails();
+        QTRY_VERIFY(!m_manager->fetchingData());
+        QCOMPARE(ofTheSprinkler.count(), 1);
+        QCOMPARE(upcoming.count(), 0);
     }
 
     void theEngineFetchesRulesAfterTheThingsAndClearsThemWhenTheLinkGoes()
