@@ -59,11 +59,15 @@ void Rules::clear()
 
 void Rules::watch(Rule *rule)
 {
-    connect(rule, &Rule::enabledChanged, this, &Rules::ruleChanged);
-    connect(rule, &Rule::activeChanged, this, &Rules::ruleChanged);
-    connect(rule, &Rule::nameChanged, this, &Rules::ruleChanged);
-    connect(rule, &Rule::executableChanged, this, &Rules::ruleChanged);
-    connect(rule, &Rule::detailsChanged, this, &Rules::ruleDetailsChanged);
+    // The rule is bound in, not looked up through sender(): that walks every
+    // connection into the list, and a list of thousands of rules hears from
+    // each of them while their details come in.
+    const auto flagsChanged = [this, rule] { ruleChanged(rule); };
+    connect(rule, &Rule::enabledChanged, this, flagsChanged);
+    connect(rule, &Rule::activeChanged, this, flagsChanged);
+    connect(rule, &Rule::nameChanged, this, flagsChanged);
+    connect(rule, &Rule::executableChanged, this, flagsChanged);
+    connect(rule, &Rule::detailsChanged, this, [this, rule] { ruleDetailsChanged(rule); });
 }
 
 void Rules::indexById(Rule *rule)
@@ -73,20 +77,16 @@ void Rules::indexById(Rule *rule)
         m_byId.insert(rule->id(), rule);
 }
 
-void Rules::ruleChanged()
+void Rules::ruleChanged(Rule *rule)
 {
-    auto *rule = qobject_cast<Rule *>(sender());
-    if (!rule)
-        return;
     // Whichever flag changed, the row's four changeable roles are announced.
     if (!announceItemChange(rule, {RoleActive, RoleEnabled, RoleName, RoleExecutable}))
         qDebug() << "Rule not found in list. Discarding changed event.";
 }
 
-void Rules::ruleDetailsChanged()
+void Rules::ruleDetailsChanged(Rule *rule)
 {
     // No role holds the parts; views that read them (which things a rule
     // involves, when it runs) look at the whole row again.
-    if (auto *rule = qobject_cast<Rule *>(sender()))
-        announceItemChange(rule, {});
+    announceItemChange(rule, {});
 }

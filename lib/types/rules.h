@@ -40,11 +40,9 @@ public:
     // Empties the list; the rules are deleted later.
     void clear();
 
-private slots:
-    void ruleChanged();
-    void ruleDetailsChanged();
-
 private:
+    void ruleChanged(Rule *rule);
+    void ruleDetailsChanged(Rule *rule);
     void watch(Rule *rule);
     void indexById(Rule *rule);
 

@@ -277,7 +277,9 @@ private slots:
                                         "ruleDescriptions", BareLists::withIds(listed, ",\"name\":\"Rule\""))));
         fixture.server.setHandler(QStringLiteral("Rules.GetRuleDetails"), detailsOfTenParts);
         RuleManager *manager = fixture.engine->ruleManager();
-        QAbstractItemModelTester tester(manager->rules(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // No model tester here: it walks the whole list at every change, and
+        // each rule's details change its row. The rule list's own test runs
+        // one over the same changes.
 
         fixture.connectTo();
         QTRY_COMPARE_WITH_TIMEOUT(manager->rules()->rowCount(), listed, TestBounds::sessionStarts());
