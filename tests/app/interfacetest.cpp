@@ -393,6 +393,29 @@ QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QStr
     return topPage();
 }
 
+QObject *InterfaceTest::answerShown(const QString &name, QObject *within)
+{
+    QObject *answer = nullptr;
+    QString outcome;
+    const bool answered = QTest::qWaitFor(
+            [&]() {
+                answer = find(name, within);
+                if (!answer || !answer->property("visible").toBool())
+                    return false;
+                // An answer without a tracker holds nothing but answers.
+                const auto *tracker = answer->property("tracker").value<QObject *>();
+                outcome = tracker ? tracker->property("outcome").toString() : QStringLiteral("shown");
+                return !outcome.isEmpty() && outcome != QLatin1String("sending");
+            },
+            TestBounds::pageSettles());
+    if (!answered) {
+        const QString shown = outcome.isEmpty() ? QStringLiteral("nothing shown") : outcome;
+        QTest::qFail(qPrintable(QStringLiteral("No answer in %1 (%2)").arg(name, shown)), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return answer;
+}
+
 QQuickItem *InterfaceTest::popupOverlay() const
 {
     if (!m_window)

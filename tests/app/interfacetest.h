@@ -162,6 +162,12 @@ protected:
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
     QObject *find(const QString &name, QObject *within = nullptr) const;
+    // The answer shown by the Banner or Feedback of that name once the
+    // request it follows has been answered (done, refused, lost, unreadable
+    // or never sent): while the request is on its way it shows that it was
+    // sent, which is no answer yet. Null, and the test failed, when no answer
+    // comes; `error` and `text` then hold the answer's.
+    QObject *answerShown(const QString &name, QObject *within = nullptr);
     // Sets a property of the shown object of that name, as typing would.
     void set(const QString &name, const char *property, const QVariant &value);
     static void click(QObject *button);

@@ -614,7 +614,7 @@ private slots:
         set(QStringLiteral("addressField"), "text", guarded.url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("pushbutton"));
-        QVERIFY(guarded.waitForRequest(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
+        QVERIFY(guarded.waitForAnswer(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
         shoot(QStringLiteral("pushbutton"));
         // Someone pressed the button.
         guarded.sendNotification(QStringLiteral("JSONRPC.PushButtonAuthFinished"),

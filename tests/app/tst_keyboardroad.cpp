@@ -563,12 +563,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         if (!category.isEmpty()) {
-            QObject *tile = find(QStringLiteral("categoryTile_") + category);
-            // Servers before protocol 10.0 group their chargers by the one
-            // kind they know.
-            if (!tile)
-                tile = find(QStringLiteral("categoryTile_evcharger"));
-            QVERIFY(tile);
+            // The tiles come with the things. Servers before protocol 10.0
+            // group their chargers by the one kind they know.
+            QObject *tile = nullptr;
+            QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_") + category))
+                        || (tile = find(QStringLiteral("categoryTile_evcharger"))));
             tap(tile);
             QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
             QTRY_VERIFY(!thingsStack()->property("busy").toBool());

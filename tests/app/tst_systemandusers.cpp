@@ -28,6 +28,10 @@ private:
         QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_") + name)));
         click(entry);
         QTRY_VERIFY(find(pageName));
+        // The accounts page grows as its lists come in, and moves what is
+        // under them: it is used once they are in.
+        if (name == QLatin1String("users"))
+            QTRY_VERIFY(!find(QStringLiteral("userManager"))->property("loading").toBool());
     }
 
     // Closes the server menu once it has opened.
@@ -437,9 +441,8 @@ private slots:
         type(QStringLiteral("abc"));
         key(Qt::Key_Return);
         QVERIFY(server().waitForRequest(QStringLiteral("Users.ChangePassword")));
-        QObject *answer = nullptr;
-        QVERIFY((answer = find(QStringLiteral("passwordDialogAnswer"))));
-        QTRY_VERIFY(answer->property("visible").toBool());
+        QObject *answer = answerShown(QStringLiteral("passwordDialogAnswer"));
+        QVERIFY(answer);
         QVERIFY(answer->property("error").toBool());
         QVERIFY(answer->property("text").toString().contains(QStringLiteral("password")));
         // The dialog stays, with what was typed.
@@ -492,9 +495,8 @@ private slots:
         tap(find(QStringLiteral("userDialogOkButton")));
         QVERIFY(server().waitForRequest(QStringLiteral("Users.CreateUser")));
 
-        QObject *answer = nullptr;
-        QVERIFY((answer = find(answerName)));
-        QTRY_VERIFY(answer->property("visible").toBool());
+        QObject *answer = answerShown(answerName);
+        QVERIFY(answer);
         QVERIFY(answer->property("text").toString().contains(reason));
         QVERIFY(dialog->property("visible").toBool());
         QCOMPARE(find(QStringLiteral("newUsernameField"))->property("text").toString(), username);
@@ -561,8 +563,8 @@ private slots:
         tap(admin);
         QTRY_VERIFY(!admin->property("checked").toBool());
         tap(find(QStringLiteral("userDialogOkButton")));
-        QObject *answer = find(QStringLiteral("userDialogAnswer"));
-        QTRY_VERIFY(answer->property("visible").toBool());
+        QObject *answer = answerShown(QStringLiteral("userDialogAnswer"));
+        QVERIFY(answer);
         QVERIFY2(answer->property("text").toString().contains(QStringLiteral("No other account may administer")),
                  qPrintable(answer->property("text").toString()));
         QVERIFY(!find(QStringLiteral("ownScopesQuestion"))->property("opened").toBool());

@@ -98,9 +98,8 @@ private slots:
         QVERIFY(server().waitForRequest(QStringLiteral("Integrations.SetThingSettings"), 10000));
         // The server's reason in words beside the form; the typed value
         // stays, to be sent again, and the stored one is unchanged.
-        QObject *answer = find(QStringLiteral("settingsAnswer"));
+        QObject *answer = answerShown(QStringLiteral("settingsAnswer"));
         QVERIFY(answer);
-        QTRY_VERIFY(answer->property("visible").toBool());
         QVERIFY(answer->property("error").toBool());
         QVERIFY2(answer->property("text").toString().contains(QStringLiteral("The device reported a failure.")),
                  qPrintable(answer->property("text").toString()));
@@ -112,8 +111,9 @@ private slots:
         home().thingEditing().refuseSettings(false);
         QTRY_VERIFY(find(QStringLiteral("applySettingsButton"))->property("enabled").toBool());
         click(find(QStringLiteral("applySettingsButton")));
-        QTRY_COMPARE(homeSetting(wallbox, houseFuse).toInt(), 16);
-        QTRY_VERIFY(!answer->property("error").toBool());
+        QCOMPARE(answerShown(QStringLiteral("settingsAnswer")), answer);
+        QVERIFY(!answer->property("error").toBool());
+        QCOMPARE(homeSetting(wallbox, houseFuse).toInt(), 16);
         QTRY_COMPARE(editor->property("currentValue").toInt(), 16);
         QVERIFY(!find(QStringLiteral("applySettingsButton"))->property("enabled").toBool());
     }

@@ -417,7 +417,7 @@ private slots:
         linkToDevice();
         joinHome(homePassword);
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("pushbutton"), 15000);
-        QVERIFY(server().waitForRequest(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
+        QVERIFY(server().waitForAnswer(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
         QObject *button = nullptr;
         QTRY_VERIFY((button = find(QStringLiteral("devicePushButton"))) && button->property("visible").toBool());
         shoot(QStringLiteral("wireless-pushbutton"));

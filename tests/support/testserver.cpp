@@ -51,6 +51,7 @@ TestServer::TestServer(QObject *parent)
     : QObject(parent)
     , m_identity(TestCertificates::identity())
     , m_helloParams(defaultHelloParams())
+    , m_answerDelayMs(qEnvironmentVariableIntValue("ZINTU_TEST_SERVER_ANSWER_DELAY_MS"))
 {
     qRegisterMetaType<TestServerRequest>();
 }
@@ -238,10 +239,16 @@ bool TestServer::waitForRequests(const QString &method, int count, int timeoutMs
     return waitFor([this, &method, count] { return requestCount(method) >= count; }, timeoutMs);
 }
 
+bool TestServer::waitForAnswer(const QString &method, int timeoutMs)
+{
+    return waitFor([this, &method] { return m_answerCounts.value(method) > 0; }, timeoutMs);
+}
+
 void TestServer::clearRequests()
 {
     m_requests.clear();
     m_callCounts.clear();
+    m_answerCounts.clear();
     m_invalidMessages = 0;
     m_garbageLines = 0;
 }
@@ -259,6 +266,7 @@ bool TestServer::waitFor(const std::function<bool()> &condition, int timeoutMs)
         poll.setSingleShot(true);
         connect(&poll, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(this, &TestServer::requestReceived, &loop, &QEventLoop::quit);
+        connect(this, &TestServer::answerWritten, &loop, &QEventLoop::quit);
         connect(this, &TestServer::clientConnected, &loop, &QEventLoop::quit);
         connect(this, &TestServer::clientDisconnected, &loop, &QEventLoop::quit);
         poll.start(int(std::min<qint64>(deadline.remainingTime(), 20)));
@@ -515,7 +523,22 @@ void TestServer::handleMessage(TestServerConnection *connection, const QByteArra
     Handler handler = m_callHandlers.value(request.method).value(request.call);
     if (!handler)
         handler = m_handlers.value(request.method);
-    reply(request, handler ? handler(request) : defaultReply(request));
+    const TestServerReply answer = handler ? handler(request) : defaultReply(request);
+    const auto write = [this, request, answer] {
+        reply(request, answer);
+        if (!answer.send)
+            return;
+        ++m_answerCounts[request.method];
+        emit answerWritten(request);
+    };
+    if (m_answerDelayMs <= 0) {
+        write();
+        return;
+    }
+    // A slow answer: the server has done what was asked, and the client
+    // hears of it later. Timers of the same length fire in the order they
+    // were started, so the answers keep the order of the requests.
+    QTimer::singleShot(m_answerDelayMs, connection, write);
 }
 
 void TestServer::write(const QByteArray &data, int pieces, int connectionId)

@@ -98,6 +98,10 @@ public:
     // True once at least one (count) request(s) of the method were recorded.
     bool waitForRequest(const QString &method, int timeoutMs = TestBounds::linkAnswers());
     bool waitForRequests(const QString &method, int count, int timeoutMs = TestBounds::linkAnswers());
+    // True once the server has written its answer to a request of the
+    // method (answers held back or left out do not count). What the server
+    // sends afterwards reaches the client after that answer.
+    bool waitForAnswer(const QString &method, int timeoutMs = TestBounds::linkAnswers());
     void clearRequests();
     // Messages that were cut but were no JSON object, and dropped garbage lines.
     int invalidMessageCount() const { return m_invalidMessages; }
@@ -167,9 +171,15 @@ public:
 
     // Time between the pieces of a split write (default 10 ms).
     void setPieceDelay(int milliseconds) { m_pieceDelayMs = milliseconds; }
+    // Time between taking a request in (handled at once) and writing its
+    // answer, as over a slow link; 0 (the default, or the value of
+    // ZINTU_TEST_SERVER_ANSWER_DELAY_MS) answers at once. The answers keep
+    // the order of the requests.
+    void setAnswerDelay(int milliseconds) { m_answerDelayMs = milliseconds; }
 
 signals:
     void requestReceived(const TestServerRequest &request);
+    void answerWritten(const TestServerRequest &request);
     void clientConnected(int connectionId);
     void clientDisconnected(int connectionId);
 
@@ -193,6 +203,7 @@ private:
 
     QList<TestServerRequest> m_requests;
     QHash<QString, int> m_callCounts;
+    QHash<QString, int> m_answerCounts;
     int m_invalidMessages = 0;
     int m_garbageLines = 0;
     // What the flood wrote to links that are gone.
@@ -202,6 +213,7 @@ private:
     QHash<QString, QHash<int, Handler>> m_callHandlers;
     QList<TestServerRequest> m_heldRequests;
     QVariantMap m_helloParams;
+    int m_answerDelayMs = 0;
     SampleHome m_home;
     int m_pieceDelayMs = 10;
     MessageFilter m_outgoingFilter;
