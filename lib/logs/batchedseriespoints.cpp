@@ -14,11 +14,32 @@ constexpr qint64 cheapWriteMs = 2;
 constexpr qint64 pauseFactor = 16;
 constexpr qint64 longestPauseMs = 1000;
 
+// Series live in the interface's thread: only it counts.
+int s_writesWaiting = 0;
+
 } // namespace
 
 BatchedSeriesPoints::BatchedSeriesPoints(QObject *context)
     : m_context(context)
 {
+}
+
+// The queued write goes with the context that owns this object.
+BatchedSeriesPoints::~BatchedSeriesPoints()
+{
+    setWriteQueued(false);
+}
+
+int BatchedSeriesPoints::writesWaiting()
+{
+    return s_writesWaiting;
+}
+
+void BatchedSeriesPoints::setWriteQueued(bool queued)
+{
+    if (queued != m_writeQueued)
+        s_writesWaiting += queued ? 1 : -1;
+    m_writeQueued = queued;
 }
 
 QXYSeries *BatchedSeriesPoints::series() const
@@ -74,7 +95,7 @@ void BatchedSeriesPoints::changed()
 {
     if (m_writeQueued || !m_series)
         return;
-    m_writeQueued = true;
+    setWriteQueued(true);
     // The pause counts from the end of the last write: a change long after
     // it is written at the next turn.
     qint64 pause = 0;
@@ -97,7 +118,7 @@ void BatchedSeriesPoints::flush()
 
 void BatchedSeriesPoints::write()
 {
-    m_writeQueued = false;
+    setWriteQueued(false);
     if (!m_series)
         return;
     QElapsedTimer clock;

@@ -24,6 +24,9 @@ class BatchedSeriesPoints
 public:
     // The writes are queued on the context, which owns this object.
     explicit BatchedSeriesPoints(QObject *context);
+    ~BatchedSeriesPoints();
+    BatchedSeriesPoints(const BatchedSeriesPoints &) = delete;
+    BatchedSeriesPoints &operator=(const BatchedSeriesPoints &) = delete;
 
     QXYSeries *series() const;
     // The next write gives the series all the points held.
@@ -44,9 +47,14 @@ public:
     // Writes the points held now, when a write is waiting.
     void flush();
 
+    // The writes queued and not made yet, of every series: none once all
+    // that changed is shown.
+    static int writesWaiting();
+
 private:
     void changed();
     void write();
+    void setWriteQueued(bool queued);
 
     QObject *m_context;
     QPointer<QXYSeries> m_series;

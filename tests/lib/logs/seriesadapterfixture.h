@@ -1,9 +1,11 @@
 #ifndef SERIESADAPTERFIXTURE_H
 #define SERIESADAPTERFIXTURE_H
 
+#include "logs/batchedseriespoints.h"
 #include "logs/logsmodel.h"
 
 #include "enginefixture.h"
+#include "testbounds.h"
 #include "testolderlogstore.h"
 
 #include <QAbstractItemModelTester>
@@ -121,11 +123,15 @@ struct Fixture
         return session.sync() && written();
     }
 
-    // The adapters write their series once per turn of the event loop.
+    // The adapters write their series once per turn of the event loop, and
+    // after a costly write (a long curve on a busy machine) only once a
+    // pause has passed: the points are read once every write is made.
     static bool written()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        return true;
+        return BatchedSeriesPoints::writesWaiting() == 0
+                || QTest::qWaitFor([]() { return BatchedSeriesPoints::writesWaiting() == 0; },
+                                   TestBounds::allowing(1000));
     }
 
     // Releases what the models let go of at a reset.
