@@ -569,10 +569,13 @@ private slots:
                                                       QStringLiteral("EndDevice"), QStringLiteral("Sonoff"),
                                                       QStringLiteral("SNZB-02"), true, 90));
         }
+        // The page says so once the network passes what is drawn, while
+        // the last devices still come in: it counts all once they are in.
         QTRY_VERIFY(tooLarge->property("visible").toBool());
+        QTRY_VERIFY2(tooLarge->property("text").toString().contains(QString::number(ZigbeeTopology::MostDrawnDevices + 5)),
+                     qPrintable(tooLarge->property("text").toString()));
         QCOMPARE(nodes->property("count").toInt(), 0);
         QCOMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 0);
-        QVERIFY(tooLarge->property("text").toString().contains(QString::number(ZigbeeTopology::MostDrawnDevices + 5)));
         shoot(QStringLiteral("zigbee-topology-too-large"));
 
         for (const QString &node : std::as_const(added))

@@ -27,6 +27,7 @@
 #include "irrigationhome.h"
 #include "listlengthrows.h"
 #include "ruleserver.h"
+#include "testbounds.h"
 #include "testserver.h"
 
 #include <QAbstractItemModelTester>
@@ -883,6 +884,13 @@ private slots:
     {
         QFETCH(int, listed);
         QFETCH(int, entries);
+        // The model tester goes through the whole list at every change, and
+        // each rule's details change its row: over thousands of rules that
+        // is the test's own square walk. The rows with a few rules keep it.
+        if (listed > 100) {
+            delete m_modelTester;
+            m_modelTester = nullptr;
+        }
         const QList<QUuid> ids = DeferredAnswers::ids(listed);
         const QVariantList descriptions =
                 DeferredAnswers::hostileList(ids, entries, QStringLiteral("id"), [](const QUuid &id) {
@@ -898,7 +906,7 @@ private slots:
         QVERIFY(connectToServer());
 
         m_manager->init();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData(), TestBounds::allowing(7500));
 
         // Every rule asked for once, a few at a time, and listed once.
         const QString asked = detailsReplies.askedOnceEach(ids, QStringLiteral("ruleId"), RequestWindow::DefaultSize);
