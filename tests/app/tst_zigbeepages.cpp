@@ -572,7 +572,8 @@ private slots:
         // The page says so once the network passes what is drawn, while
         // the last devices still come in: it counts all once they are in.
         QTRY_VERIFY(tooLarge->property("visible").toBool());
-        QTRY_VERIFY2(tooLarge->property("text").toString().contains(QString::number(ZigbeeTopology::MostDrawnDevices + 5)),
+        const QString everyDevice = QString::number(ZigbeeTopology::MostDrawnDevices + 5);
+        QTRY_VERIFY2(tooLarge->property("text").toString().contains(everyDevice),
                      qPrintable(tooLarge->property("text").toString()));
         QCOMPARE(nodes->property("count").toInt(), 0);
         QCOMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 0);

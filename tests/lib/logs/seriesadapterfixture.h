@@ -129,9 +129,7 @@ struct Fixture
     static bool written()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        return BatchedSeriesPoints::writesWaiting() == 0
-                || QTest::qWaitFor([]() { return BatchedSeriesPoints::writesWaiting() == 0; },
-                                   TestBounds::allowing(1000));
+        return QTest::qWaitFor([]() { return BatchedSeriesPoints::writesWaiting() == 0; }, TestBounds::allowing(1000));
     }
 
     // Releases what the models let go of at a reset.
