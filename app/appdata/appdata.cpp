@@ -26,13 +26,15 @@ QString valueText(const QVariant &value)
 AppData::AppData(QObject *parent)
     : QObject(parent),
       m_binding(this, dcAppData(), {QStringLiteral("AppData")}, "notificationReceived"),
-      m_storeTimer(this)
+      m_storeTimer(this),
+      m_workAtQuit(this)
 {
     m_storeTimer.setSingleShot(true);
     m_storeTimer.setInterval(500);
     // A coarse timer may fire up to 5 % early.
     m_storeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_storeTimer, &QTimer::timeout, this, &AppData::store);
+    connect(&m_workAtQuit, &WorkAtQuit::finishRequested, this, &AppData::finishAtQuit);
 }
 
 AppData::~AppData()
@@ -138,8 +140,10 @@ void AppData::load()
 
 void AppData::store()
 {
-    if (!m_binding.engine())
+    if (!m_binding.engine()) {
+        updateWorkAtQuit();
         return;
+    }
     for (const QMetaProperty &property : persistedProperties()) {
         const QString key = QString::fromUtf8(property.name());
         if (!m_loaded.contains(key)) {
@@ -154,6 +158,7 @@ void AppData::store()
         if (commandId >= 0)
             m_pendingStores.insert(commandId, {key, valueText(value)});
     }
+    updateWorkAtQuit();
 }
 
 void AppData::onPropertyChanged()
@@ -161,6 +166,7 @@ void AppData::onPropertyChanged()
     if (m_applying)
         return;
     m_storeTimer.start();
+    updateWorkAtQuit();
 }
 
 void AppData::notificationReceived(const QVariantMap &notification)
@@ -213,6 +219,9 @@ void AppData::appDataWritten(int commandId, const QVariantMap &params)
 {
     // Empty for a reply to no store of this engine and group.
     const PendingStore written = m_pendingStores.take(commandId);
+    // Once the reply is handled: what it confirms reaches the document
+    // before a quit goes on.
+    const auto settled = qScopeGuard([this]() { updateWorkAtQuit(); });
     if (m_binding.replyFailed()) {
         qCWarning(dcAppData) << "Storing app data" << written.key << "in group" << m_group << "failed";
         return;
@@ -250,6 +259,23 @@ void AppData::forgetServerState()
     m_failure = Loaded;
     m_failureText.clear();
     updateLoadState();
+    updateWorkAtQuit();
+}
+
+void AppData::finishAtQuit()
+{
+    if (m_storeTimer.isActive()) {
+        m_storeTimer.stop();
+        store();
+    }
+    updateWorkAtQuit();
+}
+
+void AppData::updateWorkAtQuit()
+{
+    // A pause without a server ends in no store; stores sent wait for
+    // their confirmation.
+    m_workAtQuit.setOutstanding((m_storeTimer.isActive() && m_binding.engine()) || !m_pendingStores.isEmpty());
 }
 
 void AppData::updateLoadState()

@@ -2,6 +2,7 @@
 #define APPDATA_H
 
 #include "engine/enginebinding.h"
+#include "startup/workatquit.h"
 
 #include <QHash>
 #include <QObject>
@@ -31,6 +32,10 @@ class QMetaProperty;
 // valueLoaded and valueStored say what the server holds, each time it says
 // so: a property's change signal cannot, as it fires for local changes too
 // and not when the server's value equals the one held here.
+//
+// A quit does not drop a change: a store still in its pause is sent at
+// once, and the quit waits (within WorkAtQuit's bound) until the server
+// has confirmed every store sent.
 class AppData : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -93,9 +98,12 @@ private:
     QVariantMap requestParams(const QString &key) const;
     void forgetServerState();
     void updateLoadState();
+    void finishAtQuit();
+    void updateWorkAtQuit();
 
     EngineBinding m_binding;
     QTimer m_storeTimer;
+    WorkAtQuit m_workAtQuit;
     QString m_group;
     bool m_complete = false;
     bool m_applying = false;

@@ -1,6 +1,7 @@
 #include "startup/terminationsignals.h"
 
 #include "startup/applicationloggingcategories.h"
+#include "startup/workatquit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -100,6 +101,13 @@ int runEventLoop(QCoreApplication *application)
             if (signalNumber == 0) {
                 qCWarning(dcApplication) << "Ignoring" << read
                                          << "bytes on the termination signals' socket that no signal wrote";
+                return;
+            }
+            // One who signals again does not want to wait for the work
+            // that the first one's quit waits for.
+            if (WorkAtQuit::quitHeld()) {
+                qCInfo(dcApplication).noquote() << "Quitting at once on" << signalName(signalNumber);
+                application->exit(0);
                 return;
             }
             qCInfo(dcApplication).noquote() << "Quitting on" << signalName(signalNumber);

@@ -4,8 +4,10 @@
 class QCoreApplication;
 
 // SIGTERM, SIGINT and SIGHUP quit the application's event loop the way
-// Ctrl+Q does, so that what runs at quit (the links closing politely) runs
-// for them too, instead of the process ending where it stands.
+// Ctrl+Q does, so that what runs at quit (work due at quit finished, see
+// WorkAtQuit, then the links closing politely) runs for them too, instead
+// of the process ending where it stands. A signal that comes while the quit
+// waits for that work ends the loop at once.
 
 // Catches the signals from now on; needs no application object, so that it
 // can come first in the start. A signal before this call still ends the

@@ -1,8 +1,10 @@
 #include "appdata/appdata.h"
 #include "registration/coreregistration.h"
+#include "startup/workatquit.h"
 
 #include "enginefixture.h"
 #include "testappdatastore.h"
+#include "testlogcapture.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -17,9 +19,19 @@ namespace {
 const QString group = QStringLiteral("dashboard-1");
 const QString key = QStringLiteral("dashboardConfig");
 const char *const notLoadedWarning = "Not storing app data .* as it has not been loaded from this server.*";
+
+// What a store is doing when the application quits.
+enum class AtQuit {
+    Nothing,
+    InItsPause,
+    AnsweredLate,
+    NeverAnswered,
+    InItsPauseWithoutALink,
+};
 } // namespace
 
 Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
+Q_DECLARE_METATYPE(AtQuit)
 
 // AppData in a document, against the test server's app data store.
 class TestAppData : public QObject
@@ -332,6 +344,78 @@ private slots:
         QVERIFY(waitForLoads(2));
         QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("stored elsewhere"));
         QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Store")), 0);
+    }
+
+    // A quit sends the store due at once instead of after its pause, and
+    // waits for the server's confirmation before the links close on
+    // aboutToQuit, for two seconds at most; with nothing due it goes on at
+    // once.
+    void aQuitWaitsForTheStoreDue_data()
+    {
+        QTest::addColumn<AtQuit>("atQuit");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("confirmed");
+
+        QTest::newRow("nothing due") << AtQuit::Nothing << false << false;
+        QTest::newRow("a store in its pause") << AtQuit::InItsPause << true << true;
+        QTest::newRow("a store sent, answered late") << AtQuit::AnsweredLate << true << true;
+        QTest::newRow("a store sent, never answered") << AtQuit::NeverAnswered << true << false;
+        QTest::newRow("a change without a link") << AtQuit::InItsPauseWithoutALink << false << false;
+    }
+
+    void aQuitWaitsForTheStoreDue()
+    {
+        QFETCH(AtQuit, atQuit);
+        QFETCH(bool, held);
+        QFETCH(bool, confirmed);
+
+        store->setValue(group, key, QStringLiteral("saved"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        QSignalSpy stored(appData.get(), SIGNAL(valueStored(QString,QString)));
+        if (atQuit == AtQuit::NeverAnswered)
+            fixture->server.holdBack(QStringLiteral("AppData.Store"));
+        // As a server far away: the answer comes a while after the store.
+        if (atQuit == AtQuit::AnsweredLate)
+            fixture->server.setAnswerDelay(300);
+        if (atQuit == AtQuit::InItsPauseWithoutALink)
+            appData->setProperty("engine", QVariant::fromValue<Engine *>(nullptr));
+        if (atQuit != AtQuit::Nothing)
+            appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        if (atQuit == AtQuit::AnsweredLate || atQuit == AtQuit::NeverAnswered) {
+            QVERIFY(QTest::qWaitFor([&]() { return !storePending(appData.get()); }, 10000));
+            QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store")));
+            QCOMPARE(stored.count(), 0);
+        }
+
+        TestLogCapture log(QStringLiteral("Application.info=true"));
+        // What the server had confirmed once the links close.
+        int confirmedAtQuit = -1;
+        QObject context;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &context,
+                [&]() { confirmedAtQuit = int(stored.count()); });
+        constexpr int stillRunning = 99;
+        const int room = TestBounds::linkAnswers();
+        QTimer::singleShot(int(WorkAtQuit::Bound.count()) + room, &context,
+                           []() { QCoreApplication::exit(stillRunning); });
+        QTimer::singleShot(0, &context, []() { QCoreApplication::quit(); });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(QCoreApplication::exec(), 0);
+        const qint64 took = clock.elapsed();
+        qInfo("The quit took %lld ms", took);
+
+        QCOMPARE(log.lines(QStringLiteral("Application")).join('\n').contains(QStringLiteral("Quitting once")), held);
+        QCOMPARE(confirmedAtQuit, confirmed ? 1 : 0);
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Store")),
+                 atQuit == AtQuit::Nothing || atQuit == AtQuit::InItsPauseWithoutALink ? 0 : 1);
+        if (confirmed)
+            QCOMPARE(store->value(group, key).toString(), QStringLiteral("edited"));
+        // Only a server that never answers keeps the quit for the whole bound.
+        if (atQuit == AtQuit::NeverAnswered) {
+            QVERIFY2(took >= WorkAtQuit::Bound.count() - 50, qPrintable(QString::number(took)));
+            QVERIFY(log.lines(QStringLiteral("Application")).join('\n').contains(QStringLiteral("not done after 2000 ms")));
+        }
     }
 
     void repliesOfAPreviousEngineAreDropped()
