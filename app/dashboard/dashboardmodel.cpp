@@ -1,6 +1,7 @@
 #include "dashboard/dashboardmodel.h"
 
 #include "appdata/appdata.h"
+#include "connection/session/jsonrpcclient.h"
 #include "dashboard/dashboardfolderitem.h"
 #include "dashboard/dashboardgraphitem.h"
 #include "dashboard/dashboardloggingcategories.h"
@@ -9,8 +10,11 @@
 #include "dashboard/dashboardstateitem.h"
 #include "dashboard/dashboardthingitem.h"
 #include "dashboard/dashboardwebviewitem.h"
+#include "dashboard/keptdashboard.h"
+#include "engine/engine.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QJsonObject>
 #include <QtMath>
@@ -46,8 +50,10 @@ DashboardModel::DashboardModel(QObject *parent)
     connect(this, &DashboardModel::storedConflictChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
     connect(this, &DashboardModel::changed, this, [this]() {
-        if (!m_reading)
-            m_edited = true;
+        if (m_reading)
+            return;
+        m_edited = true;
+        keepOnDevice();
     });
 }
 
@@ -109,6 +115,86 @@ void DashboardModel::setStore(AppData *store)
     emit loadStateChanged();
 }
 
+Engine *DashboardModel::engine() const
+{
+    return m_engine;
+}
+
+void DashboardModel::setEngine(Engine *engine)
+{
+    if (m_engine == engine)
+        return;
+    if (m_engine)
+        disconnect(m_engine->jsonRpcClient(), nullptr, this, nullptr);
+    m_engine = engine;
+    if (engine) {
+        JsonRpcClient *client = engine->jsonRpcClient();
+        connect(client, &JsonRpcClient::currentHostChanged, this, &DashboardModel::followServer);
+        // A server reached by its address names itself in the handshake.
+        connect(client, &JsonRpcClient::handshakeReceived, this, &DashboardModel::followServer);
+    }
+    emit engineChanged();
+    followServer();
+}
+
+void DashboardModel::followServer()
+{
+    const QUuid server = m_engine ? m_engine->jsonRpcClient()->serverUuid() : QUuid();
+    // Between links, and until a server reached by its address has named
+    // itself, the tiles shown stay as they are.
+    if (server.isNull() || server == m_server)
+        return;
+    const QUuid previous = std::exchange(m_server, server);
+    if (!previous.isNull()) {
+        // What was held here stays kept for the previous server alone;
+        // this one's dashboard is loaded anew.
+        qCInfo(dcDashboard) << "The dashboard now shows the server" << server << "instead of" << previous;
+        m_edited = false;
+        m_unconfirmed = false;
+        m_kept = false;
+        m_lastStored.reset();
+        m_waitingStored.clear();
+        setStoredConflict(false);
+        setStoredUnreadable(false);
+        loadFromJson(QByteArrayLiteral("[]"));
+    }
+    restoreKept();
+    // Changes made before the server was known are its own.
+    keepOnDevice();
+}
+
+void DashboardModel::restoreKept()
+{
+    // Changes made here since are newer than any kept.
+    if (holdsUnstoredTiles())
+        return;
+    const std::optional<KeptDashboard> kept = KeptDashboard::read(m_server);
+    if (!kept)
+        return;
+    loadFromJson(kept->tiles);
+    // A quit while editing ended the editing: the tiles count as saved here.
+    m_edited = false;
+    m_unconfirmed = true;
+    m_lastStored = kept->serverText;
+    m_kept = true;
+    setStoredConflict(kept->conflict);
+    qCInfo(dcDashboard) << "Showing" << m_items.count() << "tiles kept on this device for" << m_server
+                        << "that the server has not confirmed";
+}
+
+void DashboardModel::keepOnDevice()
+{
+    if (m_server.isNull())
+        return;
+    if (holdsUnstoredTiles()) {
+        KeptDashboard{toJson(), m_lastStored, m_storedConflict}.write(m_server);
+        m_kept = true;
+    } else if (m_kept) {
+        KeptDashboard::remove(m_server);
+        m_kept = false;
+    }
+}
+
 bool DashboardModel::loading() const
 {
     return m_store && (m_store->loadState() == AppData::NotLoaded || m_store->loadState() == AppData::Loading);
@@ -159,6 +245,7 @@ bool DashboardModel::storedConflict() const
 
 void DashboardModel::loadStored(const QByteArray &json)
 {
+    const auto keep = qScopeGuard([this]() { keepOnDevice(); });
     // A server that kept nothing before loses nothing either.
     const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
     m_lastStored = json;
@@ -220,11 +307,13 @@ void DashboardModel::storeConfirmed(const QByteArray &json)
     m_lastStored = json;
     if (!m_edited && json == toJson())
         m_unconfirmed = false;
+    keepOnDevice();
 }
 
 void DashboardModel::keepTilesOfThisDevice()
 {
-    if (!m_storedConflict)
+    // Until the server's answer is in, its dashboard is not known here.
+    if (!m_storedConflict || !loaded())
         return;
     m_waitingStored.clear();
     setStoredConflict(false);
@@ -233,13 +322,14 @@ void DashboardModel::keepTilesOfThisDevice()
 
 void DashboardModel::takeStoredTiles()
 {
-    if (!m_storedConflict)
+    if (!m_storedConflict || !loaded())
         return;
     const QByteArray json = std::exchange(m_waitingStored, {});
     m_edited = false;
     m_unconfirmed = false;
     setStoredConflict(false);
     loadFromJson(json);
+    keepOnDevice();
 }
 
 void DashboardModel::setStoredUnreadable(bool unreadable)
@@ -271,6 +361,7 @@ void DashboardModel::requestStore()
         qCDebug(dcDashboard) << "Keeping the dashboard on this device:"
                              << (m_storedUnreadable ? "the stored one could not be read"
                                                     : "another one was stored meanwhile");
+        keepOnDevice();
         return;
     }
     storeTilesShown();
@@ -282,6 +373,7 @@ void DashboardModel::storeTilesShown()
     m_edited = false;
     // Saving what the server keeps already leaves nothing to confirm.
     m_unconfirmed = m_lastStored != json;
+    keepOnDevice();
     emit storeRequested(json);
 }
 

@@ -14,6 +14,8 @@
 
 class AppData;
 Q_MOC_INCLUDE("appdata/appdata.h")
+class Engine;
+Q_MOC_INCLUDE("engine/engine.h")
 class DashboardItem;
 Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 
@@ -39,10 +41,20 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // changes, the changes are stored over it; if it is these tiles, they are
 // stored; any other readable one waits (storedConflict) until the person
 // keeps this device's tiles or takes the server's.
+//
+// Such tiles are kept on this device from the moment they are made (see
+// KeptDashboard), for the server of the engine, with what decides between
+// them and the server's dashboard; a model of the same server shows them
+// again, at the next start too, and decides the same way. The model of
+// another server never shows them.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // The engine whose server this dashboard belongs to, whatever the state
+    // of its link: its client names the server before the link is up. A
+    // model without one (a folder's) keeps nothing on this device.
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // The app data the dashboard is kept in. A model without one (a
     // folder's, whose tiles came with its dashboard) counts as loaded.
     Q_PROPERTY(AppData *store READ store WRITE setStore NOTIFY storeChanged)
@@ -78,6 +90,8 @@ public:
 
     AppData *store() const;
     void setStore(AppData *store);
+    Engine *engine() const;
+    void setEngine(Engine *engine);
     bool loading() const;
     bool loaded() const;
     QString statusText() const;
@@ -126,6 +140,7 @@ signals:
     void storedUnreadableChanged();
     void storedConflictChanged();
     void storeChanged();
+    void engineChanged();
     void loadStateChanged();
     void statusTextChanged();
 
@@ -145,9 +160,20 @@ private:
     void requestStore();
     void storeTilesShown();
     bool holdsUnstoredTiles() const;
+    // The server of the engine's client, once it is known.
+    void followServer();
+    // Shows what is kept for the server, when anything is.
+    void restoreKept();
+    // Writes what is to be kept for the server, or removes what no longer is.
+    void keepOnDevice();
 
     QList<DashboardItem *> m_items;
     QPointer<AppData> m_store;
+    QPointer<Engine> m_engine;
+    // The server these tiles are of; null until the client names one.
+    QUuid m_server;
+    // Something is kept on this device for that server.
+    bool m_kept = false;
     bool m_storedUnreadable = false;
     // While loading a text: its tiles are the server's, not changes.
     bool m_reading = false;

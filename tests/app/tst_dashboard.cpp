@@ -5,12 +5,14 @@
 // never leads to a store over the saved one; a stored dashboard that cannot
 // be read stays on the server until the user confirms replacing it, and
 // tiles held here are not replaced by one stored meanwhile until the user
-// chooses; a stored web tile that is no web page is not opened. With
+// chooses, and come back at the next start; a stored web tile that is no
+// web page is not opened. With
 // ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
 // the choice of main views and the privacy policy are saved there, and the
 // dashboard while it loads, empty, when its load was refused, and when the
 // stored one cannot be read (shown, edited, and the question to replace it),
-// and the question which of two dashboards to keep.
+// the question which of two dashboards to keep, and the tiles kept here
+// shown again after a restart.
 
 #include "interfacetest.h"
 
@@ -520,6 +522,52 @@ private slots:
         QTRY_COMPARE(status->property("text").toString(), keepThisDevices || tilesIn(later) ? QString()
                                                                                            : QStringLiteral("No tiles yet."));
         QVERIFY(!choose->property("visible").toBool());
+    }
+
+    // The person added a tile while the stored dashboard could not be read;
+    // at the next start the page shows it again, with the same words and
+    // the same offer, and replacing the stored one leaves nothing of it on
+    // this device.
+    void tilesHeldHereComeBackAtTheNextStart()
+    {
+        showDashboard();
+        home().appData().setValue(group, configKey, QStringLiteral("{not json"));
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QTRY_COMPARE(find(QStringLiteral("dashboardStatus"))->property("text").toString(), unreadableText);
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        addTile(QStringLiteral("webview"), [this]() {
+            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/kept-here"));
+        });
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        QByteArray held;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, held)));
+        const QString keptKey = server().serverUuid().toString(QUuid::WithBraces)
+                + QStringLiteral("/dashboardHeldHere/tiles");
+        QCOMPARE(QSettings().value(keptKey).toString().toUtf8(), held);
+
+        QVERIFY(restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 20000);
+        showDashboard();
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        QVERIFY(status);
+        QTRY_COMPARE(status->property("text").toString(), unreadableText);
+        QByteArray shown;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, shown)));
+        QCOMPARE(shown, held);
+        QObject *replace = find(QStringLiteral("dashboardReplaceButton"));
+        QTRY_VERIFY(replace->property("visible").toBool());
+        shoot(QStringLiteral("dashboard-kept-after-restart"));
+
+        server().clearRequests();
+        click(replace);
+        acceptConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
+        QVERIFY(server().waitForAnswer(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        QCOMPARE(storedDashboard().toUtf8(), held);
+        QTRY_VERIFY(!QSettings().contains(keptKey));
     }
 
     void aStoredWebTileThatIsNoWebPageIsNotOpened()

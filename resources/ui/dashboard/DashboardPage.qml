@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Zintu 1.0
 
 // The user's own page of tiles, kept on the server so that every client of
-// it shows the same one; leaving edit mode stores it.
+// it shows the same one; leaving edit mode stores it. Until the server has
+// confirmed them, tiles made here are kept on this device too.
 FocusScope {
     id: page
     objectName: "dashboardPage"
@@ -18,6 +19,9 @@ FocusScope {
         id: dashboardModel
         objectName: "dashboardModel"
         store: appData
+        // Tiles the server has not confirmed are kept on this device for
+        // the server of this engine, link or no link.
+        engine: page.engine
         // Not while the stored dashboard could not be read, unless the
         // person chose to replace it.
         onStoreRequested: json => appData.dashboardConfig = json

@@ -20,7 +20,9 @@ ColumnLayout {
     // Names the bar's buttons: "dashboard" or "folder".
     property string namePrefix: "dashboard"
     readonly property bool storedUnreadable: model !== null && model.storedUnreadable
-    readonly property bool storedConflict: model !== null && model.storedConflict
+    // Asked once the server's answer is in: tiles kept from an earlier run
+    // wait for what the server keeps now.
+    readonly property bool storedConflict: model !== null && model.storedConflict && model.loaded
 
     onStoredConflictChanged: {
         if (storedConflict)

@@ -6,8 +6,10 @@
 
 #include "appdata/appdata.h"
 #include "dashboard/dashboardmodel.h"
+#include "dashboard/keptdashboard.h"
 #include "registration/coreregistration.h"
 
+#include "connection/hosts/zintuhost.h"
 #include "enginefixture.h"
 #include "testappdatastore.h"
 
@@ -54,22 +56,49 @@ struct Dashboard
         if (!fixture.connect())
             return false;
         qml.rootContext()->setContextProperty(QStringLiteral("testEngine"), fixture.engine);
-        qml.rootContext()->setContextProperty(QStringLiteral("dashboard"), &model);
+        model.setEngine(fixture.engine);
+        appData = declareAppData(model);
+        return appData != nullptr;
+    }
+
+    // The page's app data, bound to the model as the page binds it.
+    std::unique_ptr<AppData> declareAppData(DashboardModel &shown)
+    {
         QQmlComponent component(&qml);
         component.setData("import QtQml\nimport Zintu 1.0\nAppData { engine: testEngine; group: \"" + group.toUtf8()
                                   + "\"\nproperty string dashboardConfig: \"\" }",
                           QUrl());
-        appData.reset(qobject_cast<AppData *>(component.create()));
-        if (!appData) {
+        std::unique_ptr<AppData> created(qobject_cast<AppData *>(component.create()));
+        if (!created) {
             qWarning() << component.errors();
-            return false;
+            return nullptr;
         }
-        model.setStore(appData.get());
-        QObject::connect(&model, &DashboardModel::storeRequested, appData.get(), [this](const QByteArray &json) {
-            appData->setProperty("dashboardConfig", QString::fromUtf8(json));
+        AppData *data = created.get();
+        shown.setStore(data);
+        QObject::connect(&shown, &DashboardModel::storeRequested, data, [data](const QByteArray &json) {
+            data->setProperty("dashboardConfig", QString::fromUtf8(json));
         });
-        return true;
+        return created;
     }
+
+    // As at the next start of the program: this model and its app data are
+    // gone without a store, and a new pair of the same server shows what
+    // this device kept before its load is in.
+    bool restart()
+    {
+        appData.reset();
+        model.setStore(nullptr);
+        model.setEngine(nullptr);
+        restarted = std::make_unique<DashboardModel>();
+        restartedTester = std::make_unique<QAbstractItemModelTester>(
+                restarted.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        restarted->setEngine(fixture.engine);
+        restartedAppData = declareAppData(*restarted);
+        return restartedAppData != nullptr;
+    }
+
+    // What this device keeps for the server.
+    std::optional<KeptDashboard> kept() const { return KeptDashboard::read(fixture.server.serverUuid()); }
 
     // Keeps that value on the server (nothing for an invalid one), then
     // opens.
@@ -104,7 +133,15 @@ struct Dashboard
     QAbstractItemModelTester tester;
     QQmlEngine qml;
     std::unique_ptr<AppData> appData;
+    std::unique_ptr<DashboardModel> restarted;
+    std::unique_ptr<QAbstractItemModelTester> restartedTester;
+    std::unique_ptr<AppData> restartedAppData;
 };
+
+// What the person answers to the question which dashboard to keep, or to
+// the offer to replace one that cannot be read.
+enum class Choice { None, KeepThisDevices, TakeTheServers, Replace };
+Q_DECLARE_METATYPE(Choice)
 
 class TestDashboardLoading : public QObject
 {
@@ -467,6 +504,274 @@ private slots:
         QVERIFY(dashboard.close());
         QCOMPARE(dashboard.stores(), keepThisDevices ? 2 : 1);
         QCOMPARE(dashboard.store.value(group, key).toString(), QString::fromUtf8(model.toJson()));
+    }
+
+    // Tiles the server has not confirmed are kept on this device from the
+    // first change, with the text the server last said it keeps and
+    // whether the person was asked which to keep, until the server
+    // confirms them or the person takes the server's.
+    void tilesHeldHereAreKeptOnThisDeviceUntilConfirmed_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("behaviour");
+        QTest::addColumn<bool>("linkDown");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<Choice>("choice");
+        QTest::addColumn<QVariant>("serverText");
+        QTest::addColumn<bool>("keptAtTheEnd");
+
+        using Load = TestAppDataStore::LoadBehaviour;
+        const QVariant none;
+        const QString unread = QStringLiteral("{not json");
+        QTest::newRow("stored, then confirmed")
+                << QVariant(QStringLiteral("[]")) << Load::Answer << false << QString() << Choice::None
+                << QVariant(QStringLiteral("[]")) << false;
+        QTest::newRow("the stored one unreadable") << QVariant(unread) << Load::Answer << false << QString()
+                                                   << Choice::None << QVariant(unread) << true;
+        QTest::newRow("the stored one unreadable, then replaced")
+                << QVariant(unread) << Load::Answer << false << QString() << Choice::Replace << QVariant(unread)
+                << false;
+        QTest::newRow("load refused") << QVariant(QStringLiteral("[]")) << Load::Fail << false << QString()
+                                      << Choice::None << none << true;
+        QTest::newRow("nothing kept on the server yet, the link down")
+                << none << Load::Answer << true << QString() << Choice::None << QVariant(QString()) << true;
+        QTest::newRow("the link down") << QVariant(QStringLiteral("[]")) << Load::Answer << true << QString()
+                                       << Choice::None << QVariant(QStringLiteral("[]")) << true;
+        QTest::newRow("another one stored meanwhile, not chosen yet")
+                << QVariant(unread) << Load::Answer << false << oneTile << Choice::None << QVariant(unread) << true;
+        QTest::newRow("another one stored meanwhile, this device's kept")
+                << QVariant(unread) << Load::Answer << false << oneTile << Choice::KeepThisDevices
+                << QVariant(unread) << false;
+        QTest::newRow("another one stored meanwhile, the server's taken")
+                << QVariant(unread) << Load::Answer << false << oneTile << Choice::TakeTheServers
+                << QVariant(unread) << false;
+    }
+
+    void tilesHeldHereAreKeptOnThisDeviceUntilConfirmed()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(TestAppDataStore::LoadBehaviour, behaviour);
+        QFETCH(bool, linkDown);
+        QFETCH(QString, later);
+        QFETCH(Choice, choice);
+        QFETCH(QVariant, serverText);
+        QFETCH(bool, keptAtTheEnd);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        dashboard.store.setLoadBehaviour(behaviour);
+        QVERIFY(dashboard.openWith(stored));
+        QTRY_VERIFY(!model.loading());
+        if (linkDown)
+            dashboard.appData->setEngine(nullptr);
+        QVERIFY(!dashboard.kept());
+
+        // Each change, while it is still being made.
+        model.addSceneItem(ruleId);
+        std::optional<KeptDashboard> kept = dashboard.kept();
+        QVERIFY(kept);
+        QCOMPARE(kept->tiles, model.toJson());
+        model.addSceneItem(ruleId);
+        QCOMPARE(dashboard.kept()->tiles, model.toJson());
+        emit model.save();
+        const QByteArray held = model.toJson();
+        kept = dashboard.kept();
+        QVERIFY(kept);
+        QCOMPARE(kept->tiles, held);
+        QCOMPARE(kept->serverText.has_value(), serverText.isValid());
+        QCOMPARE(kept->serverText.value_or(QByteArray()), serverText.toString().toUtf8());
+        QVERIFY(!kept->conflict);
+
+        if (!later.isEmpty()) {
+            dashboard.store.setValue(group, key, later);
+            QVERIFY(dashboard.reload());
+            QVERIFY(model.storedConflict());
+            QVERIFY(dashboard.kept()->conflict);
+            QCOMPARE(dashboard.kept()->serverText, std::optional<QByteArray>(later.toUtf8()));
+        }
+        switch (choice) {
+        case Choice::KeepThisDevices:
+            model.keepTilesOfThisDevice();
+            break;
+        case Choice::TakeTheServers:
+            model.takeStoredTiles();
+            break;
+        case Choice::Replace:
+            model.replaceStored();
+            break;
+        case Choice::None:
+            break;
+        }
+        // Whatever was to be stored has been, and confirmed.
+        QTRY_VERIFY(!dashboard.appData || !dashboard.appData->findChild<QTimer *>()->isActive());
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.kept().has_value(), keptAtTheEnd);
+        if (keptAtTheEnd)
+            QCOMPARE(dashboard.kept()->tiles, held);
+    }
+
+    // The program started again: a new model of the same server shows the
+    // tiles kept here before its load is in, then decides as the model
+    // before would have: the server unchanged, they are stored without a
+    // question; another dashboard there, the person is asked; these tiles
+    // there, nothing is asked; the stored one still unreadable or the load
+    // still refused, the page says so as before.
+    void keptTilesDecideTheSameWayAtTheNextStart_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("behaviour");
+        QTest::addColumn<bool>("linkDown");
+        QTest::addColumn<bool>("askedBefore");
+        QTest::addColumn<QVariant>("atTheStart");
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("behaviourAtTheStart");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("stores");
+
+        using Load = TestAppDataStore::LoadBehaviour;
+        const QVariant unchanged;
+        const QVariant these(QStringLiteral("%held"));
+        const QString unread = QStringLiteral("{not json");
+        const QString refused = QStringLiteral("The dashboard could not be loaded, so changes stay on this device. "
+                                               "The server said: AppData backend unavailable");
+        QTest::newRow("saved with the link down, server unchanged")
+                << QVariant(QStringLiteral("[]")) << Load::Answer << true << false << unchanged << Load::Answer
+                << false << QString() << 1;
+        QTest::newRow("saved with the link down, another one stored")
+                << QVariant(QStringLiteral("[]")) << Load::Answer << true << false << QVariant(twoScenes)
+                << Load::Answer << true << conflictText << 0;
+        QTest::newRow("saved with the link down, these tiles stored")
+                << QVariant(QStringLiteral("[]")) << Load::Answer << true << false << these << Load::Answer << false
+                << QString() << 0;
+        QTest::newRow("unreadable, still") << QVariant(unread) << Load::Answer << false << false << unchanged
+                                           << Load::Answer << false << unreadableText << 0;
+        QTest::newRow("unreadable, then another one stored")
+                << QVariant(unread) << Load::Answer << false << false << QVariant(twoScenes) << Load::Answer << true
+                << conflictText << 0;
+        QTest::newRow("load refused, still") << QVariant(QStringLiteral("[]")) << Load::Fail << false << false
+                                             << unchanged << Load::Fail << false << refused << 0;
+        QTest::newRow("load refused, then nothing kept on the server")
+                << QVariant() << Load::Fail << false << false << unchanged << Load::Answer << false << QString() << 1;
+        QTest::newRow("load refused, then a dashboard kept on the server")
+                << QVariant(QStringLiteral("[]")) << Load::Fail << false << false << unchanged << Load::Answer
+                << true << conflictText << 0;
+        QTest::newRow("asked which to keep, the same one again")
+                << QVariant(unread) << Load::Answer << false << true << unchanged << Load::Answer << true
+                << conflictText << 0;
+        QTest::newRow("asked which to keep, then these tiles stored")
+                << QVariant(unread) << Load::Answer << false << true << these << Load::Answer << false << QString()
+                << 0;
+        QTest::newRow("asked which to keep, then unreadable")
+                << QVariant(unread) << Load::Answer << false << true << QVariant(unread) << Load::Answer << false
+                << unreadableText << 0;
+    }
+
+    void keptTilesDecideTheSameWayAtTheNextStart()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(TestAppDataStore::LoadBehaviour, behaviour);
+        QFETCH(bool, linkDown);
+        QFETCH(bool, askedBefore);
+        QFETCH(QVariant, atTheStart);
+        QFETCH(TestAppDataStore::LoadBehaviour, behaviourAtTheStart);
+        QFETCH(bool, asked);
+        QFETCH(QString, status);
+        QFETCH(int, stores);
+
+        Dashboard dashboard;
+        dashboard.store.setLoadBehaviour(behaviour);
+        QVERIFY(dashboard.openWith(stored));
+        QTRY_VERIFY(!dashboard.model.loading());
+        if (linkDown)
+            dashboard.appData->setEngine(nullptr);
+        dashboard.model.addSceneItem(ruleId);
+        emit dashboard.model.save();
+        const QByteArray held = dashboard.model.toJson();
+        if (askedBefore) {
+            dashboard.store.setValue(group, key, twoScenes);
+            QVERIFY(dashboard.reload());
+            QVERIFY(dashboard.model.storedConflict());
+        }
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 0);
+
+        if (atTheStart == QStringLiteral("%held"))
+            atTheStart = QString::fromUtf8(held);
+        if (atTheStart.isValid())
+            dashboard.store.setValue(group, key, atTheStart);
+        dashboard.store.setLoadBehaviour(behaviourAtTheStart);
+        QVERIFY(dashboard.restart());
+        DashboardModel &model = *dashboard.restarted;
+        QCOMPARE(model.toJson(), held);
+        QVERIFY(model.loading());
+        QCOMPARE(model.statusText(), loadingText);
+
+        QTRY_VERIFY(!model.loading());
+        QCOMPARE(model.toJson(), held);
+        QCOMPARE(model.storedConflict(), asked);
+        QCOMPARE(model.statusText(), status);
+        QTRY_COMPARE(dashboard.stores(), stores);
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), stores);
+        // Stored and confirmed, or found on the server: nothing stays here.
+        const bool settled = !asked && (stores > 0 || status.isEmpty());
+        QTRY_COMPARE(dashboard.kept().has_value(), !settled);
+        if (stores > 0)
+            QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), held);
+    }
+
+    // A model shows kept tiles for the server they were made on alone: a
+    // model of another server shows none, and the model whose engine is
+    // pointed at another server shows none of them, stores none there, and
+    // shows them again once it is back on theirs.
+    void keptTilesAreShownForTheirServerAlone()
+    {
+        Dashboard first;
+        QVERIFY(first.openWith(QStringLiteral("[]")));
+        QTRY_VERIFY(!first.model.loading());
+        first.appData->setEngine(nullptr);
+        first.model.addSceneItem(ruleId);
+        emit first.model.save();
+        const QByteArray held = first.model.toJson();
+        QVERIFY(first.kept());
+
+        Dashboard second;
+        QVERIFY(second.openWith(QStringLiteral("[]")));
+        QVERIFY(second.fixture.server.serverUuid() != first.fixture.server.serverUuid());
+        QTRY_VERIFY(!second.model.loading());
+        QCOMPARE(second.model.rowCount(), 0);
+        QVERIFY(!second.kept());
+
+        // The first page's slot is pointed at the second server.
+        JsonRpcClient *client = first.fixture.engine->jsonRpcClient();
+        ZintuHost *other = first.fixture.hosts.createLanHost(QStringLiteral("Second"), second.fixture.server.url());
+        other->setUuid(second.fixture.server.serverUuid());
+        client->connectToHost(other);
+        QCOMPARE(client->serverUuid(), second.fixture.server.serverUuid());
+        QCOMPARE(first.model.rowCount(), 0);
+        QVERIFY(!first.model.storedConflict());
+        QTRY_VERIFY(client->connected());
+        first.appData->setEngine(first.fixture.engine);
+        QTRY_VERIFY(first.model.loaded());
+        QCOMPARE(first.model.rowCount(), 0);
+        QCOMPARE(first.model.statusText(), noTiles);
+        QVERIFY(second.fixture.sync());
+        QCOMPARE(second.stores(), 0);
+        QVERIFY(!second.kept());
+        // Kept for the first server still.
+        QCOMPARE(first.kept()->tiles, held);
+
+        // And back.
+        first.appData->setEngine(nullptr);
+        client->connectToHost(first.fixture.host);
+        QCOMPARE(first.model.toJson(), held);
+        QTRY_VERIFY(client->connected());
+        first.appData->setEngine(first.fixture.engine);
+        // The server kept what it kept when the tiles were made: they are
+        // stored over it.
+        QTRY_COMPARE(first.store.value(group, key).toString().toUtf8(), held);
+        QTRY_VERIFY(!first.kept());
+        QCOMPARE(second.store.value(group, key).toString(), QStringLiteral("[]"));
     }
 
     // A folder's model holds what came with its dashboard.

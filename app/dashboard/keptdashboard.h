@@ -1,0 +1,34 @@
+#ifndef KEPTDASHBOARD_H
+#define KEPTDASHBOARD_H
+
+#include <QByteArray>
+#include <QUuid>
+
+#include <optional>
+
+// The tiles of one server's dashboard that this device holds and that
+// server has not confirmed, kept in the program's settings so that they
+// outlive the program: in the group named by the server's uuid, which goes
+// when the server is removed from the configured ones. Beside them is what
+// decides, once the server's dashboard is loaded again, whether they are
+// stored over it or the person is asked which to keep.
+class KeptDashboard
+{
+public:
+    // The dashboard's text as DashboardModel writes it.
+    QByteArray tiles;
+    // The text the server last said it keeps: the dashboard the tiles were
+    // made over, or with conflict the one stored meanwhile; none while the
+    // server had not said yet.
+    std::optional<QByteArray> serverText;
+    // Another dashboard was stored on the server meanwhile, and the person
+    // has not chosen between the two yet.
+    bool conflict = false;
+
+    // None where nothing is kept for the server.
+    static std::optional<KeptDashboard> read(const QUuid &server);
+    void write(const QUuid &server) const;
+    static void remove(const QUuid &server);
+};
+
+#endif // KEPTDASHBOARD_H
