@@ -120,6 +120,28 @@ private:
         return found;
     }
 
+    // The stored dashboard cannot be read; the person adds a web tile of
+    // that address and leaves edit mode. The tiles this device then holds.
+    QByteArray tileAddedWhileUnreadable(const QString &address)
+    {
+        QByteArray held;
+        // The checks below fail the test and return from here.
+        [&]() {
+            showDashboard();
+            home().appData().setValue(group, configKey, QStringLiteral("{not json"));
+            reconnect();
+            QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+            QTRY_COMPARE(find(QStringLiteral("dashboardStatus"))->property("text").toString(), unreadableText);
+            click(find(QStringLiteral("dashboardEditButton")));
+            QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+            addTile(QStringLiteral("webview"), [this, &address]() { set(QStringLiteral("wizardWebUrl"), "text", address); });
+            click(find(QStringLiteral("dashboardEditButton")));
+            QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+            QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, held)));
+        }();
+        return held;
+    }
+
     void reconnect()
     {
         auto *client = hostView()->property("engine").value<Engine *>()->jsonRpcClient();
@@ -463,22 +485,10 @@ private slots:
         QFETCH(QString, later);
         QFETCH(bool, keepThisDevices);
         QFETCH(QString, picture);
-        showDashboard();
-        home().appData().setValue(group, configKey, QStringLiteral("{not json"));
-        reconnect();
-        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        const QByteArray held = tileAddedWhileUnreadable(QStringLiteral("example.com/held-here"));
+        if (QTest::currentTestFailed())
+            return;
         QObject *status = find(QStringLiteral("dashboardStatus"));
-        QVERIFY(status);
-        QTRY_COMPARE(status->property("text").toString(), unreadableText);
-        click(find(QStringLiteral("dashboardEditButton")));
-        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
-        addTile(QStringLiteral("webview"), [this]() {
-            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/held-here"));
-        });
-        click(find(QStringLiteral("dashboardEditButton")));
-        QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
-        QByteArray held;
-        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, held)));
 
         home().appData().setValue(group, configKey, later);
         server().clearRequests();
@@ -530,20 +540,9 @@ private slots:
     // this device.
     void tilesHeldHereComeBackAtTheNextStart()
     {
-        showDashboard();
-        home().appData().setValue(group, configKey, QStringLiteral("{not json"));
-        reconnect();
-        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
-        QTRY_COMPARE(find(QStringLiteral("dashboardStatus"))->property("text").toString(), unreadableText);
-        click(find(QStringLiteral("dashboardEditButton")));
-        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
-        addTile(QStringLiteral("webview"), [this]() {
-            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/kept-here"));
-        });
-        click(find(QStringLiteral("dashboardEditButton")));
-        QTRY_VERIFY(!find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
-        QByteArray held;
-        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, held)));
+        const QByteArray held = tileAddedWhileUnreadable(QStringLiteral("example.com/kept-here"));
+        if (QTest::currentTestFailed())
+            return;
         const QString keptKey = server().serverUuid().toString(QUuid::WithBraces)
                 + QStringLiteral("/dashboardHeldHere/tiles");
         QCOMPARE(QSettings().value(keptKey).toString().toUtf8(), held);

@@ -31,6 +31,10 @@ const QString unreadableText = QStringLiteral("The dashboard stored on the serve
                                               "unchanged, and changes made here stay on this device.");
 const QString conflictText = QStringLiteral("Another dashboard was stored on the server while changes made here were "
                                             "not stored yet. Choose which one to keep.");
+const QString refusedText = QStringLiteral("The dashboard could not be loaded, so changes stay on this device. The "
+                                           "server said: AppData backend unavailable");
+// A stored text that is no dashboard.
+const QString unread = QStringLiteral("{not json");
 const QUuid ruleId = QUuid(QStringLiteral("{c1a2b3d4-e5f6-4789-8abc-def012345678}"));
 const QString twoScenes = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"},{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
                                   .arg(ruleId.toString(QUuid::WithoutBraces));
@@ -127,6 +131,17 @@ struct Dashboard
 
     int stores() const { return fixture.server.requestCount(QStringLiteral("AppData.Store")); }
 
+    // The person adds a tile and leaves edit mode, with the page's link
+    // down first when asked; the tiles this device then holds.
+    QByteArray saveATile(bool linkDown)
+    {
+        if (linkDown)
+            appData->setEngine(nullptr);
+        model.addSceneItem(ruleId);
+        emit model.save();
+        return model.toJson();
+    }
+
     EngineFixture fixture;
     TestAppDataStore store;
     DashboardModel model;
@@ -188,9 +203,7 @@ private slots:
         QTest::newRow("tiles") << Load::Answer << QVariant(oneTile) << true << 1 << QString();
         QTest::newRow("no tiles") << Load::Answer << QVariant(QStringLiteral("[]")) << true << 0 << noTiles;
         QTest::newRow("nothing kept yet") << Load::Answer << QVariant() << true << 0 << noTiles;
-        QTest::newRow("refused") << Load::Fail << QVariant(oneTile) << false << 0
-                                 << QStringLiteral("The dashboard could not be loaded, so changes stay on this device. "
-                                                   "The server said: AppData backend unavailable");
+        QTest::newRow("refused") << Load::Fail << QVariant(oneTile) << false << 0 << refusedText;
         QTest::newRow("lost with the link")
                 << Load::CloseLink << QVariant(oneTile) << false << 0
                 << QStringLiteral("The connection was lost before the dashboard was loaded, so changes stay on this "
@@ -235,7 +248,7 @@ private slots:
         QTest::newRow("a list rather than text")
                 << QVariant(QVariantList{QVariantMap{{"type", "scene"}, {"ruleId", ruleId.toString()}}}) << true << 1
                 << QString();
-        QTest::newRow("not JSON") << QVariant(QStringLiteral("{not json")) << false << 0 << unreadableText;
+        QTest::newRow("not JSON") << QVariant(unread) << false << 0 << unreadableText;
         QTest::newRow("a number") << QVariant(QStringLiteral("42")) << false << 0 << unreadableText;
         QTest::newRow("an object without tiles") << QVariant(QStringLiteral("{\"items\":[]}")) << false << 0
                                                  << unreadableText;
@@ -276,7 +289,7 @@ private slots:
     {
         Dashboard dashboard;
         DashboardModel &model = dashboard.model;
-        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QVERIFY(dashboard.openWith(unread));
         QTRY_VERIFY(!model.loading());
         QVERIFY(model.storedUnreadable());
         model.addSceneItem(ruleId);
@@ -308,7 +321,7 @@ private slots:
     {
         Dashboard dashboard;
         DashboardModel &model = dashboard.model;
-        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QVERIFY(dashboard.openWith(unread));
         QTRY_VERIFY(!model.loading());
         dashboard.store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Hold);
         dashboard.appData->setEngine(nullptr);
@@ -324,7 +337,7 @@ private slots:
         QCOMPARE(model.statusText(), unreadableText);
         QVERIFY(dashboard.close());
         QCOMPARE(dashboard.stores(), 0);
-        QCOMPARE(dashboard.store.value(group, key).toString(), QStringLiteral("{not json"));
+        QCOMPARE(dashboard.store.value(group, key).toString(), unread);
     }
 
     // A later answer (another client fixed or broke the stored text, a
@@ -340,10 +353,10 @@ private slots:
 
         const QString twoTiles = QStringLiteral("[{\"type\":\"scene\",\"ruleId\":\"%1\"},{\"type\":\"scene\",\"ruleId\":\"%1\"}]")
                                          .arg(ruleId.toString(QUuid::WithoutBraces));
-        QTest::newRow("fixed") << QStringLiteral("{not json") << twoTiles << true << 2 << QString();
-        QTest::newRow("emptied") << QStringLiteral("{not json") << QString() << true << 0 << noTiles;
-        QTest::newRow("broken") << twoTiles << QStringLiteral("{not json") << false << 2 << unreadableText;
-        QTest::newRow("broken otherwise") << QStringLiteral("{not json") << QStringLiteral("42") << false << 0
+        QTest::newRow("fixed") << unread << twoTiles << true << 2 << QString();
+        QTest::newRow("emptied") << unread << QString() << true << 0 << noTiles;
+        QTest::newRow("broken") << twoTiles << unread << false << 2 << unreadableText;
+        QTest::newRow("broken otherwise") << unread << QStringLiteral("42") << false << 0
                                           << unreadableText;
     }
 
@@ -386,7 +399,7 @@ private slots:
         QTest::addColumn<int>("stores");
 
         // The placeholder %held stands for the tiles held here.
-        const QString unreadable = QStringLiteral("{not json");
+        const QString unreadable = unread;
         const QString held = QStringLiteral("%held");
         QTest::newRow("unreadable, then two tiles stored elsewhere")
                 << unreadable << false << QVariant(twoScenes) << true << false << 0;
@@ -425,11 +438,7 @@ private slots:
         DashboardModel &model = dashboard.model;
         QVERIFY(dashboard.openWith(first));
         QTRY_VERIFY(!model.loading());
-        if (linkDown)
-            dashboard.appData->setEngine(nullptr);
-        model.addSceneItem(ruleId);
-        emit model.save();
-        const QByteArray held = model.toJson();
+        const QByteArray held = dashboard.saveATile(linkDown);
         if (later == QStringLiteral("%held"))
             later = QString::fromUtf8(held);
         QVERIFY(dashboard.fixture.sync());
@@ -468,7 +477,7 @@ private slots:
         QFETCH(bool, keepThisDevices);
         Dashboard dashboard;
         DashboardModel &model = dashboard.model;
-        QVERIFY(dashboard.openWith(QStringLiteral("{not json")));
+        QVERIFY(dashboard.openWith(unread));
         QTRY_VERIFY(!model.loading());
         model.addSceneItem(ruleId);
         emit model.save();
@@ -522,7 +531,6 @@ private slots:
 
         using Load = TestAppDataStore::LoadBehaviour;
         const QVariant none;
-        const QString unread = QStringLiteral("{not json");
         QTest::newRow("stored, then confirmed")
                 << QVariant(QStringLiteral("[]")) << Load::Answer << false << QString() << Choice::None
                 << QVariant(QStringLiteral("[]")) << false;
@@ -631,9 +639,6 @@ private slots:
         using Load = TestAppDataStore::LoadBehaviour;
         const QVariant unchanged;
         const QVariant these(QStringLiteral("%held"));
-        const QString unread = QStringLiteral("{not json");
-        const QString refused = QStringLiteral("The dashboard could not be loaded, so changes stay on this device. "
-                                               "The server said: AppData backend unavailable");
         QTest::newRow("saved with the link down, server unchanged")
                 << QVariant(QStringLiteral("[]")) << Load::Answer << true << false << unchanged << Load::Answer
                 << false << QString() << 1;
@@ -649,7 +654,7 @@ private slots:
                 << QVariant(unread) << Load::Answer << false << false << QVariant(twoScenes) << Load::Answer << true
                 << conflictText << 0;
         QTest::newRow("load refused, still") << QVariant(QStringLiteral("[]")) << Load::Fail << false << false
-                                             << unchanged << Load::Fail << false << refused << 0;
+                                             << unchanged << Load::Fail << false << refusedText << 0;
         QTest::newRow("load refused, then nothing kept on the server")
                 << QVariant() << Load::Fail << false << false << unchanged << Load::Answer << false << QString() << 1;
         QTest::newRow("load refused, then a dashboard kept on the server")
@@ -682,11 +687,7 @@ private slots:
         dashboard.store.setLoadBehaviour(behaviour);
         QVERIFY(dashboard.openWith(stored));
         QTRY_VERIFY(!dashboard.model.loading());
-        if (linkDown)
-            dashboard.appData->setEngine(nullptr);
-        dashboard.model.addSceneItem(ruleId);
-        emit dashboard.model.save();
-        const QByteArray held = dashboard.model.toJson();
+        const QByteArray held = dashboard.saveATile(linkDown);
         if (askedBefore) {
             dashboard.store.setValue(group, key, twoScenes);
             QVERIFY(dashboard.reload());
@@ -729,10 +730,7 @@ private slots:
         Dashboard first;
         QVERIFY(first.openWith(QStringLiteral("[]")));
         QTRY_VERIFY(!first.model.loading());
-        first.appData->setEngine(nullptr);
-        first.model.addSceneItem(ruleId);
-        emit first.model.save();
-        const QByteArray held = first.model.toJson();
+        const QByteArray held = first.saveATile(true);
         QVERIFY(first.kept());
 
         Dashboard second;
