@@ -1,5 +1,6 @@
 #include "startup/program.h"
 
+#include "connection/transport/serverproxypolicy.h"
 #include "startup/applicationinfo.h"
 #include "startup/applicationloggingcategories.h"
 #include "registration/applicationregistration.h"
@@ -34,6 +35,7 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     // First: from here to the event loop, a SIGTERM waits for the loop
     // instead of killing the process in the middle of the start.
     catchTerminationSignals();
+    ServerProxyPolicy::makeDirectTheApplicationDefault();
 
     qputenv("QT_WEBVIEW_PLUGIN", "native");
 

@@ -2,6 +2,8 @@
 
 #include "overlay/energy/energyloggingcategories.h"
 
+#include "connection/transport/serverproxypolicy.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -137,6 +139,18 @@ void SendMail::sendMail(const QString &fromName, const QString &fromEmail, const
         failLater();
         return;
     }
+
+    // The service is outside, as a server on the internet is: it is reached
+    // through the proxy that the environment names for https, unless
+    // no_proxy names it; never through one that cannot be used.
+    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(endpoint);
+    if (proxy.route == ServerProxyPolicy::Route::Unusable) {
+        qCWarning(dcZintuEnergy()) << "Not sending the support request: the proxy" << proxy.name
+                                   << "that the system names cannot be used: only http, socks5 and socks5h proxies can";
+        failLater();
+        return;
+    }
+    m_networkAccessManager->setProxy(proxy.proxy);
 
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     // The boundary goes into the Content-Type unquoted, where it must be a

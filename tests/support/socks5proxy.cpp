@@ -14,6 +14,8 @@ constexpr quint8 version = 5;
 constexpr quint8 noAuthentication = 0;
 constexpr quint8 noAcceptableMethod = 0xff;
 constexpr quint8 commandConnect = 1;
+constexpr quint8 commandBind = 2;
+constexpr quint8 commandUdpAssociate = 3;
 constexpr quint8 addressIPv4 = 1;
 constexpr quint8 addressName = 3;
 constexpr quint8 addressIPv6 = 4;
@@ -25,6 +27,20 @@ constexpr quint8 hostUnreachable = 4;
 constexpr quint8 connectionRefused = 5;
 constexpr quint8 commandNotSupported = 7;
 constexpr quint8 addressTypeNotSupported = 8;
+
+QString commandName(quint8 command)
+{
+    switch (command) {
+    case commandConnect:
+        return QStringLiteral("CONNECT");
+    case commandBind:
+        return QStringLiteral("BIND");
+    case commandUdpAssociate:
+        return QStringLiteral("UDP ASSOCIATE");
+    default:
+        return QStringLiteral("command %1").arg(command);
+    }
+}
 
 QByteArray bytes(std::initializer_list<quint8> values)
 {
@@ -65,6 +81,21 @@ void Socks5Proxy::mapTo(const QString &hostOrAddress, const QHostAddress &addres
     m_names.insert(hostOrAddress.toLower(), address);
 }
 
+QStringList Socks5Proxy::requests() const
+{
+    const QMutexLocker locker(&m_requestsMutex);
+    return m_requests;
+}
+
+void Socks5Proxy::record(const QString &request)
+{
+    {
+        const QMutexLocker locker(&m_requestsMutex);
+        m_requests.append(request);
+    }
+    emit requested(request);
+}
+
 void Socks5Proxy::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -81,7 +112,7 @@ void Socks5Proxy::onNewConnection()
 void Socks5Proxy::read(QTcpSocket *socket)
 {
     Client &client = m_clients[socket];
-    if (client.stage == Stage::Tunnel)
+    if (client.stage == Stage::Tunnel || client.stage == Stage::Done)
         return;
     client.buffer += socket->readAll();
     if (client.stage == Stage::Greeting && readGreeting(socket, client))
@@ -93,12 +124,21 @@ void Socks5Proxy::read(QTcpSocket *socket)
 bool Socks5Proxy::readGreeting(QTcpSocket *socket, Client &client)
 {
     const QByteArray &in = client.buffer;
+    // Told at its first byte: a client of another protocol may wait for
+    // an answer before it sends more.
+    if (!in.isEmpty() && quint8(in.at(0)) != version) {
+        record(QStringLiteral("not SOCKS 5"));
+        client.stage = Stage::Done;
+        socket->write(bytes({version, noAcceptableMethod}));
+        socket->disconnectFromHost();
+        return false;
+    }
     if (in.size() < 2 || in.size() < 2 + quint8(in.at(1)))
         return false;
-    const quint8 greetingVersion = quint8(in.at(0));
     const QByteArray methods = in.mid(2, quint8(in.at(1)));
     client.buffer.remove(0, 2 + methods.size());
-    if (greetingVersion != version || !methods.contains(char(noAuthentication))) {
+    if (!methods.contains(char(noAuthentication))) {
+        client.stage = Stage::Done;
         socket->write(bytes({version, noAcceptableMethod}));
         socket->disconnectFromHost();
         return false;
@@ -143,8 +183,12 @@ bool Socks5Proxy::readRequest(QTcpSocket *socket, Client &client)
         host = QHostAddress(reinterpret_cast<const quint8 *>(address.constData())).toString();
     const QByteArray early = in.mid(size);
     client.buffer.clear();
+    record(QStringLiteral("%1 %2:%3").arg(commandName(command), host).arg(port));
     if (command != commandConnect) {
-        answer(socket, commandNotSupported);
+        client.stage = Stage::Done;
+        // Held: the client waits for an answer that never comes.
+        if (m_otherCommands == OtherCommands::Refused)
+            answer(socket, commandNotSupported);
         return false;
     }
     m_targets.append(QStringLiteral("%1:%2").arg(host).arg(port));

@@ -16,8 +16,7 @@ namespace {
 
 const QHostAddress ssdpGroup(QStringLiteral("239.255.255.250"));
 const quint16 ssdpPort = 1900;
-const quint16 firstLocalPort = 49125;
-const int bindAttempts = 16410;
+const quint16 usualLocalPort = 49125;
 
 QList<QHostAddress> multicastInterfaceAddresses()
 {
@@ -141,10 +140,14 @@ void UpnpDiscovery::bindSockets(const QList<QHostAddress> &localAddresses)
         if (m_sockets.contains(address))
             continue;
         auto *socket = new QUdpSocket(this);
-        for (int attempt = 0; attempt < bindAttempts; ++attempt) {
-            if (socket->bind(address, quint16(firstLocalPort + attempt), QUdpSocket::DontShareAddress))
-                break;
-        }
+        // The search is for the home network, which no proxy reaches; and
+        // through a SOCKS proxy each bind would wait here for the proxy.
+        socket->setProxy(QNetworkProxy::NoProxy);
+        // Answers come back to whichever port the search left from: where
+        // the usual one is taken, the system picks one at once rather than
+        // the thread trying port after port.
+        if (!socket->bind(address, usualLocalPort, QUdpSocket::DontShareAddress))
+            socket->bind(address, 0, QUdpSocket::DontShareAddress);
         if (socket->state() == QAbstractSocket::BoundState) {
             qCInfo(dcUPnP()) << "Discovering on" << address << socket->localPort();
             m_sockets.insert(address, socket);

@@ -216,9 +216,20 @@ ServerProxyPolicy::Choice ServerProxyPolicy::proxyFromVariable(const QString &va
     return choice;
 }
 
+void ServerProxyPolicy::makeDirectTheApplicationDefault()
+{
+    // Qt's default asks the system for every socket that names no proxy:
+    // the environment as libproxy reads it, HTTP_PROXY in capitals
+    // included, and for a UDP socket's bind too, which a SOCKS proxy turns
+    // into a UDP ASSOCIATE that blocks the thread for a round trip. The
+    // web view's engine follows this default as well.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
 bool ServerProxyPolicy::isEncryptedScheme(const QString &scheme)
 {
-    return scheme == QLatin1String("zintus") || scheme == QLatin1String("wss")
+    return scheme == QLatin1String("zintus") || scheme == QLatin1String("wss") || scheme == QLatin1String("https")
            || scheme == QLatin1String("ssl") || scheme == QLatin1String("tunnels");
 }
 

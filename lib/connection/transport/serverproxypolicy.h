@@ -9,8 +9,10 @@
 #include <QUrl>
 
 // Whether a link to a server goes through a proxy, and through which one.
-// Every socket that the program opens towards a server or a tunnel proxy
-// takes its proxy from here, never from Qt's application-wide default.
+// Every socket that the program opens towards a server, a tunnel proxy or
+// an outside web service takes its proxy from here; Qt's application-wide
+// default is no proxy, so that everything else (discovery, the home
+// network, this machine) goes direct.
 //
 // A server in the home network is reached directly whatever the system
 // says: addresses of loopback, link-local, private and shared ranges (10/8,
@@ -49,8 +51,9 @@ public:
         QString name;
     };
 
-    // For a URL of a server ("zintu", "zintus", "ws", "wss") or of a tunnel
-    // proxy ("tcp", "ssl", "ws", "wss"), from the process environment.
+    // For a URL of a server ("zintu", "zintus", "ws", "wss"), of a tunnel
+    // proxy ("tcp", "ssl", "ws", "wss") or of a web service ("http",
+    // "https"), from the process environment.
     static Choice choose(const QUrl &url);
     // The same from the given environment; an environment without any proxy
     // variable gives a direct link here (the desktop is not asked).
@@ -70,6 +73,11 @@ public:
     // The proxy named by a variable's value ("proxy:3128",
     // "http://user:secret@proxy:3128", "socks5h://proxy").
     static Choice proxyFromVariable(const QString &value);
+
+    // Makes no proxy Qt's application-wide default in place of the
+    // system's, so that a socket or request that chooses no proxy of its
+    // own goes direct. Called at the start, before any socket exists.
+    static void makeDirectTheApplicationDefault();
 
 private:
     static bool isEncryptedScheme(const QString &scheme);

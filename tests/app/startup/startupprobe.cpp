@@ -4,6 +4,7 @@
 // network.
 
 #include "hosts/hostcache.h"
+#include "platform/webviewpreparation.h"
 #include "startup/program.h"
 #include "startup/startup.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     backends.zeroconf = nullptr;
     HostCache::setDiscoveryBackends(backends);
 
+    prepareWebView();
     const QString document = qEnvironmentVariable("STARTUP_PROBE_ROOT_DOCUMENT");
     const QUrl rootDocument = document.isEmpty()
             ? Startup::rootDocumentUrl()

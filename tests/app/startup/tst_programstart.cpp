@@ -1,15 +1,18 @@
 // Starts the program offscreen and checks what it does at start-up from the
 // outside: its command line, its report, the root-context properties its
 // documents see, its end on a termination signal at any stage of the
-// start, and its exit on a root document that does not load. Runs
-// that need a root document of the test's own start the probe, which runs
-// the program's start-up with that document and without network discovery.
+// start, its start behind a proxy, and its exit on a root document that
+// does not load. Runs that need a root document of the test's own start the
+// probe, which runs the program's start-up with that document and without
+// network discovery.
 
 #include "silentwebsocketpeer.h"
 #include "socks5proxy.h"
 #include "testserver.h"
+#include "testwebserver.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -123,13 +126,44 @@ Item {
 }
 )";
 
+// Shows a page in a web view as the program's pages do, says how its load
+// ended, and quits.
+const char *const webPageRootDocument = R"(
+import QtQuick
+import QtWebView
+
+Window {
+    width: 320
+    height: 240
+    visible: true
+
+    WebView {
+        anchors.fill: parent
+        url: "ADDRESS"
+        onLoadingChanged: function(request) {
+            if (request.status === WebView.LoadStartedStatus)
+                return
+            console.warn("PAGE-LOAD " + (request.status === WebView.LoadSucceededStatus
+                                         ? "succeeded" : "failed: " + request.errorString))
+            Qt.exit(0)
+        }
+    }
+}
+)";
+
 // Where the program is started: offscreen, or on a desktop platform without
 // a display to open.
 enum class Platform { Offscreen, None };
 
+// Every variable that may name a proxy, as curl, Qt, libproxy and the web
+// view's engine read them.
+const QStringList proxyVariables = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                                    "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Platform)
+Q_DECLARE_METATYPE(Socks5Proxy::OtherCommands)
 
 class TestProgramStart : public QObject
 {
@@ -711,6 +745,140 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QVERIFY2(!output.contains("\"method\":\"JSONRPC.Hello\""), output.right(2000).constData());
         QVERIFY2(output.contains("Quitting on SIGTERM"), output.right(2000).constData());
+    }
+
+    // A proxy that the environment names is for links that may cross the
+    // internet. The start asks it nothing, however it answers the SOCKS
+    // requests that discovery on the home network would make through it
+    // (Qt's default takes the system's proxy for every socket, UDP too):
+    // a session to a home address is up as soon as without a proxy, and a
+    // SIGTERM 2 s into the start ends the program within a second, idle.
+    void theStartAsksTheProxyNothing_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<Socks5Proxy::OtherCommands>("udp");
+
+        using Udp = Socks5Proxy::OtherCommands;
+        QTest::newRow("no proxy") << QString() << Udp::Refused;
+        QTest::newRow("http_proxy") << "http_proxy" << Udp::Refused;
+        QTest::newRow("HTTP_PROXY") << "HTTP_PROXY" << Udp::Refused;
+        QTest::newRow("all_proxy") << "all_proxy" << Udp::Refused;
+        QTest::newRow("http_proxy, UDP ASSOCIATE never answered") << "http_proxy" << Udp::NeverAnswered;
+    }
+
+    void theStartAsksTheProxyNothing()
+    {
+        QFETCH(QString, variable);
+        QFETCH(Socks5Proxy::OtherCommands, udp);
+
+        QString log;
+        QTemporaryDir home;
+        TestServer server;
+        QVERIFY(server.listen());
+        Socks5Proxy proxy;
+        proxy.answerOtherCommands(udp);
+        QVERIFY(proxy.listen());
+        QProcess program;
+        logInto(program, home, log);
+        QProcessEnvironment environment = program.processEnvironment();
+        for (const QString &name : proxyVariables)
+            environment.remove(name);
+        if (!variable.isEmpty())
+            environment.insert(variable, proxy.url());
+        program.setProcessEnvironment(environment);
+        QSignalSpy finished(&program, &QProcess::finished);
+
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        program.start(QStringLiteral(QJENERGY_PROGRAM),
+                      {QStringLiteral("--connect"), QStringLiteral("zintu://127.0.0.1:%1").arg(server.port("zintu"))});
+        // The first fetch comes after the handshake: the session runs.
+        QTRY_VERIFY2_WITH_TIMEOUT(server.requestCount(QStringLiteral("Integrations.GetThings")) > 0
+                                          || program.state() == QProcess::NotRunning,
+                                  qPrintable(log.right(800)), TestBounds::sessionStarts());
+        const qint64 sessionUp = sinceStart.elapsed();
+        QVERIFY2(program.state() == QProcess::Running, qPrintable(log.right(800)));
+
+        if (sinceStart.elapsed() < 2000)
+            QTest::qWait(int(2000 - sinceStart.elapsed()));
+        const qint64 signalled = sinceStart.elapsed();
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        program.terminate();
+        const bool ended = finished.wait(TestBounds::allowing(1000));
+        const qint64 ending = sinceSignal.elapsed();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        qInfo("session up %lld ms after the start; SIGTERM %lld ms after the start ended the program %s %lld ms",
+              sessionUp, signalled, ended ? "after" : "not within", ending);
+        const QStringList requests = proxy.requests();
+        QVERIFY2(requests.isEmpty(), qPrintable(QStringLiteral("the proxy was asked %1 times, first: %2")
+                                                        .arg(requests.size())
+                                                        .arg(requests.mid(0, 3).join(QStringLiteral(", ")))));
+        QVERIFY2(ended, qPrintable(log.right(800)));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The web view's engine takes Qt's application-wide proxy, which is
+    // none: pages inside the program (a dashboard's web tile in the home
+    // network, the sign-in of a pairing) load directly whatever the proxy
+    // variables say. Left to the system's proxy, it would send the home
+    // network's pages through it; given one proxy for the application, it
+    // spares only loopback and names of one label.
+    void webPagesLoadDirectlyWhateverTheProxyVariablesSay_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::newRow("http_proxy") << "http_proxy";
+        QTest::newRow("HTTP_PROXY") << "HTTP_PROXY";
+        QTest::newRow("all_proxy") << "all_proxy";
+    }
+
+    void webPagesLoadDirectlyWhateverTheProxyVariablesSay()
+    {
+        QFETCH(QString, variable);
+
+        TestWebServer site;
+        QVERIFY(site.listen());
+        site.setPage(QStringLiteral("/page"), "<html><body><p>Weather</p></body></html>");
+        Socks5Proxy proxy;
+        QVERIFY(proxy.listen());
+        // A name the engine takes for one outside the home: only its own
+        // look-up, or the proxy, finds it.
+        const QString name = QStringLiteral("weather.zintu.example");
+        proxy.mapTo(name, QHostAddress::LocalHost);
+        QUrl page = site.url(QStringLiteral("/page"));
+        page.setHost(name);
+        QByteArray text(webPageRootDocument);
+        text.replace("ADDRESS", page.toEncoded());
+        const QString document = documents.filePath(QStringLiteral("WebPage.qml"));
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        QTemporaryDir home;
+        QProcessEnvironment environment;
+        QVERIFY(withHostsFile(home, "127.0.0.1 " + name.toLatin1() + "\n", environment));
+        for (const QString &proxyVariable : proxyVariables)
+            environment.remove(proxyVariable);
+        environment.insert(variable, proxy.url());
+        environment.insert(QStringLiteral("STARTUP_PROBE_ROOT_DOCUMENT"), document);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        QString log;
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&log, &program] { log += QString::fromUtf8(program.readAllStandardError()); });
+        program.start(QStringLiteral(STARTUP_PROBE));
+        QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("PAGE-LOAD ")) || program.state() == QProcess::NotRunning,
+                                  qPrintable(log.right(2000)), TestBounds::pageSettles());
+        QTRY_VERIFY2(program.state() == QProcess::NotRunning, qPrintable(log.right(2000)));
+        QCOMPARE(proxy.requests(), QStringList());
+        const QString load = log.mid(log.indexOf(QStringLiteral("PAGE-LOAD "))).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(load.startsWith(QStringLiteral("PAGE-LOAD succeeded")), qPrintable(load));
+        QVERIFY(site.requestCount(QStringLiteral("/page")) >= 1);
     }
 
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()

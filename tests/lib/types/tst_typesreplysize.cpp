@@ -52,6 +52,19 @@ QString wireId(int kind, int position)
 const QUuid classId = numbered(ClassKind, 0);
 const QUuid thingId = numbered(ThingKind, 0);
 
+// What the steps of a run take on an idle machine at the rows' largest
+// sizes; each wait allows the shared room beside other work
+// (TestBounds::allowing), and a step that overruns it is named.
+
+// The test home's first fetch.
+constexpr int TestHomeIdleMs = 1000;
+// A first fetch whose thing class holds tens of thousands of types.
+constexpr int ClassOfManyTypesIdleMs = 2000;
+// A first fetch of a thing of 120 000 states and their class: 4.4 s.
+constexpr int ThingOfManyStatesIdleMs = 5000;
+// An intake under test at its largest size.
+constexpr int TakingInIdleMs = 15000;
+
 QVariantList typeMaps(int kind, int count)
 {
     QVariantList types;
@@ -150,21 +163,49 @@ struct Run
         }
     }
 
-    // Connects with the method held back; false when its request did not come.
-    bool connectHolding(const QString &method)
+    // Records that the step named did not end within the shared bound for
+    // what takes idleMs on an idle machine; returns false.
+    static bool notWithin(const QString &step, int idleMs)
+    {
+        if (!QTest::currentTestFailed()) {
+            const QString message = QStringLiteral("%1 did not end within %2 s")
+                                            .arg(step)
+                                            .arg(TestBounds::allowing(idleMs) / 1000.0, 0, 'f', 0);
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        }
+        return false;
+    }
+
+    // Connects with the method held back; false, naming the step, when its
+    // request did not come. The request follows the replies of the fetch
+    // before it, which may be large.
+    bool connectHolding(const QString &method, int idleMs = 1000)
     {
         server().holdBack(method);
         fixture->connectTo();
-        if (!server().waitForRequest(method, 10000))
-            return false;
+        if (!server().waitForRequest(method, TestBounds::allowing(idleMs)))
+            return notWithin(QStringLiteral("Connecting until %1 was asked for").arg(method), idleMs);
         held = server().heldRequests().constLast();
         return true;
     }
 
+    // Connects and runs the first fetch, which is over once the vendors are
+    // in; false, naming the step, when it does not end within the shared
+    // bound for what takes idleMs on an idle machine.
+    bool connectAndFetch(const QString &step, int idleMs)
+    {
+        fixture->connectTo();
+        const bool fetched = QTest::qWaitFor([this]() { return manager()->vendors()->rowCount() > 0; },
+                                             TestBounds::allowing(idleMs));
+        return fetched || notWithin(step, idleMs);
+    }
+
     // Runs the events until condition() holds, asking it again at every
-    // signal of sender; false when it does not hold within two minutes.
+    // signal of sender; false, naming the step, when it does not hold within
+    // the shared bound for what takes idleMs on an idle machine.
     template<typename Sender, typename Signal>
-    static bool waitFor(const Sender *sender, Signal signal, const std::function<bool()> &condition)
+    static bool waitFor(const QString &step, int idleMs, const Sender *sender, Signal signal,
+                        const std::function<bool()> &condition)
     {
         if (condition())
             return true;
@@ -176,14 +217,15 @@ struct Run
             if (condition())
                 loop.quit();
         });
-        limit.start(120000);
+        limit.start(TestBounds::allowing(idleMs));
         loop.exec();
-        return condition();
+        return condition() || notWithin(step, idleMs);
     }
 
-    bool fetchEnded()
+    bool fetchEnded(const QString &step, int idleMs)
     {
-        return waitFor(manager(), &ThingManager::fetchingDataChanged, [this]() { return !manager()->fetchingData(); });
+        return waitFor(step, idleMs, manager(), &ThingManager::fetchingDataChanged,
+                       [this]() { return !manager()->fetchingData(); });
     }
 };
 
@@ -218,7 +260,7 @@ Intake classTypes(const QString &key, int kind, List *(ThingClass::*list)() cons
         },
         [kind, listOf, byId](Run &run, int n) {
             run.server().reply(run.held, run.reply);
-            if (!run.fetchEnded())
+            if (!run.fetchEnded(QStringLiteral("Taking in a class of %1 types").arg(n), TakingInIdleMs))
                 return false;
             List *types = listOf(run);
             if (!types)
@@ -248,11 +290,12 @@ Intake thingValues(const QString &typesKey, const QString &valuesKey, int kind)
         [typesKey, valuesKey, kind](Run &run, int n) {
             run.server().home().thingClasses = {classMap(typesKey, kind, n)};
             run.reply = written({{"things", QVariantList{thingMap(valuesKey, kind, n)}}});
-            return run.connectHolding("Integrations.GetThings");
+            // The things are asked for once the class of n types is in.
+            return run.connectHolding("Integrations.GetThings", ClassOfManyTypesIdleMs);
         },
-        [](Run &run, int) {
+        [valuesKey](Run &run, int n) {
             run.server().reply(run.held, run.reply);
-            if (!run.fetchEnded())
+            if (!run.fetchEnded(QStringLiteral("Taking in a thing of %1 %2").arg(n).arg(valuesKey), TakingInIdleMs))
                 return false;
             if (Thing *thing = run.manager()->things()->getThing(thingId))
                 run.watched << thing->states() << thing->params();
@@ -353,8 +396,8 @@ Intake ioConnections(Listing listing)
         [](Run &run, int n) {
             run.server().reply(run.held, run.reply);
             const IOConnections *connections = run.manager()->ioConnections();
-            if (!Run::waitFor(connections, &IOConnections::countChanged,
-                              [connections, n]() { return connections->rowCount() == n; }))
+            if (!Run::waitFor(QStringLiteral("Taking in %1 IO connections").arg(n), TakingInIdleMs, connections,
+                              &IOConnections::countChanged, [connections, n]() { return connections->rowCount() == n; }))
                 return false;
             // The reply is taken in whole before the count says n: the
             // second listing is in too.
@@ -392,7 +435,8 @@ Intake stateNotifications()
         [](Run &run, int n) {
             run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, 4 * n)};
             run.server().home().things = {thingMap("states", StateTypeKind, 4 * n)};
-            if (!run.fixture->connectAndFetch())
+            if (!run.connectAndFetch(QStringLiteral("Connecting and fetching a thing of %1 states").arg(4 * n),
+                                     ThingOfManyStatesIdleMs))
                 return false;
             for (int i = 3 * n; i < 4 * n; ++i)
                 run.messages += TestServer::frame(TestServer::notification(
@@ -403,7 +447,8 @@ Intake stateNotifications()
         },
         [](Run &run, int n) {
             run.server().sendRaw(run.messages);
-            return Run::waitFor(run.manager(), &ThingManager::thingStateChanged, [&run, n]() { return run.seen == n; });
+            return Run::waitFor(QStringLiteral("Taking in %1 state notifications").arg(n), TakingInIdleMs, run.manager(),
+                                &ThingManager::thingStateChanged, [&run, n]() { return run.seen == n; });
         },
         [](Run &run, int n) {
             const Thing *thing = run.manager()->things()->getThing(thingId);
@@ -432,15 +477,17 @@ Intake browserItems()
         [](Run &run, int n) {
             run.server().setReply("Integrations.BrowseThing", 1, written({{"items", browserItemMaps("first", n)}}));
             run.server().setReply("Integrations.BrowseThing", 2, written({{"items", browserItemMaps("second", n)}}));
-            return run.fixture->connectAndFetch();
+            return run.connectAndFetch(QStringLiteral("Connecting and fetching the test home"), TestHomeIdleMs);
         },
-        [](Run &run, int) {
+        [](Run &run, int n) {
             run.browserItems = run.own(run.manager()->browseThing(thingId));
             const auto idle = [&run]() { return !run.browserItems->busy(); };
-            if (!Run::waitFor(run.browserItems, &BrowserItems::busyChanged, idle))
+            if (!Run::waitFor(QStringLiteral("Browsing %1 entries").arg(n), TakingInIdleMs, run.browserItems,
+                              &BrowserItems::busyChanged, idle))
                 return false;
             run.manager()->refreshBrowserItems(run.browserItems);
-            return Run::waitFor(run.browserItems, &BrowserItems::busyChanged, idle);
+            return Run::waitFor(QStringLiteral("Refreshing %1 entries").arg(n), TakingInIdleMs, run.browserItems,
+                                &BrowserItems::busyChanged, idle);
         },
         [](Run &run, int n) {
             QCOMPARE(run.browserItems->rowCount(), n);
@@ -464,7 +511,7 @@ Intake discoveredThings()
                                                {"title", name(i)}, {"description", QString()}});
             run.server().setReply("Integrations.DiscoverThings",
                                   written({{"thingDescriptors", descriptors}, {"thingError", "ThingErrorNoError"}}));
-            if (!run.fixture->connectAndFetch())
+            if (!run.connectAndFetch(QStringLiteral("Connecting and fetching the test home"), TestHomeIdleMs))
                 return false;
             auto *discovery = run.own(new ThingDiscovery());
             discovery->setEngine(run.fixture->engine);
@@ -472,10 +519,14 @@ Intake discoveredThings()
             run.model = discovery;
             return true;
         },
-        [](Run &run, int) {
+        [](Run &run, int n) {
             if (static_cast<ThingDiscovery *>(run.model)->discoverThings(classId) < 0)
+            {
+                QTest::qFail("The discovery was not sent", __FILE__, __LINE__);
                 return false;
-            return Run::waitFor(static_cast<ThingDiscovery *>(run.model), &ThingDiscovery::discoverThingsReply,
+            }
+            return Run::waitFor(QStringLiteral("Discovering %1 things").arg(n), TakingInIdleMs,
+                                static_cast<ThingDiscovery *>(run.model), &ThingDiscovery::discoverThingsReply,
                                 [&run]() { return run.seen == 1; });
         },
         [](Run &run, int n) {
@@ -510,9 +561,9 @@ Intake interfacesModel()
             run.model = model;
             return true;
         },
-        [](Run &run, int) {
+        [](Run &run, int n) {
             run.server().reply(run.held, run.reply);
-            return run.fetchEnded();
+            return run.fetchEnded(QStringLiteral("Taking in %1 classes").arg(n), TakingInIdleMs);
         },
         [](Run &run, int n) {
             const auto *model = static_cast<InterfacesModel *>(run.model);
@@ -531,7 +582,8 @@ Intake thingModel()
         [](Run &run, int n) {
             run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, n)};
             run.server().home().things = {thingMap("states", StateTypeKind, 0)};
-            return run.fixture->connectAndFetch();
+            return run.connectAndFetch(QStringLiteral("Connecting and fetching a class of %1 state types").arg(n),
+                                       ClassOfManyTypesIdleMs);
         },
         // Cheap next to the reply that brings the types: made ten times
         // over, so that a hundredth of them takes long enough to time.

@@ -2,18 +2,24 @@
 // form it posts, its attachments, headers and settings, the results, and
 // what it never sends or logs. And the image picker behind its chooser.
 
+#include "connection/transport/serverproxypolicy.h"
 #include "overlay/energy/imagepicker.h"
 #include "overlay/energy/sendmail.h"
 
+#include "socks5proxy.h"
+#include "testhostsfile.h"
 #include "testlogcapture.h"
 #include "testmailservice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +27,8 @@ namespace {
 
 const int networkTimeout = 10000;
 const QString credential = QStringLiteral("api:key-0123456789abcdef");
+// An e-mail service outside, as the test's hosts file and the proxy find it.
+const QString outsideService = QStringLiteral("mail.zintu.example");
 
 QString key(const char *name)
 {
@@ -64,6 +72,8 @@ private slots:
     void credentialIsNeverLogged();
     void withoutAServiceNothingIsSent_data();
     void withoutAServiceNothingIsSent();
+    void theServiceIsReachedAsTheEnvironmentsProxySays_data();
+    void theServiceIsReachedAsTheEnvironmentsProxySays();
 
     void pickerHandsBackTheChoice_data();
     void pickerHandsBackTheChoice();
@@ -79,6 +89,13 @@ void TestSendMail::initTestCase()
     QCoreApplication::setApplicationName(key("tst_sendmail"));
     QVERIFY(m_service.listen());
     QVERIFY(m_files.isValid());
+    // As the program starts: a request that chooses no proxy goes direct.
+    ServerProxyPolicy::makeDirectTheApplicationDefault();
+    QFile hosts(m_files.filePath(key("hosts")));
+    QVERIFY(hosts.open(QIODevice::WriteOnly));
+    hosts.write("127.0.0.1 " + outsideService.toLatin1() + "\n");
+    hosts.close();
+    TestHostsFile::use(hosts.fileName());
     QFile picture(m_files.filePath(key("car photo.png")));
     QVERIFY(picture.open(QIODevice::WriteOnly));
     picture.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(70000, 'x') + QByteArray("\r\n--end", 7));
@@ -291,6 +308,71 @@ void TestSendMail::withoutAServiceNothingIsSent()
 
     setSupportSettings({{key("endpointUrl"), m_service.endpointUrl()}, {key("credential"), credential}});
     QVERIFY(SendMail().configured());
+}
+
+// The e-mail service is outside, as a server on the internet is: the post
+// goes through the proxy that the environment names for https, never
+// around one that cannot be used, and direct where no proxy is named for
+// it (HTTP_PROXY in capitals is not read) or no_proxy names it.
+void TestSendMail::theServiceIsReachedAsTheEnvironmentsProxySays_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("proxyScheme");
+    QTest::addColumn<QString>("noProxy");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<int>("links");
+
+    QTest::newRow("https_proxy") << "https_proxy" << "socks5h" << "" << true << 1;
+    QTest::newRow("http_proxy for an encrypted link too") << "http_proxy" << "socks5h" << "" << true << 1;
+    QTest::newRow("all_proxy") << "all_proxy" << "socks5h" << "" << true << 1;
+    QTest::newRow("HTTP_PROXY in capitals is not read") << "HTTP_PROXY" << "socks5h" << "" << false << 1;
+    QTest::newRow("no_proxy names the service") << "https_proxy" << "socks5h" << "zintu.example" << false << 1;
+    QTest::newRow("a proxy that cannot be used") << "https_proxy" << "https" << "" << false << 0;
+}
+
+void TestSendMail::theServiceIsReachedAsTheEnvironmentsProxySays()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, proxyScheme);
+    QFETCH(QString, noProxy);
+    QFETCH(bool, throughProxy);
+    QFETCH(int, links);
+
+    // The service's stand-in takes each link and closes it: the post ends
+    // as soon as its link, direct or through the proxy, reached it.
+    QTcpServer service;
+    QVERIFY(service.listen(QHostAddress::LocalHost));
+    int linksTaken = 0;
+    connect(&service, &QTcpServer::newConnection, this, [&service, &linksTaken]() {
+        while (QTcpSocket *link = service.nextPendingConnection()) {
+            ++linksTaken;
+            link->close();
+            link->deleteLater();
+        }
+    });
+    Socks5Proxy proxy;
+    proxy.mapTo(outsideService, QHostAddress::LocalHost);
+    QVERIFY(proxy.listen());
+    setSupportSettings({{key("endpointUrl"), QStringLiteral("https://%1:%2/v3/zintu.example/messages")
+                                                     .arg(outsideService)
+                                                     .arg(service.serverPort())},
+                        {key("credential"), credential}});
+    qputenv(variable.toLatin1(), proxy.url(proxyScheme).toLatin1());
+    if (!noProxy.isEmpty())
+        qputenv("no_proxy", noProxy.toLatin1());
+    const auto unset = qScopeGuard([&variable]() {
+        qunsetenv(variable.toLatin1());
+        qunsetenv("no_proxy");
+    });
+
+    SendMail mail;
+    QSignalSpy result(&mail, &SendMail::result);
+    mail.sendMail(key("Anna"), key("anna@example.invalid"), key("Subject"), key("Text"));
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, networkTimeout);
+    QCOMPARE(result.at(0).at(0).toInt(), int(SendMail::ResultError));
+    QCOMPARE(linksTaken, links);
+    QCOMPARE(proxy.requests(), throughProxy ? QStringList{QStringLiteral("CONNECT %1:%2").arg(outsideService).arg(service.serverPort())}
+                                            : QStringList());
 }
 
 void TestSendMail::credentialIsNeverLogged()

@@ -6,15 +6,20 @@
 #include "connection/hosts/zintuhosts.h"
 
 #include "serverannouncer.h"
+#include "socks5proxy.h"
 #include "testcertificates.h"
 
 #include <QAbstractItemModelTester>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -119,6 +124,41 @@ struct SsdpPeer
     QUdpSocket socket;
     QHostAddress from;
     quint16 fromPort = 0;
+};
+
+// A SOCKS5 proxy that answers on a thread of its own: a socket bound
+// through it waits for its answer on the test's thread.
+class ProxyOnItsOwnThread
+{
+public:
+    ProxyOnItsOwnThread()
+    {
+        m_proxy->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ProxyOnItsOwnThread()
+    {
+        QMetaObject::invokeMethod(m_proxy, [proxy = m_proxy]() { delete proxy; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listen()
+    {
+        bool listening = false;
+        QMetaObject::invokeMethod(m_proxy, [this, &listening]() { listening = m_proxy->listen(); },
+                                  Qt::BlockingQueuedConnection);
+        return listening;
+    }
+    QNetworkProxy proxy() const
+    {
+        return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_proxy->port());
+    }
+    QStringList requests() const { return m_proxy->requests(); }
+
+private:
+    QThread m_thread;
+    Socks5Proxy *m_proxy = new Socks5Proxy;
 };
 
 QByteArray answer(const QUrl &location)
@@ -524,6 +564,59 @@ private slots:
         }
         QCOMPARE(host->connections()->get(0)->url(), QUrl("zintu://127.0.0.1:2222"));
         QCOMPARE(host->connections()->get(1)->url(), QUrl("ws://127.0.0.1:4444"));
+        discovery.stopDiscovery();
+    }
+
+    // Qt's default takes the system's proxy for every socket that names
+    // none, a UDP socket's bind included, which a SOCKS proxy would make a
+    // blocking round trip. The search is for the home network: it binds
+    // without asking the proxy, and still finds the server.
+    void theSearchBindsWithoutTheApplicationsProxy()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        ServerAnnouncer announcer(uuid, QStringLiteral("Cellar"), QStringLiteral("1.14.2"),
+                                  {QUrl("zintu://127.0.0.1:2222")});
+        QVERIFY(announcer.listen(loopback, 0));
+        QSignalSpy answered(&announcer, &ServerAnnouncer::searchAnswered);
+        ProxyOnItsOwnThread proxy;
+        QVERIFY(proxy.listen());
+        // As http_proxy=socks5://… makes it.
+        QNetworkProxy::setApplicationProxy(proxy.proxy());
+        const auto systemDefault = qScopeGuard([]() { QNetworkProxyFactory::setUseSystemConfiguration(true); });
+
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, QHostAddress(QStringLiteral("239.255.255.250")),
+                                announcer.ssdpPort());
+        const QStringList requests = proxy.requests();
+        QVERIFY2(requests.isEmpty(), qPrintable(QStringLiteral("the proxy was asked %1 times, first: %2")
+                                                        .arg(requests.size())
+                                                        .arg(requests.value(0))));
+        QVERIFY(discovery.available());
+        discovery.discover();
+        QVERIFY(answered.wait(TestBounds::pageSettles()));
+        QTRY_COMPARE(hosts.rowCount(), 1);
+        QCOMPARE(hosts.get(0)->uuid(), uuid);
+        QCOMPARE(proxy.requests(), QStringList());
+        discovery.stopDiscovery();
+    }
+
+    // The search leaves from its usual port where that is free, and from
+    // one the system picks where it is not.
+    void aTakenPortLeavesThePortToTheSystem()
+    {
+        const quint16 usualPort = 49125;
+        QUdpSocket taken;
+        taken.bind(loopback, usualPort, QUdpSocket::DontShareAddress);
+        QUdpSocket probe;
+        QVERIFY2(!probe.bind(loopback, usualPort, QUdpSocket::DontShareAddress), "the usual port is free");
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        QVERIFY(discovery.available());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+        QVERIFY(peer.fromPort != usualPort);
+        QVERIFY(peer.fromPort != 0);
         discovery.stopDiscovery();
     }
 

@@ -71,6 +71,14 @@ private slots:
                 << "ws://home.zintu.example:80"
                 << QStringList{"http_proxy=http://plain.example:1", "https_proxy=http://secure.example:2"}
                 << Route::ThroughProxy << "http://plain.example:1";
+        QTest::newRow("a web service over https prefers https_proxy")
+                << "https://mail.zintu.example/v3/messages"
+                << QStringList{"http_proxy=http://plain.example:1", "https_proxy=http://secure.example:2"}
+                << Route::ThroughProxy << "http://secure.example:2";
+        QTest::newRow("a web service over http uses http_proxy")
+                << "http://mail.zintu.example/v3/messages"
+                << QStringList{"http_proxy=http://plain.example:1", "https_proxy=http://secure.example:2"}
+                << Route::ThroughProxy << "http://plain.example:1";
         QTest::newRow("HTTP_PROXY in capitals is not read")
                 << "ws://home.zintu.example:80" << QStringList{"HTTP_PROXY=http://plain.example:1"}
                 << Route::Direct << "";
