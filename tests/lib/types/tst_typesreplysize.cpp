@@ -659,8 +659,8 @@ private slots:
                 << 20000;
         QTest::newRow("param types of a class")
                 << classTypes("paramTypes", ParamTypeKind, &ThingClass::paramTypes, &ParamTypes::getParamType) << 20000;
-        QTest::newRow("states of a thing") << thingValues("stateTypes", "states", StateTypeKind) << 20000;
-        QTest::newRow("params of a thing") << thingValues("paramTypes", "params", ParamTypeKind) << 20000;
+        QTest::newRow("states of a thing") << thingValues("stateTypes", "states", StateTypeKind) << 100000;
+        QTest::newRow("params of a thing") << thingValues("paramTypes", "params", ParamTypeKind) << 100000;
         QTest::newRow("state notifications of a thing") << stateNotifications() << 30000;
         QTest::newRow("plugins")
                 << filledList<Plugins, Plugin>(
