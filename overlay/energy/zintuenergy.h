@@ -65,8 +65,12 @@ public:
     // a sixth of it.
     static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 50000};
     static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 5000};
-    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 50000};
-    static constexpr BuildBudget ChargerBudget{"chargers", 50000};
+    // A charger's configuration and a schedule entry cost the interface some
+    // 20 us each to take in (their moments are local times too): 20 000 of
+    // them, a car park's chargers and a year of their schedules, take under
+    // half a second.
+    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 20000};
+    static constexpr BuildBudget ChargerBudget{"chargers", 20000};
 
     // Sent by the server as the key name under "energyError". A fixed
     // underlying type, because a missing or unknown name is passed on as -1.

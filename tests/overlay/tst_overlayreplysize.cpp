@@ -313,7 +313,7 @@ void TestOverlayReplySize::eachEntryCostsAboutTheSameAtAnySize_data()
     QTest::addColumn<Taken>("taken");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("charging configurations") << Taken::ChargingConfigurations << 30000;
+    QTest::newRow("charging configurations") << Taken::ChargingConfigurations << int(ZintuEnergy::ChargerBudget.most);
     QTest::newRow("charging states") << Taken::ChargingStates << 20000;
     QTest::newRow("spot-market score entries") << Taken::ScoreEntries << int(ZintuEnergy::ScoreEntryBudget.most);
     QTest::newRow("score entries, all but one ended")
