@@ -35,6 +35,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -121,9 +122,10 @@ struct ListServer
 };
 
 // --serve: prints the server's address and uuid, then serves the list of
-// each row number read from standard input to the next request for it,
-// once every session but the shared one has gone (their requests still on
-// the way would take the answer), and says so with the row number.
+// each row number read from standard input to the next request for it, and
+// says so with the list's name. A list the first fetch asks for goes to a
+// session that connects after that: a request of a session before it, still
+// on its way, takes the usual answer.
 int serve()
 {
     ListServer served;
@@ -134,18 +136,19 @@ int serve()
     QTextStream out(stdout);
     out << server.url(QStringLiteral("zintu")).toString() << ' ' << server.serverUuid().toString() << Qt::endl;
 
-    QList<int> asked;
-    const auto serveAsked = [&]() {
-        while (!asked.isEmpty() && server.connectionCount() <= 1) {
-            const FullList &list = served.lists.at(asked.takeFirst());
-            if (list.prepare)
-                list.prepare(served.demo);
-            server.setReply(list.method, server.requestCount(list.method) + 1,
-                            TestServerReply::successWithParamsText(list.params()));
-            out << "serving " << list.name << Qt::endl;
-        }
+    struct Armed
+    {
+        QString method;
+        int firstConnection = 0;
+        QByteArray params;
     };
-    QObject::connect(&server, &TestServer::clientDisconnected, &server, serveAsked, Qt::QueuedConnection);
+    std::optional<Armed> armed;
+    QObject::connect(&server, &TestServer::requestReceived, &server, [&](const TestServerRequest &request) {
+        if (!armed || request.method != armed->method || request.connectionId < armed->firstConnection)
+            return;
+        server.setReply(request.method, request.call, TestServerReply::successWithParamsText(armed->params));
+        armed.reset();
+    });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &server, [&]() {
         char line[32] = {};
@@ -154,11 +157,11 @@ int serve()
             QCoreApplication::quit();
             return;
         }
-        for (const QByteArray &row : QByteArray(line, int(read)).split('\n')) {
-            if (!row.trimmed().isEmpty())
-                asked.append(row.trimmed().toInt());
-        }
-        serveAsked();
+        const FullList &list = served.lists.at(QByteArray(line, int(read)).trimmed().toInt());
+        if (list.prepare)
+            list.prepare(served.demo);
+        armed = Armed{list.method, list.fetchedBySession ? server.lastConnectionId() + 1 : 0, list.params()};
+        out << "serving " << list.name << Qt::endl;
     });
     return QCoreApplication::exec();
 }
