@@ -240,33 +240,35 @@ void measure(const QStringList &scenario)
     QObject owner;
     std::function<bool()> done = fetched;
     const bool ofTheTable = kind == QLatin1String("list") || kind == QLatin1String("bare");
+    bool askedInTheFirstFetch = false;
+    qsizetype rowsListed = 0;
     // The client's copy of the table, for the lists' managers; its server
     // serves nothing.
     TestServer unserved;
     std::unique_ptr<FullListsServed> fullTable;
+    // How a list of either table is opened, and the rows it then holds.
+    std::function<std::function<QAbstractItemModel *()>(Engine *, QObject *)> openList;
     if (kind == QLatin1String("full")) {
         fullTable = std::make_unique<FullListsServed>(unserved);
         const FullList list = fullList(*fullTable, scenario.value(1));
-        const qsizetype rows = list.rowsOf(list.length());
-        if (list.fetchedBySession) {
-            listed = list.open(&engine, &owner);
-        } else {
-            client->connectToHost(host);
-            if (!QTest::qWaitFor(fetched, 600000))
-                qFatal("The first fetch did not end");
-        }
-        done = [&listed, rows]() { return listed() && listed()->rowCount() >= rows; };
+        openList = list.open;
+        askedInTheFirstFetch = list.fetchedBySession;
+        rowsListed = list.rowsOf(list.length());
     } else if (ofTheTable) {
         const FilledList list = filledList(scenario.value(1));
-        const qsizetype count = listedCount(scenario);
-        if (list.inFirstFetch) {
-            listed = list.open(&engine, &owner);
+        openList = list.open;
+        askedInTheFirstFetch = list.inFirstFetch;
+        rowsListed = listedCount(scenario);
+    }
+    if (openList) {
+        if (askedInTheFirstFetch) {
+            listed = openList(&engine, &owner);
         } else {
             client->connectToHost(host);
             if (!QTest::qWaitFor(fetched, 600000))
                 qFatal("The first fetch did not end");
         }
-        done = [&listed, count]() { return listed() && listed()->rowCount() >= count; };
+        done = [&listed, rowsListed]() { return listed() && listed()->rowCount() >= rowsListed; };
     }
 
     const double before = ResidentSize::megabytes("VmRSS:");
@@ -311,10 +313,8 @@ void measure(const QStringList &scenario)
     });
     ticks.start(tickMs);
     sinceTick.start();
-    if (fullTable && client->connected())
-        listed = fullList(*fullTable, scenario.value(1)).open(&engine, &owner);
-    else if (ofTheTable && client->connected())
-        listed = filledList(scenario.value(1)).open(&engine, &owner);
+    if (openList && client->connected())
+        listed = openList(&engine, &owner);
     else
         client->connectToHost(host);
     fetching.exec();
