@@ -24,6 +24,11 @@
 //                                            many as the value limit lets
 //                                            through; each list in turn when
 //                                            run without arguments
+//     bench_replybudget full NAME            the list of that name (see
+//                                            FullLists) at its budget, of
+//                                            full entries as a server sends
+//                                            them; each list in turn when
+//                                            NAME is "all"
 //     bench_replybudget bare METHOD N        N empty objects ({},{},...) in
 //                                            the list that the method's
 //                                            reply fills: three bytes an
@@ -63,6 +68,7 @@
 
 #include "fetchbaseline.h"
 #include "filledlists.h"
+#include "fulllists.h"
 #include "generatedhome.h"
 #include "residentsize.h"
 #include "testserver.h"
@@ -76,7 +82,9 @@
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 
+#include <ctime>
 #include <functional>
+#include <memory>
 
 #include <malloc.h>
 
@@ -124,10 +132,39 @@ qsizetype listedCount(const QStringList &scenario)
 
 // --- The server, in a process of its own
 
+// The demo home, which answers every request the managers send, and the
+// table of the lists at their budgets.
+struct FullListsServed
+{
+    explicit FullListsServed(TestServer &server)
+        : demo(server)
+    {
+        // The backups come with protocol 9.0, the report profiles with 0.2.
+        server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
+        demo.chargingSessions().setVersion(QStringLiteral("0.2"));
+        lists = FullLists::all(demo, server);
+    }
+
+    DemoHome demo;
+    QList<FullList> lists;
+};
+
+FullList fullList(const FullListsServed &served, const QString &name)
+{
+    for (const FullList &list : served.lists) {
+        if (QLatin1String(list.name) == name)
+            return list;
+    }
+    qFatal("No list is named %s", qPrintable(name));
+}
+
 int serve(const QStringList &scenario)
 {
     TestServer server;
     server.setPieceDelay(0);
+    std::unique_ptr<FullListsServed> served;
+    if (scenario.value(0) == QLatin1String("full"))
+        served = std::make_unique<FullListsServed>(server);
     if (!server.listen())
         return 1;
     const QString kind = scenario.value(0);
@@ -155,6 +192,11 @@ int serve(const QStringList &scenario)
                 ? BareLists::params(list.key, BareLists::empties(listed), list.otherParams)
                 : list.params(listed);
         server.setReply(list.method, TestServerReply::successWithParamsText(params));
+    } else if (kind == QLatin1String("full")) {
+        const FullList list = fullList(*served, scenario.value(1));
+        if (list.prepare)
+            list.prepare(served->demo);
+        server.setReply(list.method, TestServerReply::successWithParamsText(list.params()));
     } else if (kind == QLatin1String("home")) {
         const GeneratedHome home(scenario.value(2).toInt(), int(count));
         server.home().thingClasses = home.thingClasses;
@@ -198,17 +240,35 @@ void measure(const QStringList &scenario)
     QObject owner;
     std::function<bool()> done = fetched;
     const bool ofTheTable = kind == QLatin1String("list") || kind == QLatin1String("bare");
-    if (ofTheTable) {
+    bool askedInTheFirstFetch = false;
+    qsizetype rowsListed = 0;
+    // The client's copy of the table, for the lists' managers; its server
+    // serves nothing.
+    TestServer unserved;
+    std::unique_ptr<FullListsServed> fullTable;
+    // How a list of either table is opened, and the rows it then holds.
+    std::function<std::function<QAbstractItemModel *()>(Engine *, QObject *)> openList;
+    if (kind == QLatin1String("full")) {
+        fullTable = std::make_unique<FullListsServed>(unserved);
+        const FullList list = fullList(*fullTable, scenario.value(1));
+        openList = list.open;
+        askedInTheFirstFetch = list.fetchedBySession;
+        rowsListed = list.rowsOf(list.length());
+    } else if (ofTheTable) {
         const FilledList list = filledList(scenario.value(1));
-        const qsizetype count = listedCount(scenario);
-        if (list.inFirstFetch) {
-            listed = list.open(&engine, &owner);
+        openList = list.open;
+        askedInTheFirstFetch = list.inFirstFetch;
+        rowsListed = listedCount(scenario);
+    }
+    if (openList) {
+        if (askedInTheFirstFetch) {
+            listed = openList(&engine, &owner);
         } else {
             client->connectToHost(host);
             if (!QTest::qWaitFor(fetched, 600000))
                 qFatal("The first fetch did not end");
         }
-        done = [&listed, count]() { return listed() && listed()->rowCount() >= count; };
+        done = [&listed, rowsListed]() { return listed() && listed()->rowCount() >= rowsListed; };
     }
 
     const double before = ResidentSize::megabytes("VmRSS:");
@@ -236,17 +296,31 @@ void measure(const QStringList &scenario)
     ticks.setTimerType(Qt::PreciseTimer);
     QElapsedTimer sinceTick;
     qint64 longestGapMs = 0;
-    QObject::connect(&ticks, &QTimer::timeout, &fetching,
-                     [&]() { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+    // The same gap in processor time of this thread, which other processes'
+    // load does not stretch.
+    const auto threadNanoseconds = []() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return qint64(spent.tv_sec) * 1000000000 + spent.tv_nsec;
+    };
+    qint64 lastTickProcessor = threadNanoseconds();
+    qint64 longestProcessorNs = 0;
+    QObject::connect(&ticks, &QTimer::timeout, &fetching, [&]() {
+        longestGapMs = std::max(longestGapMs, sinceTick.restart());
+        const qint64 processor = threadNanoseconds();
+        longestProcessorNs = std::max(longestProcessorNs, processor - lastTickProcessor);
+        lastTickProcessor = processor;
+    });
     ticks.start(tickMs);
     sinceTick.start();
-    if (ofTheTable && client->connected())
-        listed = filledList(scenario.value(1)).open(&engine, &owner);
+    if (openList && client->connected())
+        listed = openList(&engine, &owner);
     else
         client->connectToHost(host);
     fetching.exec();
     const qint64 ms = clock.elapsed();
     longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+    longestProcessorNs = std::max(longestProcessorNs, threadNanoseconds() - lastTickProcessor);
     ticks.stop();
     const qsizetype rows = listed() ? listed()->rowCount() : 0;
     if (refused)
@@ -260,7 +334,7 @@ void measure(const QStringList &scenario)
     QThreadPool::globalInstance()->waitForDone();
     const double peak = ResidentSize::megabytes("VmHWM:");
     QTextStream(stdout) << QStringLiteral("%1  %2 rows  %3  peak +%4 MB (%5x before)  held +%6 MB  "
-                                          "event loop held %7 ticks  %8 ms\n")
+                                          "event loop held %7 ticks (%9 ms of processor time)  %8 ms\n")
                                    .arg(scenario.join(QLatin1Char(' ')), -44)
                                    .arg(rows, 7)
                                    .arg(refused ? QStringLiteral("refused") : QStringLiteral("fetched"), -7)
@@ -268,7 +342,8 @@ void measure(const QStringList &scenario)
                                    .arg(peak / before, 4, 'f', 1)
                                    .arg(ResidentSize::megabytes("VmRSS:") - before, 6, 'f', 0)
                                    .arg(double(longestGapMs) / tickMs, 5, 'f', 1)
-                                   .arg(ms, 6);
+                                   .arg(ms, 6)
+                                   .arg(longestProcessorNs / 1000000, 5);
     serverProcess.kill();
     serverProcess.waitForFinished();
 }
@@ -419,6 +494,17 @@ int main(int argc, char *argv[])
         return serve(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("costs")) {
         printCosts();
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("full") && arguments.value(1) == QLatin1String("all")) {
+        TestServer unserved;
+        const FullListsServed table(unserved);
+        for (const FullList &list : table.lists) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(app.applicationFilePath(), {QStringLiteral("full"), QString::fromLatin1(list.name)});
+            run.waitForFinished(-1);
+        }
         return 0;
     }
     if (!arguments.isEmpty()) {

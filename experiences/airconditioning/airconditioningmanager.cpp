@@ -7,6 +7,7 @@
 
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
+#include "core/slicedintake.h"
 #include "core/wireenum.h"
 #include "engine/engine.h"
 
@@ -31,7 +32,8 @@ QVariantList uuidList(const QList<QUuid> &uuids)
 AirConditioningManager::AirConditioningManager(QObject *parent)
     : QObject(parent),
       m_binding(this, dcAirConditioningExperience(), {experienceName}, "notificationReceived"),
-      m_zoneInfos(new ZoneInfos(this))
+      m_zoneInfos(new ZoneInfos(this)),
+      m_zonesIntake(new SlicedIntake(this))
 {
     // The interface passes a mode to setZoneSetpointOverride().
     qRegisterMetaType<ZoneInfo::SetpointOverrideMode>();
@@ -50,9 +52,14 @@ void AirConditioningManager::setEngine(Engine *engine)
         return;
     if (JsonRpcClient *previous = client())
         disconnect(previous, nullptr, this, nullptr);
-    // What was unconfirmed on the previous server says nothing about this one.
+    // What was unconfirmed on the previous server says nothing about this one,
+    // and the rest of its zones are not taken in.
     m_unconfirmedThings.clear();
-    m_binding.setEngine(engine, [this]() { m_unconfirmedThings.clear(); });
+    m_zonesIntake->abandon();
+    m_binding.setEngine(engine, [this]() {
+        m_unconfirmedThings.clear();
+        m_zonesIntake->abandon();
+    });
     emit engineChanged();
     emit valvesSupportedChanged();
     if (!engine)
@@ -228,6 +235,13 @@ ZoneInfo *AirConditioningManager::unpack(const QVariantMap &zoneMap, ZoneInfo *z
 
 void AirConditioningManager::notificationReceived(const QVariantMap &data)
 {
+    // The server sent it after the list being taken in: it applies to the
+    // whole list.
+    m_zonesIntake->afterIntake([this, data]() { applyNotification(data); });
+}
+
+void AirConditioningManager::applyNotification(const QVariantMap &data)
+{
     const QString notification = data.value(QStringLiteral("notification")).toString();
     const QVariantMap params = data.value(QStringLiteral("params")).toMap();
 
@@ -278,8 +292,8 @@ void AirConditioningManager::getZonesResponse(int commandId, const QVariantMap &
         qCWarning(dcAirConditioningExperience()) << "The server did not list its zones";
         return;
     }
-    for (const QVariant &zone : zones)
-        addOrUpdateZone(zone.toMap());
+    m_zonesIntake->start(
+            zones, [this](qsizetype, const QVariant &zone) { addOrUpdateZone(zone.toMap()); }, nullptr, nullptr);
 }
 
 void AirConditioningManager::setZoneNameResponse(int commandId, const QVariantMap &params)

@@ -15,6 +15,7 @@
 
 class Engine;
 class JsonRpcClient;
+class SlicedIntake;
 class TemperatureWeekSchedule;
 class ZoneInfos;
 
@@ -29,6 +30,9 @@ class ZoneInfos;
 // cannot be right); its reply signal carries that id. A request lost with
 // the link ends in its reply signal with the error -1. Zones change only
 // with the server's notifications, never because of a reply.
+//
+// A long list of zones is taken in a slice per turn of the event loop (see
+// SlicedIntake): a zone with its week schedule is a few dozen objects.
 class AirConditioningManager : public QObject
 {
     Q_OBJECT
@@ -41,8 +45,12 @@ class AirConditioningManager : public QObject
 
 public:
     // What one reply may make this program build (see BuildBudget), far
-    // above the rooms of any home.
-    static constexpr BuildBudget ZoneBudget{"air-conditioning zones", 50000};
+    // above the rooms of any home (a zone is a room, or rooms under one
+    // schedule: a large house has dozens, a hotel some hundreds). A zone with
+    // its week schedule is a few dozen objects, some 25 KB with its share of
+    // the reply: 5 000 of them take about 130 MB, more would pass the memory
+    // that a list may take.
+    static constexpr BuildBudget ZoneBudget{"air-conditioning zones", 5000};
 
     // The server sends the key name under "error". A fixed underlying type,
     // because a missing or unknown name, and a request lost with the link,
@@ -120,6 +128,7 @@ signals:
 
 private:
     Q_INVOKABLE void notificationReceived(const QVariantMap &data);
+    void applyNotification(const QVariantMap &data);
     void addZoneResponse(int commandId, const QVariantMap &params);
     void removeZoneResponse(int commandId, const QVariantMap &params);
     void getZonesResponse(int commandId, const QVariantMap &params);
@@ -142,6 +151,7 @@ private:
 
     EngineBinding m_binding;
     ZoneInfos *m_zoneInfos = nullptr;
+    SlicedIntake *m_zonesIntake = nullptr;
     UnconfirmedZoneThings m_unconfirmedThings;
 };
 

@@ -57,8 +57,10 @@ class SystemController : public QObject
 
 public:
     // What one reply may make this program build (see BuildBudget): a
-    // distribution offers some tens of thousands of packages.
-    static constexpr BuildBudget PackageBudget{"packages", 100000};
+    // distribution offers some tens of thousands of packages (Debian about
+    // 64 000 for one architecture). A package with its share of the reply
+    // takes some 3 KB: 100 000 of them passed the memory that a list may take.
+    static constexpr BuildBudget PackageBudget{"packages", 70000};
     static constexpr BuildBudget RepositoryBudget{"repositories", 1000};
 
     // On the wire as the key name in "updateManagementType"; -1 for a name

@@ -2,6 +2,7 @@
 
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
+#include "core/slicedintake.h"
 #include "core/wireenum.h"
 #include "engine/engine.h"
 #include "network/networkdevicereader.h"
@@ -14,6 +15,10 @@
 #include "network/wirelessnetworkdevices.h"
 
 #include <QDebug>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,39 +37,64 @@ QString interfaceOf(const QVariantMap &deviceMap)
     return deviceMap.value(QStringLiteral("interface")).toString();
 }
 
+} // namespace
+
 // Reads devices of one kind, an interface being listed once: a listed
 // device takes the map's fields in its row, the others are made here (one
-// for each interface, a later map read into it again) and returned for the
-// caller to list at once.
-template<typename Device, typename Listed, typename Make, typename Read>
-QList<Device *> readDevices(const QVariantList &deviceMaps, Listed listed, Make make, Read read)
+// for each interface, a later map read into it again) and handed over for
+// the caller to list at once, a slice of a long reply at a time.
+template<typename Device>
+class DeviceReading
 {
-    QList<Device *> made;
-    QHash<QString, Device *> madeByInterface;
-    for (const QVariant &entry : deviceMaps) {
-        const QVariantMap deviceMap = entry.toMap();
+public:
+    using Listed = std::function<Device *(const QString &interface)>;
+    using Make = std::function<Device *(const QVariantMap &deviceMap)>;
+    using Read = std::function<void(Device *device, const QVariantMap &deviceMap)>;
+
+    DeviceReading(Listed listed, Make make, Read read)
+        : m_listed(std::move(listed)),
+          m_make(std::move(make)),
+          m_read(std::move(read))
+    {
+    }
+
+    void read(const QVariantMap &deviceMap)
+    {
         const QString interface = interfaceOf(deviceMap);
-        Device *device = listed(interface);
+        Device *device = m_listed(interface);
         if (!device) {
-            Device *&same = madeByInterface[interface];
+            Device *&same = m_madeByInterface[interface];
             if (!same) {
-                same = make(deviceMap);
-                made.append(same);
+                same = m_make(deviceMap);
+                m_made.append(same);
             }
             device = same;
         }
-        read(device, deviceMap);
+        m_read(device, deviceMap);
     }
-    return made;
-}
 
-} // namespace
+    // The devices made since the last call; once they are listed, a map of
+    // the same interface finds them there.
+    QList<Device *> takeMade()
+    {
+        m_madeByInterface.clear();
+        return std::exchange(m_made, {});
+    }
+
+private:
+    Listed m_listed;
+    Make m_make;
+    Read m_read;
+    QList<Device *> m_made;
+    QHash<QString, Device *> m_madeByInterface;
+};
 
 NetworkManager::NetworkManager(QObject *parent)
     : QObject(parent),
       m_binding(this, dcNetworkManagement(), {QStringLiteral("NetworkManager")}, "notificationReceived"),
       m_wiredNetworkDevices(new WiredNetworkDevices(this)),
-      m_wirelessNetworkDevices(new WirelessNetworkDevices(this))
+      m_wirelessNetworkDevices(new WirelessNetworkDevices(this)),
+      m_devicesIntake(new SlicedIntake(this))
 {
 }
 
@@ -265,8 +295,28 @@ void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params
     // A failed request lists no devices: the known ones stay.
     if (!m_binding.admits(NetworkDeviceBudget, wired.size() + wireless.size()) || m_binding.replyFailed())
         return;
-    addOrUpdateWired(wired);
-    addOrUpdateWireless(wireless, true);
+    takeInDevices(wired, wireless);
+}
+
+void NetworkManager::takeInDevices(const QVariantList &wired, const QVariantList &wireless)
+{
+    const auto wiredRead = std::make_shared<DeviceReading<WiredNetworkDevice>>(wiredReading());
+    const auto wirelessRead = std::make_shared<DeviceReading<WirelessNetworkDevice>>(wirelessReading(true));
+    const qsizetype wiredCount = wired.size();
+    m_devicesIntake->start(
+            wired + wireless,
+            [wiredCount, wiredRead, wirelessRead](qsizetype index, const QVariant &device) {
+                if (index < wiredCount)
+                    wiredRead->read(device.toMap());
+                else
+                    wirelessRead->read(device.toMap());
+            },
+            [this, wiredRead, wirelessRead]() {
+                m_wiredNetworkDevices->addWiredNetworkDevices(wiredRead->takeMade());
+                const QList<WirelessNetworkDevice *> made = wirelessRead->takeMade();
+                m_wirelessNetworkDevices->addNetworkDevices({made.cbegin(), made.cend()});
+            },
+            nullptr);
 }
 
 void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &params)
@@ -353,19 +403,26 @@ void NetworkManager::createWiredSharedConnectionResponse(int commandId, const QV
 
 void NetworkManager::notificationReceived(const QVariantMap &message)
 {
+    // The server sent it after the devices being taken in: it applies to
+    // the whole list.
+    m_devicesIntake->afterIntake([this, message]() { applyNotification(message); });
+}
+
+void NetworkManager::applyNotification(const QVariantMap &message)
+{
     qCDebug(dcNetworkManagement()).noquote() << "Network management Notification:" << loggableJson(message);
     const QString name = message.value(QStringLiteral("notification")).toString();
     const QVariantMap params = message.value(QStringLiteral("params")).toMap();
     const QString interface = params.value(QStringLiteral("interface")).toString();
 
     if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceAdded")) {
-        addOrUpdateWireless({params.value(QStringLiteral("wirelessNetworkDevice"))}, false);
+        addOrUpdateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap());
     } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceRemoved")) {
         m_wirelessNetworkDevices->removeNetworkDevice(interface);
     } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceChanged")) {
         updateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap());
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceAdded")) {
-        addOrUpdateWired({params.value(QStringLiteral("wiredNetworkDevice"))});
+        addOrUpdateWired(params.value(QStringLiteral("wiredNetworkDevice")).toMap());
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceRemoved")) {
         m_wiredNetworkDevices->removeNetworkDevice(interface);
     } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceChanged")) {
@@ -388,6 +445,7 @@ void NetworkManager::leaveEngine()
 
 void NetworkManager::clearDevices()
 {
+    m_devicesIntake->abandon();
     m_wiredNetworkDevices->clear();
     m_wirelessNetworkDevices->clear();
 }
@@ -419,28 +477,38 @@ void NetworkManager::readStatus(const QVariantMap &status)
     }
 }
 
-void NetworkManager::addOrUpdateWired(const QVariantList &deviceMaps)
+DeviceReading<WiredNetworkDevice> NetworkManager::wiredReading()
 {
-    m_wiredNetworkDevices->addWiredNetworkDevices(readDevices<WiredNetworkDevice>(
-            deviceMaps,
-            [this](const QString &interface) { return m_wiredNetworkDevices->getWiredNetworkDevice(interface); },
+    return {[this](const QString &interface) { return m_wiredNetworkDevices->getWiredNetworkDevice(interface); },
             [this](const QVariantMap &deviceMap) { return NetworkDeviceReader::createWired(deviceMap, this); },
-            &NetworkDeviceReader::readWired));
+            &NetworkDeviceReader::readWired};
 }
 
-void NetworkManager::addOrUpdateWireless(const QVariantList &deviceMaps, bool fromDevicesReply)
+DeviceReading<WirelessNetworkDevice> NetworkManager::wirelessReading(bool fromDevicesReply)
 {
     const auto fields = fromDevicesReply ? NetworkDeviceReader::WirelessFields::DevicesReply
                                          : NetworkDeviceReader::WirelessFields::Added;
     const bool withCapabilities = fromDevicesReply && m_binding.engine()
             && m_binding.engine()->jsonRpcClient()->ensureServerVersion(QStringLiteral("8.2"));
-    const QList<WirelessNetworkDevice *> made = readDevices<WirelessNetworkDevice>(
-            deviceMaps,
-            [this](const QString &interface) { return m_wirelessNetworkDevices->getWirelessNetworkDevice(interface); },
+    return {[this](const QString &interface) { return m_wirelessNetworkDevices->getWirelessNetworkDevice(interface); },
             [this](const QVariantMap &deviceMap) { return NetworkDeviceReader::createWireless(deviceMap, this); },
             [fields, withCapabilities](WirelessNetworkDevice *device, const QVariantMap &deviceMap) {
                 NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
-            });
+            }};
+}
+
+void NetworkManager::addOrUpdateWired(const QVariantMap &deviceMap)
+{
+    DeviceReading<WiredNetworkDevice> reading = wiredReading();
+    reading.read(deviceMap);
+    m_wiredNetworkDevices->addWiredNetworkDevices(reading.takeMade());
+}
+
+void NetworkManager::addOrUpdateWireless(const QVariantMap &deviceMap)
+{
+    DeviceReading<WirelessNetworkDevice> reading = wirelessReading(false);
+    reading.read(deviceMap);
+    const QList<WirelessNetworkDevice *> made = reading.takeMade();
     m_wirelessNetworkDevices->addNetworkDevices({made.cbegin(), made.cend()});
 }
 

@@ -11,8 +11,13 @@
 #include <QVariantMap>
 
 class Engine;
+class SlicedIntake;
+class WiredNetworkDevice;
 class WiredNetworkDevices;
+class WirelessNetworkDevice;
 class WirelessNetworkDevices;
+template<typename Device>
+class DeviceReading;
 
 // The client of the server's "NetworkManager" namespace: whether the
 // server's network manager is available, its overall state and its
@@ -139,8 +144,16 @@ private:
     void readStatus(const QVariantMap &status);
     // A device listed already is updated: an interface is listed once. The
     // new ones are listed together.
-    void addOrUpdateWired(const QVariantList &deviceMaps);
-    void addOrUpdateWireless(const QVariantList &deviceMaps, bool fromDevicesReply);
+    // A long list of devices is taken in a slice per turn of the event loop
+    // (see SlicedIntake): a Wi-Fi device is a list of networks of its own.
+    void takeInDevices(const QVariantList &wired, const QVariantList &wireless);
+    DeviceReading<WiredNetworkDevice> wiredReading();
+    DeviceReading<WirelessNetworkDevice> wirelessReading(bool fromDevicesReply);
+    // A device added by a notification, or read into the listed one of its
+    // interface.
+    void addOrUpdateWired(const QVariantMap &deviceMap);
+    void addOrUpdateWireless(const QVariantMap &deviceMap);
+    void applyNotification(const QVariantMap &message);
     void updateWired(const QVariantMap &deviceMap);
     void updateWireless(const QVariantMap &deviceMap);
 
@@ -153,6 +166,7 @@ private:
     bool m_wirelessNetworkingEnabled = false;
     WiredNetworkDevices *m_wiredNetworkDevices;
     WirelessNetworkDevices *m_wirelessNetworkDevices;
+    SlicedIntake *m_devicesIntake;
     // The requests of the latest fetch; replies to earlier ones are dropped.
     int m_statusRequest = -1;
     int m_devicesRequest = -1;

@@ -2,6 +2,7 @@
 
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
+#include "core/slicedintake.h"
 #include "core/wireenum.h"
 #include "engine/engine.h"
 
@@ -9,6 +10,8 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -60,7 +63,8 @@ ChargingSessions::ChargingSessions(QObject *parent)
     : QObject(parent),
       m_binding(this, defaultCategory(), {experienceName}, "notificationReceived"),
       m_configuration(new ChargingSessionsConfiguration(this)),
-      m_reportProfiles(new ReportProfiles(this))
+      m_reportProfiles(new ReportProfiles(this)),
+      m_profilesIntake(new SlicedIntake(this))
 {
 }
 
@@ -97,6 +101,7 @@ void ChargingSessions::setEngine(Engine *engine)
 
 void ChargingSessions::forgetServer()
 {
+    m_profilesIntake->abandon();
     m_experienceBound = false;
     m_fetchingConfiguration = false;
     m_fetchingReportProfiles = false;
@@ -454,8 +459,10 @@ int ChargingSessions::sendProfileIdRequest(const QString &method, const QUuid &r
 void ChargingSessions::setProfilesLoaded(bool profilesLoaded)
 {
     m_profilesLoaded = profilesLoaded;
-    if (!profilesLoaded)
+    if (!profilesLoaded) {
+        m_profilesIntake->abandon();
         m_reportProfiles->clear();
+    }
 }
 
 ChargingSessions::ChargingSessionsError ChargingSessions::errorFromData(int commandId, const QVariantMap &data)
@@ -502,7 +509,8 @@ void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMa
         error = ChargingSessionsError(-1);
     } else if (m_binding.reply().succeeded() && data.contains(key("reportProfiles"))) {
         m_profilesLoaded = true;
-        m_reportProfiles->setProfiles(profiles);
+        takeInProfiles(commandId, profiles);
+        return;
     } else {
         setProfilesLoaded(false);
         error = ChargingSessionsErrorInternalError;
@@ -512,6 +520,25 @@ void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMa
     emit getReportProfilesFinished(commandId, error);
 }
 
+void ChargingSessions::takeInProfiles(int commandId, const QVariantList &profiles)
+{
+    // The rows come a slice at a time: each profile is read, then each
+    // slice listed in one insertion.
+    m_reportProfiles->setProfiles({});
+    const auto read = std::make_shared<QList<ReportProfile *>>();
+    m_profilesIntake->start(
+            profiles,
+            [this, read](qsizetype, const QVariant &profile) {
+                read->append(m_reportProfiles->readProfile(profile.toMap()));
+            },
+            [this, read]() { m_reportProfiles->appendProfiles(std::exchange(*read, {})); },
+            [this, commandId]() {
+                m_fetchingReportProfiles = false;
+                updateFetchingData();
+                emit getReportProfilesFinished(commandId, ChargingSessionsErrorNoError);
+            });
+}
+
 void ChargingSessions::addReportProfileResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received add report profile response" << commandId
@@ -519,7 +546,7 @@ void ChargingSessions::addReportProfileResponse(int commandId, const QVariantMap
     const ChargingSessionsError error = errorFromData(commandId, data);
     const QVariantMap profile = data.value(key("reportProfile")).toMap();
     if (error == ChargingSessionsErrorNoError && !profile.isEmpty())
-        m_reportProfiles->upsertProfile(profile);
+        upsertProfile(profile);
     emit addReportProfileFinished(commandId, error, QUuid(profile.value(key("reportProfileId")).toString()));
 }
 
@@ -533,7 +560,7 @@ void ChargingSessions::updateReportProfileResponse(int commandId, const QVariant
     if (!profile.isEmpty()) {
         reportProfileId = QUuid(profile.value(key("reportProfileId")).toString());
         if (error == ChargingSessionsErrorNoError)
-            m_reportProfiles->upsertProfile(profile);
+            upsertProfile(profile);
     }
     emit updateReportProfileFinished(commandId, error, reportProfileId);
 }
@@ -545,7 +572,7 @@ void ChargingSessions::removeReportProfileResponse(int commandId, const QVariant
     const ChargingSessionsError error = errorFromData(commandId, data);
     const QUuid reportProfileId = takeProfileId(commandId);
     if (error == ChargingSessionsErrorNoError)
-        m_reportProfiles->removeProfile(reportProfileId);
+        m_profilesIntake->afterIntake([this, reportProfileId]() { m_reportProfiles->removeProfile(reportProfileId); });
     emit removeReportProfileFinished(commandId, error, reportProfileId);
 }
 
@@ -572,6 +599,19 @@ void ChargingSessions::notificationReceived(const QVariantMap &data)
         m_unconfirmedChanges.changeNotified(QUuid(), packedConfiguration());
         return;
     }
+    // The server sent it after the list being taken in: it applies to the
+    // whole list.
+    m_profilesIntake->afterIntake([this, notification, params]() { applyProfileNotification(notification, params); });
+}
+
+void ChargingSessions::upsertProfile(const QVariantMap &profile)
+{
+    // A profile of a list being taken in may be among those still to come.
+    m_profilesIntake->afterIntake([this, profile]() { m_reportProfiles->upsertProfile(profile); });
+}
+
+void ChargingSessions::applyProfileNotification(const QString &notification, const QVariantMap &params)
+{
     // Profiles follow only a list that arrived whole.
     if (!m_profilesLoaded)
         return;

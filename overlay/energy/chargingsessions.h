@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 class Engine;
+class SlicedIntake;
 
 // The client of the server's "ChargingSessions" experience, which mails
 // reports of the recorded EV charging sessions: who sends them and to whom,
@@ -167,6 +168,13 @@ private:
     int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
     QUuid takeProfileId(int commandId);
     void setProfilesLoaded(bool profilesLoaded);
+    // A long list is taken in a slice per turn of the event loop (see
+    // SlicedIntake); the fetch ends with its last profile.
+    void takeInProfiles(int commandId, const QVariantList &profiles);
+    void applyProfileNotification(const QString &notification, const QVariantMap &params);
+    // The server's profile as a reply carries it: updated or added once the
+    // list being taken in is whole.
+    void upsertProfile(const QVariantMap &profile);
     void setCarsToReport(const QList<QUuid> &cars);
 
     EngineBinding m_binding;
@@ -180,6 +188,7 @@ private:
 
     ChargingSessionsConfiguration *m_configuration;
     ReportProfiles *m_reportProfiles;
+    SlicedIntake *m_profilesIntake;
     // The one configuration of the server, kept under the null id.
     UnconfirmedChargingChanges m_unconfirmedChanges;
 

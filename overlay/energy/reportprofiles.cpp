@@ -42,7 +42,7 @@ void ReportProfiles::setProfiles(const QVariantList &reportProfiles)
         profile->disconnect(this);
     rebuildItems(Disposal::DeleteLater, [this, &reportProfiles]() {
         for (const QVariant &reportProfile : reportProfiles)
-            appendItem(createProfile(reportProfile.toMap()));
+            appendItem(readProfile(reportProfile.toMap()));
     });
 }
 
@@ -53,7 +53,7 @@ void ReportProfiles::upsertProfile(const QVariantMap &reportProfile)
         known->update(reportProfile);
         return;
     }
-    appendItem(createProfile(reportProfile));
+    appendItem(readProfile(reportProfile));
 }
 
 void ReportProfiles::removeProfile(const QUuid &reportProfileId)
@@ -69,13 +69,18 @@ void ReportProfiles::clear()
     clearAndDeleteLater();
 }
 
-ReportProfile *ReportProfiles::createProfile(const QVariantMap &reportProfile)
+ReportProfile *ReportProfiles::readProfile(const QVariantMap &reportProfile)
 {
     auto *profile = new ReportProfile(this);
     // Read before it is connected: a new row announces itself by its insertion.
     profile->update(reportProfile);
     connectProfile(profile);
     return profile;
+}
+
+void ReportProfiles::appendProfiles(const QList<ReportProfile *> &profiles)
+{
+    appendItems({profiles.cbegin(), profiles.cend()});
 }
 
 void ReportProfiles::connectProfile(ReportProfile *profile)

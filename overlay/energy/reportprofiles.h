@@ -32,6 +32,11 @@ public:
     // Replaces every row with the profiles of the list, within one reset;
     // ids are taken as they come.
     void setProfiles(const QVariantList &reportProfiles);
+    // A profile read from the map, a child of the list but not listed until
+    // appendProfiles() lists it: a long list is read a slice at a time.
+    ReportProfile *readProfile(const QVariantMap &reportProfile);
+    // Lists the profiles read, in their order, as one insertion of rows.
+    void appendProfiles(const QList<ReportProfile *> &profiles);
     // Updates the profile with the map's "reportProfileId" (a map without one
     // updates the first profile without an id), or appends a new one.
     void upsertProfile(const QVariantMap &reportProfile);
@@ -41,7 +46,6 @@ public:
     void clear();
 
 private:
-    ReportProfile *createProfile(const QVariantMap &reportProfile);
     void connectProfile(ReportProfile *profile);
 
     // Each notification of a profile looks it up by its id.

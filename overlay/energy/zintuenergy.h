@@ -58,11 +58,19 @@ class ZintuEnergy : public QObject
 public:
     // What one reply may make this program build (see BuildBudget): a home
     // has a few chargers, a week of prices by the quarter hour is 672 entries,
-    // and providers and schedules come in dozens.
+    // and providers and schedules come in dozens. The score entries take some
+    // 30 us each (every moment of them is a local time, which the C library
+    // checks against the system's time zone file): 50 000 of them held the
+    // interface for over a second, 5 000 (seven weeks of quarter hours) take
+    // a sixth of it.
     static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 50000};
-    static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 50000};
-    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 50000};
-    static constexpr BuildBudget ChargerBudget{"chargers", 50000};
+    static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 5000};
+    // A charger's configuration and a schedule entry cost the interface some
+    // 20 us each to take in (their moments are local times too): 20 000 of
+    // them, a car park's chargers and a year of their schedules, take under
+    // half a second.
+    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 20000};
+    static constexpr BuildBudget ChargerBudget{"chargers", 20000};
 
     // Sent by the server as the key name under "energyError". A fixed
     // underlying type, because a missing or unknown name is passed on as -1.

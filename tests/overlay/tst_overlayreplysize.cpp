@@ -313,15 +313,16 @@ void TestOverlayReplySize::eachEntryCostsAboutTheSameAtAnySize_data()
     QTest::addColumn<Taken>("taken");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("charging configurations") << Taken::ChargingConfigurations << 30000;
+    QTest::newRow("charging configurations") << Taken::ChargingConfigurations << int(ZintuEnergy::ChargerBudget.most);
     QTest::newRow("charging states") << Taken::ChargingStates << 20000;
-    QTest::newRow("spot-market score entries") << Taken::ScoreEntries << 20000;
-    QTest::newRow("score entries, all but one ended") << Taken::EndedScoreEntries << 20000;
+    QTest::newRow("spot-market score entries") << Taken::ScoreEntries << int(ZintuEnergy::ScoreEntryBudget.most);
+    QTest::newRow("score entries, all but one ended")
+            << Taken::EndedScoreEntries << int(ZintuEnergy::ScoreEntryBudget.most);
     QTest::newRow("spot-market providers") << Taken::SpotMarketProviders << 20000;
     QTest::newRow("charging schedules") << Taken::ChargingSchedules << 20000;
     QTest::newRow("report profiles listed") << Taken::ListedReportProfiles << 20000;
     QTest::newRow("report profiles added one by one") << Taken::AddedReportProfiles << 40000;
-    QTest::newRow("air-conditioning zones") << Taken::Zones << 20000;
+    QTest::newRow("air-conditioning zones") << Taken::Zones << int(AirConditioningManager::ZoneBudget.most);
     QTest::newRow("periods of one zone's day") << Taken::DayPeriods << 20000;
     QTest::newRow("RFID tags listed") << Taken::ListedRfidTags << 20000;
     QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << 50000;

@@ -123,6 +123,27 @@ QList<QTime> startsOf(const TemperatureDaySchedule *day)
     return starts;
 }
 
+// Zones as the fixture's bathroom, each of its own id and name, as many as
+// the list's budget less one: taking them in takes many turns of the event
+// loop.
+QVariantList manyZones(const TestAirConditioning &airConditioning)
+{
+    const QVariantMap bathroomZone = airConditioning.zone(TestAirConditioning::bathroomZoneId());
+    QVariantList zones;
+    for (int i = 0; i < int(AirConditioningManager::ZoneBudget.most) - 1; ++i) {
+        QVariantMap zone = bathroomZone;
+        zone.insert(QStringLiteral("id"), QUuid(uint(0x20000000 + i), 0, 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 0));
+        zone.insert(QStringLiteral("name"), QStringLiteral("Zone %1").arg(i));
+        zones.append(zone);
+    }
+    return zones;
+}
+
+QUuid idOf(const QVariant &zone)
+{
+    return zone.toMap().value(QStringLiteral("id")).toUuid();
+}
+
 // One server with the zones, an engine that connects to it and a manager.
 struct Session
 {
@@ -903,6 +924,73 @@ private slots:
         QVERIFY(session.fixture.sync());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         check(session.manager.zoneInfos());
+    }
+
+    void changesAnnouncedWhileALongListIsTakenInEndAsTheServerMeantThem()
+    {
+        Session session;
+        const QVariantList zones = manyZones(session.airConditioning);
+        const int count = int(zones.size());
+        QVariantMap first = zones.first().toMap();
+        first.insert(QStringLiteral("name"), QStringLiteral("First, renamed"));
+        QVariantMap last = zones.last().toMap();
+        last.insert(QStringLiteral("name"), QStringLiteral("Last, renamed"));
+        const QUuid added = QUuid::createUuid();
+        // What the server changed right after it listed the zones, sent
+        // behind the list while it is taken in: the last zone is not in yet.
+        session.server().setReply(
+                getZones, TestServerReply::success({{QStringLiteral("zones"), zones}})
+                                  .coalescedWith(QList<QVariantMap>{
+                                          notification(QStringLiteral("AirConditioning.ZoneChanged"),
+                                                       {{QStringLiteral("zone"), last}}),
+                                          notification(QStringLiteral("AirConditioning.ZoneRemoved"),
+                                                       {{QStringLiteral("zoneId"), idOf(zones.at(count - 2))}}),
+                                          notification(QStringLiteral("AirConditioning.ZoneAdded"),
+                                                       {{QStringLiteral("zone"), zoneMap(added)}}),
+                                          notification(QStringLiteral("AirConditioning.ZoneChanged"),
+                                                       {{QStringLiteral("zone"), first}})}));
+        QVERIFY(session.fixture.connect());
+        session.manager.setEngine(session.fixture.engine);
+
+        QTRY_VERIFY_WITH_TIMEOUT(session.zone(added), TestBounds::allowing(5000));
+        const ZoneInfos *listed = session.manager.zoneInfos();
+        QCOMPARE(listed->count(), count);
+        QCOMPARE(listed->get(0)->name(), QStringLiteral("First, renamed"));
+        QCOMPARE(listed->get(1)->id(), idOf(zones.at(1)));
+        QCOMPARE(listed->get(count - 3)->id(), idOf(zones.at(count - 3)));
+        QCOMPARE(listed->get(count - 2)->name(), QStringLiteral("Last, renamed"));
+        QVERIFY(!session.zone(idOf(zones.at(count - 2))));
+        QCOMPARE(listed->get(count - 1)->id(), added);
+    }
+
+    void anotherEngineOrTheManagersEndAbandonsALongList()
+    {
+        Session first;
+        first.airConditioning.zones = manyZones(first.airConditioning);
+        const int count = int(first.airConditioning.zones.size());
+        QVERIFY(first.fixture.connect());
+        auto manager = std::make_unique<AirConditioningManager>();
+        manager->setEngine(first.fixture.engine);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->zoneInfos()->count() > 0, TestBounds::allowing(5000));
+        QVERIFY2(manager->zoneInfos()->count() < count, "the list was taken in within one turn");
+
+        Session second;
+        QVERIFY(second.fixture.connect());
+        manager->setEngine(second.fixture.engine);
+        QTRY_COMPARE(manager->zoneInfos()->count(), 2);
+        // Turns enough for the rest of the first list, had it gone on.
+        QVERIFY(second.fixture.sync());
+        QVERIFY(second.fixture.sync());
+        QCOMPARE(manager->zoneInfos()->count(), 2);
+        QCOMPARE(manager->zoneInfos()->get(0)->id(), bathroom());
+
+        // The manager goes in the middle of a list.
+        manager->setEngine(first.fixture.engine);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->zoneInfos()->count() > 0, TestBounds::allowing(5000));
+        QVERIFY(manager->zoneInfos()->count() < count);
+        manager.reset();
+        QVERIFY(first.fixture.sync());
+        QVERIFY(first.fixture.sync());
     }
 
     void aDayWithEntriesThatCannotBeShownGoesBackAsItCame_data()

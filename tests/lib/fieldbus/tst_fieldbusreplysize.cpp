@@ -838,8 +838,10 @@ private slots:
         QTest::newRow("Z-Wave devices announced, one per network") << Intake(zwaveNodesAnnounced) << 40000;
         QTest::newRow("Zigbee network list, free adapters shown") << Intake(zigbeeNetworkList) << 20000;
         QTest::newRow("Zigbee nodes announced, one per network") << Intake(zigbeeNodesAnnounced) << 20000;
-        QTest::newRow("Zigbee nodes of one network") << Intake(zigbeeNodesByIeeeAddress) << 20000;
-        QTest::newRow("Zigbee nodes named by network address") << Intake(zigbeeNodesByNetworkAddress) << 20000;
+        QTest::newRow("Zigbee nodes of one network")
+                << Intake(zigbeeNodesByIeeeAddress) << int(ZigbeeManager::NodeBudget.most);
+        QTest::newRow("Zigbee nodes named by network address")
+                << Intake(zigbeeNodesByNetworkAddress) << int(ZigbeeManager::NodeBudget.most);
         QTest::newRow("Zigbee adapters announced") << Intake(zigbeeAdaptersAnnounced) << 20000;
         QTest::newRow("Modbus serial ports announced") << Intake(modbusSerialPortsAnnounced) << 20000;
         QTest::newRow("Modbus masters announced") << Intake(modbusMastersAnnounced) << 20000;
