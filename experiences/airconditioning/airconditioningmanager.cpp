@@ -52,7 +52,11 @@ void AirConditioningManager::setEngine(Engine *engine)
         disconnect(previous, nullptr, this, nullptr);
     // What was unconfirmed on the previous server says nothing about this one.
     m_unconfirmedThings.clear();
-    m_binding.setEngine(engine, [this]() { m_unconfirmedThings.clear(); });
+    m_listFetches.clear();
+    m_binding.setEngine(engine, [this]() {
+        m_unconfirmedThings.clear();
+        m_listFetches.clear();
+    });
     emit engineChanged();
     emit valvesSupportedChanged();
     if (!engine)
@@ -65,13 +69,18 @@ void AirConditioningManager::setEngine(Engine *engine)
     connect(jsonRpcClient, &JsonRpcClient::currentConnectionChanged, this,
             &AirConditioningManager::valvesSupportedChanged);
     m_binding.registerNotifications();
-    m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
-                   &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}});
+    m_listFetches.sent(m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
+                                      &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}}));
 }
 
 ZoneInfos *AirConditioningManager::zoneInfos() const
 {
     return m_zoneInfos;
+}
+
+bool AirConditioningManager::loading() const
+{
+    return m_listFetches.loading();
 }
 
 bool AirConditioningManager::valvesSupported() const
@@ -271,7 +280,7 @@ void AirConditioningManager::removeZoneResponse(int commandId, const QVariantMap
 
 void AirConditioningManager::getZonesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcAirConditioningExperience()).noquote() << "get zones response:" << loggableJson(params);
     const QVariantList zones = params.value(QStringLiteral("zones")).toList();
     if (!m_binding.admits(ZoneBudget, zones.size()) || m_binding.replyFailed()) {

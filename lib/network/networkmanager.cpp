@@ -105,6 +105,11 @@ bool NetworkManager::loading() const
     return m_loading;
 }
 
+bool NetworkManager::devicesLoading() const
+{
+    return m_deviceFetches.loading();
+}
+
 bool NetworkManager::available() const
 {
     return m_available;
@@ -153,8 +158,11 @@ void NetworkManager::refreshWifis(const QString &interface)
                                          {{QStringLiteral("interface"), interface}},
                                          &NetworkManager::getAccessPointsResponse,
                                          {{AccessPointBudget, {"wirelessAccessPoints"}}});
-    if (commandId >= 0)
-        m_pendingScans.insert(commandId, interface);
+    if (commandId < 0)
+        return;
+    m_pendingScans.insert(commandId, interface);
+    if (WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface))
+        device->scans().sent(commandId);
 }
 
 int NetworkManager::connectToWiFi(const QString &interface, const QString &ssid, const QString &passphrase)
@@ -225,9 +233,9 @@ void NetworkManager::init()
     emit loadingChanged();
     m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
                                      &NetworkManager::getStatusResponse);
-    m_devicesRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {},
-                                      &NetworkManager::getDevicesResponse,
-                                      {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}});
+    m_devicesRequest = m_deviceFetches.sent(
+            m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {}, &NetworkManager::getDevicesResponse,
+                           {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}}));
 }
 
 void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
@@ -256,6 +264,7 @@ void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
 
 void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_deviceFetches.ending(commandId);
     if (commandId != m_devicesRequest)
         return;
     m_devicesRequest = -1;
@@ -277,6 +286,8 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
         return;
     }
     const QString interface = m_pendingScans.take(commandId);
+    WirelessNetworkDevice *scanned = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface);
+    const ListFetches::Ending fetched = scanned ? scanned->scans().ending(commandId) : ListFetches::Ending();
     const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
     if (!m_binding.admits(AccessPointBudget, found.size()))
         return;
@@ -384,6 +395,7 @@ void NetworkManager::leaveEngine()
     m_statusRequest = -1;
     m_devicesRequest = -1;
     m_pendingScans.clear();
+    m_deviceFetches.clear();
 }
 
 void NetworkManager::clearDevices()

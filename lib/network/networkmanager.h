@@ -1,6 +1,7 @@
 #ifndef NETWORKMANAGER_H
 #define NETWORKMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -32,6 +33,9 @@ class NetworkManager : public QObject
     Q_MOC_INCLUDE("network/wirelessnetworkdevices.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // From the request for the devices until they are taken in, or the
+    // request failed or was lost.
+    Q_PROPERTY(bool devicesLoading READ devicesLoading NOTIFY devicesLoadingChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(NetworkManagerState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool networkingEnabled READ networkingEnabled NOTIFY networkingEnabledChanged)
@@ -70,6 +74,7 @@ public:
     // True from the start of a fetch until its status reply, or until the
     // status request is lost with the link.
     bool loading() const;
+    bool devicesLoading() const;
     // Whether the latest status reply was a success; a lost connection
     // leaves it, the state and the switches as they were.
     bool available() const;
@@ -99,6 +104,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void devicesLoadingChanged();
     void availableChanged();
     void stateChanged();
     void networkingEnabledChanged();
@@ -145,6 +151,7 @@ private:
     void updateWireless(const QVariantMap &deviceMap);
 
     EngineBinding m_binding;
+    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }};
     QMetaObject::Connection m_connectedLink;
     bool m_loading = false;
     bool m_available = false;
