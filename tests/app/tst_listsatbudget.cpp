@@ -54,9 +54,12 @@
 #include "things/things.h"
 
 #include <QAbstractItemModel>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -869,6 +872,36 @@ private:
         return int(rows.size());
     }
 
+    // The rows made once the view has settled: no delegate is being made
+    // ahead of sight, and a polish and a frame have passed with no new row.
+    // A view makes the rows it keeps ready over later turns of the event
+    // loop, a few at a time: counted before, they are not all there yet.
+    int settledRows(const ViewOfList &shown)
+    {
+        QQmlIncubationController *incubation = engine()->incubationController();
+        const auto incubating = [incubation]() { return incubation ? incubation->incubatingObjectCount() : 0; };
+        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+        const QDeadlineTimer deadline(TestBounds::pageSettles());
+        for (;;) {
+            if (!QTest::qWaitFor([&incubating]() { return incubating() == 0; }, int(deadline.remainingTime()))) {
+                QTest::qFail(qPrintable(shown.view + QStringLiteral(": rows still being made")), __FILE__, __LINE__);
+                return rowsMade(shown);
+            }
+            const int before = rowsMade(shown);
+            frames.clear();
+            window()->update();
+            QQuickTest::qWaitForPolish(window());
+            // The frame may have come while the polish was awaited.
+            if (!QTest::qWaitFor([&frames]() { return !frames.isEmpty(); }, int(deadline.remainingTime()))) {
+                QTest::qFail("No frame came", __FILE__, __LINE__);
+                return before;
+            }
+            const int after = rowsMade(shown);
+            if (after == before && incubating() == 0)
+                return after;
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -956,7 +989,9 @@ private slots:
         const int mostRows = WindowsOfRows * window()->height() / LowestRowPixels;
         for (int index = 0; index < views.size(); ++index) {
             const ViewOfList &view = shown.views.at(index);
-            const int made = rowsMade(view);
+            const int made = settledRows(view);
+            if (QTest::currentTestFailed())
+                return;
             qInfo("%s: %d rows made", qPrintable(view.view), made);
             QVERIFY2(made > 0, qPrintable(view.view));
             QVERIFY2(made <= mostRows, qPrintable(QStringLiteral("%1: %2 rows made, more than %3")
@@ -974,7 +1009,11 @@ private slots:
             const QStringList texts = textsIn(row);
             QVERIFY2(texts.join(QLatin1Char('\n')).contains(last.second),
                      qPrintable(last.second + QStringLiteral(" not in ") + texts.join(QStringLiteral(" | "))));
-            QVERIFY2(rowsMade(view) <= mostRows, qPrintable(view.view));
+            const int madeAtTheEnd = settledRows(view);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(madeAtTheEnd <= mostRows, qPrintable(QStringLiteral("%1 at its end: %2 rows made, more than %3")
+                                                                  .arg(view.view).arg(madeAtTheEnd).arg(mostRows)));
             shoot(QStringLiteral("at-budget-") + view.view);
         }
     }
