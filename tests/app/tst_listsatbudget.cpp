@@ -383,6 +383,8 @@ private:
     TestServerRequest m_heldList;
 
     Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
+    // Whether the pages wait for a new session behind the bar that says so.
+    bool reconnecting() const { return find(QStringLiteral("reconnectingBar"))->property("visible").toBool(); }
 
     // The demo home's wallbox, numbered: chargers that are also consumers.
     QVariantMap wallbox(qsizetype n)
@@ -536,7 +538,8 @@ private:
                     .on(Route::SettingsEntryThenButton, QStringLiteral("network"), QStringLiteral("networkSettingsPage"),
                         QStringLiteral("scanButton"))
                     .in(QStringLiteral("wifiNetworkList"), QStringLiteral("wifiNetwork_"), "ssid", "ssid")
-                    .sayingOfNone({QStringLiteral("No networks found yet. Search to see the networks around the server.")}),
+                    .sayingOfNone(
+                            {QStringLiteral("No networks found yet. Search to see the networks around the server.")}),
             listOf("Zigbee adapters", QStringLiteral("Zigbee.GetAdapters"), QStringLiteral("adapters"),
                    ZigbeeManager::AdapterBudget,
                    [](qsizetype n) -> QVariant {
@@ -587,7 +590,8 @@ private:
                     .readAloneBy(readBy(&AirConditioningManager::zoneInfos))
                     .on(Route::MenuItem, QStringLiteral("airConditioningItem"), QStringLiteral("zonesPage"))
                     .in(QStringLiteral("zonesList"), QStringLiteral("zoneRow_"), "name", "name")
-                    .sayingOfNone({QStringLiteral("0 zones"), QStringLiteral("This server has no air-conditioning zones yet.")}),
+                    .sayingOfNone({QStringLiteral("0 zones"),
+                                   QStringLiteral("This server has no air-conditioning zones yet.")}),
             listOf("RFID tags", QStringLiteral("Rfid.GetTags"), QStringLiteral("tags"), RfidManager::TagBudget,
                    [tag](qsizetype n) -> QVariant {
                        return withValues(tag, {{QStringLiteral("inventoryItemId"), numberedUuid(n).toString()},
@@ -640,7 +644,8 @@ private:
         // while the act is measured.
         server().setReply(list.method, server().requestCount(list.method) + 1,
                           TestServerReply::successWithParamsText(
-                                  QJsonDocument::fromVariant(answerWith(list, list.length)).toJson(QJsonDocument::Compact)));
+                                  QJsonDocument::fromVariant(answerWith(list, list.length))
+                                          .toJson(QJsonDocument::Compact)));
     }
 
     // Serves the list on the next request for it; one the session asks
@@ -664,7 +669,7 @@ private:
         newSession(list, next);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::allowing(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
         QVERIFY(sync());
         if (list.route == Route::ChargersSection)
             QTRY_VERIFY_WITH_TIMEOUT(m_heldEnergyFetch.id.isValid(), TestBounds::allowing(5000));
@@ -675,7 +680,7 @@ private:
     void newSession(const ListAtBudget &list, int next)
     {
         server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(reconnecting(), TestBounds::pageSettles());
         QVERIFY(server().waitForRequests(list.method, next, TestBounds::allowing(30000)));
     }
 
@@ -1049,7 +1054,7 @@ private slots:
         }
         if (!withThePageOpen) {
             if (shown.fetchedBySession)
-                QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::allowing(30000));
+                QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
             openPage(shown);
             if (QTest::currentTestFailed())
                 return;
@@ -1068,8 +1073,8 @@ private slots:
         const QStringList said = shownTexts(page);
         for (const ViewOfList &view : shown.views) {
             for (const QString &none : view.saidOfNone)
-                QVERIFY2(!said.contains(none), qPrintable(QStringLiteral("%1 says “%2” while its list is on its way")
-                                                                  .arg(shown.page, none)));
+                QVERIFY2(!said.contains(none),
+                         qPrintable(QStringLiteral("%1 says “%2” while its list is on its way").arg(shown.page, none)));
         }
         QVERIFY2(saysLoading(page), qPrintable(QStringLiteral("%1 does not say that it is loading: %2")
                                                        .arg(shown.page, said.join(QStringLiteral(" | ")))));
@@ -1077,7 +1082,7 @@ private slots:
 
         release(TestServerReply::success(answerWith(shown, entries)));
         if (withThePageOpen) {
-            QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::allowing(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
             // A page of the session that ended is closed once the new one
             // has its things.
             QObject *open = find(shown.page);
@@ -1089,7 +1094,8 @@ private slots:
             }
         }
         for (const ViewOfList &view : shown.views) {
-            QTRY_VERIFY2_WITH_TIMEOUT(viewShowing(shown, view, entries), qPrintable(view.view), TestBounds::allowing(10000));
+            QTRY_VERIFY2_WITH_TIMEOUT(viewShowing(shown, view, entries), qPrintable(view.view),
+                                      TestBounds::allowing(10000));
         }
         QTRY_VERIFY2(!saysLoading(itemOf(find(shown.page))), qPrintable(shown.page));
     }
