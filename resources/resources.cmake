@@ -186,6 +186,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingTabButton.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/InlineList.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ListPlaceholder.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PlainComboBox.qml

@@ -55,9 +55,11 @@ void AirConditioningManager::setEngine(Engine *engine)
     // What was unconfirmed on the previous server says nothing about this one,
     // and the rest of its zones are not taken in.
     m_unconfirmedThings.clear();
+    m_listFetches.clear();
     m_zonesIntake->abandon();
     m_binding.setEngine(engine, [this]() {
         m_unconfirmedThings.clear();
+        m_listFetches.clear();
         m_zonesIntake->abandon();
     });
     emit engineChanged();
@@ -72,13 +74,18 @@ void AirConditioningManager::setEngine(Engine *engine)
     connect(jsonRpcClient, &JsonRpcClient::currentConnectionChanged, this,
             &AirConditioningManager::valvesSupportedChanged);
     m_binding.registerNotifications();
-    m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
-                   &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}});
+    m_listFetches.sent(m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
+                                      &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}}));
 }
 
 ZoneInfos *AirConditioningManager::zoneInfos() const
 {
     return m_zoneInfos;
+}
+
+bool AirConditioningManager::loading() const
+{
+    return m_listFetches.loading();
 }
 
 bool AirConditioningManager::valvesSupported() const
@@ -285,15 +292,18 @@ void AirConditioningManager::removeZoneResponse(int commandId, const QVariantMap
 
 void AirConditioningManager::getZonesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcAirConditioningExperience()).noquote() << "get zones response:" << loggableJson(params);
     const QVariantList zones = params.value(QStringLiteral("zones")).toList();
     if (!m_binding.admits(ZoneBudget, zones.size()) || m_binding.replyFailed()) {
         qCWarning(dcAirConditioningExperience()) << "The server did not list its zones";
         return;
     }
+    // The zones are loading until the last slice is in; an intake abandoned
+    // for another list or engine lets the request go with it.
     m_zonesIntake->start(
-            zones, [this](qsizetype, const QVariant &zone) { addOrUpdateZone(zone.toMap()); }, nullptr, nullptr);
+            zones, [this](qsizetype, const QVariant &zone) { addOrUpdateZone(zone.toMap()); }, nullptr,
+            [fetched]() { fetched.end(); });
 }
 
 void AirConditioningManager::setZoneNameResponse(int commandId, const QVariantMap &params)

@@ -5,6 +5,7 @@
 #include "experiences/airconditioning/zoneinfo.h"
 #include "experiences/airconditioning/zonethinglists.h"
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -42,6 +43,9 @@ class AirConditioningManager : public QObject
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(ZoneInfos *zoneInfos READ zoneInfos CONSTANT)
     Q_PROPERTY(bool valvesSupported READ valvesSupported NOTIFY valvesSupportedChanged)
+    // From the request for the zones until they are taken in, or the
+    // request failed or was lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -71,6 +75,7 @@ public:
     void setEngine(Engine *engine);
 
     ZoneInfos *zoneInfos() const;
+    bool loading() const;
 
     // Whether the server's experience is at least version 1.1, compared as
     // a version number; read anew each time.
@@ -118,6 +123,7 @@ public:
 signals:
     void engineChanged();
     void valvesSupportedChanged();
+    void loadingChanged();
     void addZoneReply(int commandId, AirConditioningManager::AirConditioningError error, const QUuid &zoneId);
     void removeZoneReply(int commandId, AirConditioningManager::AirConditioningError error);
     void setZoneNameReply(int commandId, AirConditioningManager::AirConditioningError error);
@@ -150,6 +156,7 @@ private:
     void addOrUpdateZone(const QVariantMap &zoneMap);
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     ZoneInfos *m_zoneInfos = nullptr;
     SlicedIntake *m_zonesIntake = nullptr;
     UnconfirmedZoneThings m_unconfirmedThings;

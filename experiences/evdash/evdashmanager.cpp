@@ -29,8 +29,9 @@ Engine *EvDashManager::engine() const
 
 void EvDashManager::setEngine(Engine *engine)
 {
-    if (!m_binding.setEngine(engine))
+    if (!m_binding.setEngine(engine, [this]() { m_listFetches.clear(); }))
         return;
+    m_listFetches.clear();
     if (engine) {
         // What the previous server said says nothing about this one.
         storeEnabled(false);
@@ -41,7 +42,8 @@ void EvDashManager::setEngine(Engine *engine)
         return;
     m_binding.registerNotifications();
     m_binding.send(QStringLiteral("EvDash.GetEnabled"), QVariantMap(), &EvDashManager::getEnabledResponse);
-    m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse);
+    m_listFetches.sent(
+            m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse));
 }
 
 bool EvDashManager::enabled() const
@@ -58,6 +60,11 @@ int EvDashManager::setEnabled(bool enabled)
 EvDashUsers *EvDashManager::users() const
 {
     return m_users;
+}
+
+bool EvDashManager::loading() const
+{
+    return m_listFetches.loading();
 }
 
 int EvDashManager::addUser(const QString &username, const QString &password)
@@ -103,6 +110,7 @@ void EvDashManager::setEnabledResponse(int commandId, const QVariantMap &params)
 
 void EvDashManager::getUsersResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcEvDashExperience()).noquote() << "Response for GetUsers request" << commandId << loggableJson(params);
     if (answered(params))
         m_users->setUsers(params.value(QStringLiteral("usernames")).toStringList());

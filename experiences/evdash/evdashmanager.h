@@ -1,6 +1,7 @@
 #ifndef EVDASHMANAGER_H
 #define EVDASHMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -30,6 +31,9 @@ class EvDashManager : public QObject
     // Writing it asks the server; the value follows the server's answer.
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(EvDashUsers *users READ users CONSTANT)
+    // From the request for the accounts until they are taken in, or the
+    // request failed or was lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     // The server sends the key name under "evDashError". A fixed underlying
@@ -54,6 +58,7 @@ public:
     Q_INVOKABLE int setEnabled(bool enabled);
 
     EvDashUsers *users() const;
+    bool loading() const;
 
     // The name and password go as typed.
     Q_INVOKABLE int addUser(const QString &username, const QString &password);
@@ -62,6 +67,7 @@ public:
 signals:
     void engineChanged();
     void enabledChanged();
+    void loadingChanged();
     void setEnabledReply(int commandId, EvDashManager::EvDashError error);
     void addUserReply(int commandId, EvDashManager::EvDashError error);
     void removeUserReply(int commandId, EvDashManager::EvDashError error);
@@ -83,6 +89,7 @@ private:
     void storeEnabled(bool enabled);
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     bool m_enabled = false;
     EvDashUsers *m_users = nullptr;
 };

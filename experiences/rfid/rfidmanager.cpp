@@ -54,8 +54,9 @@ Engine *RfidManager::engine() const
 
 void RfidManager::setEngine(Engine *engine)
 {
-    if (!m_binding.setEngine(engine))
+    if (!m_binding.setEngine(engine, [this]() { m_listFetches.clear(); }))
         return;
+    m_listFetches.clear();
     if (engine)
         reset();
     emit engineChanged();
@@ -69,6 +70,11 @@ void RfidManager::setEngine(Engine *engine)
 RfidTags *RfidManager::tags() const
 {
     return m_tags;
+}
+
+bool RfidManager::loading() const
+{
+    return m_listFetches.loading();
 }
 
 int RfidManager::plugInTimeout() const
@@ -92,8 +98,8 @@ int RfidManager::refreshTags(const QString &username)
     const QString trimmed = username.trimmed();
     if (!trimmed.isEmpty())
         params.insert(QStringLiteral("username"), trimmed);
-    return m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse,
-                          {{TagBudget, {"tags"}}});
+    return m_listFetches.sent(m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse,
+                                             {{TagBudget, {"tags"}}}));
 }
 
 int RfidManager::addTag(const QString &username, const QString &code, const QString &displayName, bool enabled,
@@ -195,6 +201,7 @@ void RfidManager::notificationReceived(const QVariantMap &data)
 
 void RfidManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcRfidExperience()).noquote() << "GetTags response:" << commandId << loggableJson(params);
     const QVariantList tags = params.value(QStringLiteral("tags")).toList();
     // A refused list reads as an unreadable reply, whose error is unknown.

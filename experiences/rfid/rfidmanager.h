@@ -1,6 +1,7 @@
 #ifndef RFIDMANAGER_H
 #define RFIDMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -33,6 +34,9 @@ class RfidManager : public QObject
     Q_MOC_INCLUDE("experiences/rfid/rfidtaginfo.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(RfidTags *tags READ tags CONSTANT)
+    // From a request for the tags until they are taken in, or every such
+    // request failed or was lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Seconds; 0 is no limit.
     Q_PROPERTY(int plugInTimeout READ plugInTimeout NOTIFY configChanged)
     Q_PROPERTY(int authorizationTimeout READ authorizationTimeout NOTIFY configChanged)
@@ -64,6 +68,7 @@ public:
     void setEngine(Engine *engine);
 
     RfidTags *tags() const;
+    bool loading() const;
     int plugInTimeout() const;
     int authorizationTimeout() const;
     int enrollmentTimeout() const;
@@ -87,6 +92,7 @@ public:
 
 signals:
     void engineChanged();
+    void loadingChanged();
     void configChanged();
     void refreshTagsReply(int commandId, RfidManager::RfidError error);
     void addTagReply(int commandId, RfidManager::RfidError error);
@@ -129,6 +135,7 @@ private:
     void reset();
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     RfidTags *m_tags = nullptr;
     int m_plugInTimeout = 0;
     int m_authorizationTimeout = 0;

@@ -97,7 +97,8 @@ void SystemController::init()
     // The lists stay until the replies replace them: a read that fails
     // keeps what was known.
     if (client->ensureServerVersion(QStringLiteral("2.0"))) {
-        send(QStringLiteral("System.GetCapabilities"), QVariantMap(), &SystemController::getCapabilitiesResponse);
+        m_listFetches.sent(send(QStringLiteral("System.GetCapabilities"), QVariantMap(),
+                                &SystemController::getCapabilitiesResponse));
     } else {
         m_powerManagementAvailable = false;
         m_updateManagementAvailable = false;
@@ -166,6 +167,11 @@ Packages *SystemController::packages() const
 Repositories *SystemController::repositories() const
 {
     return m_repositories;
+}
+
+bool SystemController::loading() const
+{
+    return m_listFetches.loading();
 }
 
 QDateTime SystemController::serverTime() const
@@ -296,7 +302,7 @@ void SystemController::timerEvent(QTimerEvent *event)
 
 void SystemController::getCapabilitiesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcSystemController()).noquote() << loggableJson(params);
     if (replyFailed()) {
         qCDebug(dcSystemController()) << "Capabilities request failed; keeping what was known";
@@ -318,10 +324,10 @@ void SystemController::getCapabilitiesResponse(int commandId, const QVariantMap 
     if (m_updateManagementAvailable && client
         && RequestScopes::covers(client->permissions(), QStringLiteral("System.GetPackages"))) {
         send(QStringLiteral("System.GetUpdateStatus"), QVariantMap(), &SystemController::getUpdateStatusResponse);
-        send(QStringLiteral("System.GetPackages"), QVariantMap(), &SystemController::getPackagesResponse,
-             {{PackageBudget, {"packages"}}});
-        send(QStringLiteral("System.GetRepositories"), QVariantMap(), &SystemController::getRepositoriesResponse,
-             {{RepositoryBudget, {"repositories"}}});
+        m_listFetches.sent(send(QStringLiteral("System.GetPackages"), QVariantMap(),
+                                &SystemController::getPackagesResponse, {{PackageBudget, {"packages"}}}));
+        m_listFetches.sent(send(QStringLiteral("System.GetRepositories"), QVariantMap(),
+                                &SystemController::getRepositoriesResponse, {{RepositoryBudget, {"repositories"}}}));
     }
     if (client && client->ensureServerVersion(QStringLiteral("4.1")))
         send(QStringLiteral("System.GetTime"), QVariantMap(), &SystemController::getServerTimeResponse);
@@ -348,7 +354,7 @@ void SystemController::getUpdateStatusResponse(int commandId, const QVariantMap 
 
 void SystemController::getPackagesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcSystemController()).noquote() << "Packages:" << loggableJson(params);
     const QVariantList packages = params.value(QStringLiteral("packages")).toList();
     if (!m_channel->admits(PackageBudget, packages.size(), dcSystemController()) || replyFailed())
@@ -363,7 +369,7 @@ void SystemController::getPackagesResponse(int commandId, const QVariantMap &par
 
 void SystemController::getRepositoriesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList repositories = params.value(QStringLiteral("repositories")).toList();
     if (!m_channel->admits(RepositoryBudget, repositories.size(), dcSystemController()) || replyFailed())
         return;

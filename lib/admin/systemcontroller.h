@@ -3,6 +3,7 @@
 
 #include "core/buildbudget.h"
 #include "core/replylists.h"
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 
 #include <QDateTime>
@@ -48,6 +49,10 @@ class SystemController : public QObject
     Q_PROPERTY(int updateProgress READ updateProgress NOTIFY updateProgressChanged)
     Q_PROPERTY(Packages *packages READ packages CONSTANT)
     Q_PROPERTY(Repositories *repositories READ repositories CONSTANT)
+    // From the request for the capabilities, which decide whether the
+    // packages and repositories are asked for, until those are taken in,
+    // or the requests failed or were lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QDateTime serverTime READ serverTime WRITE setServerTime NOTIFY serverTimeChanged)
     Q_PROPERTY(QString serverTimeZone READ serverTimeZone WRITE setServerTimeZone NOTIFY serverTimeZoneChanged)
     Q_PROPERTY(QStringList timeZones READ timeZones CONSTANT)
@@ -93,6 +98,7 @@ public:
     int updateProgress() const;
     Packages *packages() const;
     Repositories *repositories() const;
+    bool loading() const;
 
     // The server's wall-clock time, as a local date-time of this device: its
     // date and clock read what the server's clock reads in the server's zone.
@@ -133,6 +139,7 @@ public:
     Q_INVOKABLE int enableRepository(const QString &id, bool enabled);
 
 signals:
+    void loadingChanged();
     void powerManagementAvailableChanged();
     void updateManagementAvailableChanged();
     void updateManagementTypeChanged();
@@ -199,6 +206,7 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     Packages *m_packages;
     Repositories *m_repositories;
     MonotonicClock *m_clock;

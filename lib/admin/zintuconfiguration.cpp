@@ -152,6 +152,11 @@ bool ZintuConfiguration::fetchingData() const
     return m_fetchingData;
 }
 
+bool ZintuConfiguration::loading() const
+{
+    return m_listFetches.loading();
+}
+
 QString ZintuConfiguration::serverName() const
 {
     return m_serverName;
@@ -247,15 +252,17 @@ void ZintuConfiguration::init()
     // Announced on every fetch, also when one is still running.
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
-                    &ZintuConfiguration::getConfigurationsResponse,
-                    ReplyLists(dcZintuConfiguration(), {{ServerConfigurationBudget, listenerKeys}}));
-    m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"), QVariantMap(),
-                    &ZintuConfiguration::getMqttServerConfigsReply,
-                    ReplyLists(dcZintuConfiguration(), ServerConfigurationBudget, "mqttServerConfigurations"));
-    m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
-                    &ZintuConfiguration::getMqttPoliciesReply,
-                    ReplyLists(dcZintuConfiguration(), MqttPolicyBudget, "mqttPolicies"));
+    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
+                                       &ZintuConfiguration::getConfigurationsResponse,
+                                       ReplyLists(dcZintuConfiguration(),
+                                                  {{ServerConfigurationBudget, listenerKeys}})));
+    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"), QVariantMap(),
+                                       &ZintuConfiguration::getMqttServerConfigsReply,
+                                       ReplyLists(dcZintuConfiguration(), ServerConfigurationBudget,
+                                                  "mqttServerConfigurations")));
+    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
+                                       &ZintuConfiguration::getMqttPoliciesReply,
+                                       ReplyLists(dcZintuConfiguration(), MqttPolicyBudget, "mqttPolicies")));
     if (client->ensureServerVersion(QStringLiteral("9.0")))
         getBackupFiles();
 }
@@ -429,9 +436,9 @@ int ZintuConfiguration::setBackupConfiguration(const QString &backupDestinationD
 
 int ZintuConfiguration::getBackupFiles()
 {
-    return m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
-                           &ZintuConfiguration::getBackupFilesReply,
-                           ReplyLists(dcZintuConfiguration(), BackupFileBudget, "backupFiles"));
+    return m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
+                                              &ZintuConfiguration::getBackupFilesReply,
+                                              ReplyLists(dcZintuConfiguration(), BackupFileBudget, "backupFiles")));
 }
 
 int ZintuConfiguration::createBackup()
@@ -578,7 +585,7 @@ void ZintuConfiguration::notificationReceived(const QVariantMap &notification)
 
 void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZintuConfiguration()).noquote() << "GetConfigurations response" << loggableJson(params);
     qsizetype configurations = 0;
     for (const char *key : listenerKeys)
@@ -609,7 +616,7 @@ void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariant
 
 void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList configurations = params.value(QStringLiteral("mqttServerConfigurations")).toList();
     if (!m_channel->admits(ServerConfigurationBudget, configurations.size(), dcZintuConfiguration())
         || m_channel->replyFailed())
@@ -628,7 +635,7 @@ void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariant
 
 void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList policies = params.value(QStringLiteral("mqttPolicies")).toList();
     if (!m_channel->admits(MqttPolicyBudget, policies.size(), dcZintuConfiguration()) || m_channel->replyFailed())
         return;
@@ -659,7 +666,7 @@ void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &
 
 void ZintuConfiguration::getBackupFilesReply(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZintuConfiguration()).noquote() << "Get backup files response" << loggableJson(params);
     const QVariantList backupFiles = params.value(QStringLiteral("backupFiles")).toList();
     // An error, or a request lost with the link, is no list: the known one

@@ -1,6 +1,7 @@
 #ifndef ZINTUCONFIGURATION_H
 #define ZINTUCONFIGURATION_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 #include "core/buildbudget.h"
 
@@ -45,6 +46,9 @@ class ZintuConfiguration : public QObject
     Q_MOC_INCLUDE("admin/tunnelproxyserverconfigurations.h")
     Q_MOC_INCLUDE("admin/webserverconfigurations.h")
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // From the requests for the lists (listeners, broker interfaces,
+    // policies, backups) until each is taken in, failed or was lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString serverName READ serverName WRITE setServerName NOTIFY serverNameChanged)
     Q_PROPERTY(bool debugServerEnabled READ debugServerEnabled WRITE setDebugServerEnabled
                        NOTIFY debugServerEnabledChanged)
@@ -80,6 +84,7 @@ public:
     // True from init() until the configuration's reply (or its failure) has
     // been handled.
     bool fetchingData() const;
+    bool loading() const;
 
     // Writing sends the change; the value follows once the server announces it.
     QString serverName() const;
@@ -187,6 +192,7 @@ public:
 
 signals:
     void fetchingDataChanged();
+    void loadingChanged();
     void debugServerEnabledChanged();
     void serverNameChanged();
     void backupDestinationDirectoryChanged();
@@ -285,6 +291,7 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     bool m_fetchingData = false;
     bool m_debugServerEnabled = false;
     QString m_serverName;

@@ -135,6 +135,11 @@ bool NetworkManager::loading() const
     return m_loading;
 }
 
+bool NetworkManager::devicesLoading() const
+{
+    return m_deviceFetches.loading();
+}
+
 bool NetworkManager::available() const
 {
     return m_available;
@@ -183,8 +188,11 @@ void NetworkManager::refreshWifis(const QString &interface)
                                          {{QStringLiteral("interface"), interface}},
                                          &NetworkManager::getAccessPointsResponse,
                                          {{AccessPointBudget, {"wirelessAccessPoints"}}});
-    if (commandId >= 0)
-        m_pendingScans.insert(commandId, interface);
+    if (commandId < 0)
+        return;
+    m_pendingScans.insert(commandId, interface);
+    if (WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface))
+        device->scans().sent(commandId);
 }
 
 int NetworkManager::connectToWiFi(const QString &interface, const QString &ssid, const QString &passphrase)
@@ -255,9 +263,9 @@ void NetworkManager::init()
     emit loadingChanged();
     m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
                                      &NetworkManager::getStatusResponse);
-    m_devicesRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {},
-                                      &NetworkManager::getDevicesResponse,
-                                      {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}});
+    m_devicesRequest = m_deviceFetches.sent(
+            m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {}, &NetworkManager::getDevicesResponse,
+                           {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}}));
 }
 
 void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
@@ -286,6 +294,7 @@ void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
 
 void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_deviceFetches.ending(commandId);
     if (commandId != m_devicesRequest)
         return;
     m_devicesRequest = -1;
@@ -295,10 +304,11 @@ void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params
     // A failed request lists no devices: the known ones stay.
     if (!m_binding.admits(NetworkDeviceBudget, wired.size() + wireless.size()) || m_binding.replyFailed())
         return;
-    takeInDevices(wired, wireless);
+    takeInDevices(wired, wireless, fetched);
 }
 
-void NetworkManager::takeInDevices(const QVariantList &wired, const QVariantList &wireless)
+void NetworkManager::takeInDevices(const QVariantList &wired, const QVariantList &wireless,
+                                   const ListFetches::Ending &fetched)
 {
     const auto wiredRead = std::make_shared<DeviceReading<WiredNetworkDevice>>(wiredReading());
     const auto wirelessRead = std::make_shared<DeviceReading<WirelessNetworkDevice>>(wirelessReading(true));
@@ -316,7 +326,8 @@ void NetworkManager::takeInDevices(const QVariantList &wired, const QVariantList
                 const QList<WirelessNetworkDevice *> made = wirelessRead->takeMade();
                 m_wirelessNetworkDevices->addNetworkDevices({made.cbegin(), made.cend()});
             },
-            nullptr);
+            // The devices are loading until the last slice is in.
+            [fetched]() { fetched.end(); });
 }
 
 void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &params)
@@ -327,6 +338,8 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
         return;
     }
     const QString interface = m_pendingScans.take(commandId);
+    WirelessNetworkDevice *scanned = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface);
+    const ListFetches::Ending fetched = scanned ? scanned->scans().ending(commandId) : ListFetches::Ending();
     const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
     if (!m_binding.admits(AccessPointBudget, found.size()))
         return;
@@ -441,6 +454,7 @@ void NetworkManager::leaveEngine()
     m_statusRequest = -1;
     m_devicesRequest = -1;
     m_pendingScans.clear();
+    m_deviceFetches.clear();
 }
 
 void NetworkManager::clearDevices()

@@ -1,6 +1,7 @@
 #ifndef NETWORKMANAGER_H
 #define NETWORKMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -37,6 +38,9 @@ class NetworkManager : public QObject
     Q_MOC_INCLUDE("network/wirelessnetworkdevices.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // From the request for the devices until they are taken in, or the
+    // request failed or was lost.
+    Q_PROPERTY(bool devicesLoading READ devicesLoading NOTIFY devicesLoadingChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(NetworkManagerState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool networkingEnabled READ networkingEnabled NOTIFY networkingEnabledChanged)
@@ -75,6 +79,7 @@ public:
     // True from the start of a fetch until its status reply, or until the
     // status request is lost with the link.
     bool loading() const;
+    bool devicesLoading() const;
     // Whether the latest status reply was a success; a lost connection
     // leaves it, the state and the switches as they were.
     bool available() const;
@@ -104,6 +109,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void devicesLoadingChanged();
     void availableChanged();
     void stateChanged();
     void networkingEnabledChanged();
@@ -146,7 +152,8 @@ private:
     // new ones are listed together.
     // A long list of devices is taken in a slice per turn of the event loop
     // (see SlicedIntake): a Wi-Fi device is a list of networks of its own.
-    void takeInDevices(const QVariantList &wired, const QVariantList &wireless);
+    // The request for them stays open until the last slice is in.
+    void takeInDevices(const QVariantList &wired, const QVariantList &wireless, const ListFetches::Ending &fetched);
     DeviceReading<WiredNetworkDevice> wiredReading();
     DeviceReading<WirelessNetworkDevice> wirelessReading(bool fromDevicesReply);
     // A device added by a notification, or read into the listed one of its
@@ -158,6 +165,7 @@ private:
     void updateWireless(const QVariantMap &deviceMap);
 
     EngineBinding m_binding;
+    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }};
     QMetaObject::Connection m_connectedLink;
     bool m_loading = false;
     bool m_available = false;

@@ -42,3 +42,13 @@ WirelessAccessPoint *WirelessNetworkDevice::currentAccessPoint() const
 {
     return m_currentAccessPoint;
 }
+
+bool WirelessNetworkDevice::scanning() const
+{
+    return m_scans.loading();
+}
+
+ListFetches &WirelessNetworkDevice::scans()
+{
+    return m_scans;
+}

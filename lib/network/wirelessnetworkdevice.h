@@ -1,6 +1,7 @@
 #ifndef WIRELESSNETWORKDEVICE_H
 #define WIRELESSNETWORKDEVICE_H
 
+#include "connection/session/listfetches.h"
 #include "network/networkdevice.h"
 
 class WirelessAccessPoint;
@@ -9,7 +10,8 @@ class WirelessAccessPoints;
 // A Wi-Fi interface of the server: its mode and radio capabilities, the
 // network it is on, and the networks its latest scan saw. Both of the
 // latter are the device's own objects for its whole life; only their
-// content changes.
+// content changes. It is scanning from a request for the networks it sees
+// until their answer is taken in, failed or was lost.
 class WirelessNetworkDevice : public NetworkDevice
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ class WirelessNetworkDevice : public NetworkDevice
     Q_PROPERTY(WirelessMode wirelessMode READ wirelessMode NOTIFY wirelessModeChanged)
     Q_PROPERTY(WirelessAccessPoints *accessPoints READ accessPoints CONSTANT)
     Q_PROPERTY(WirelessAccessPoint *currentAccessPoint READ currentAccessPoint CONSTANT)
+    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
 
 public:
     enum WirelessMode : int {
@@ -58,15 +61,22 @@ public:
     WirelessAccessPoints *accessPoints() const;
     WirelessAccessPoint *currentAccessPoint() const;
 
+    bool scanning() const;
+    // The scans asked of the server for this device, which the manager
+    // keeps.
+    ListFetches &scans();
+
 signals:
     void wirelessCapabilitiesChanged();
     void wirelessModeChanged();
+    void scanningChanged();
 
 private:
     WirelessCapabilities m_wirelessCapabilities = WirelessCapabilityNone;
     WirelessMode m_wirelessMode = WirelessModeUnknown;
     WirelessAccessPoints *m_accessPoints;
     WirelessAccessPoint *m_currentAccessPoint;
+    ListFetches m_scans{[this]() { emit scanningChanged(); }};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WirelessNetworkDevice::WirelessCapabilities)

@@ -3362,6 +3362,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8311,6 +8318,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>%n aktualizací</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9104,6 +9115,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Hidden network</source>
         <translation>Skrytá síť</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Hledání sítí…</translation>
     </message>
 </context>
 <context>

@@ -3355,6 +3355,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8291,6 +8298,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>%n Updates</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9079,6 +9090,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Hidden network</source>
         <translation>Verborgenes Netzwerk</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Netzwerke werden gesucht…</translation>
     </message>
 </context>
 <context>

@@ -3355,6 +3355,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8291,6 +8298,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>%n aggiornamenti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9079,6 +9090,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Hidden network</source>
         <translation>Rete nascosta</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Ricerca delle reti…</translation>
     </message>
 </context>
 <context>

@@ -3348,6 +3348,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8271,6 +8278,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
             <numerusform>업데이트 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9054,6 +9065,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Hidden network</source>
         <translation>숨겨진 네트워크</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>네트워크 검색 중…</translation>
     </message>
 </context>
 <context>

@@ -3355,6 +3355,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8291,6 +8298,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>%n updates</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9079,6 +9090,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Hidden network</source>
         <translation>Verborgen netwerk</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Netwerken zoeken…</translation>
     </message>
 </context>
 <context>

@@ -3348,6 +3348,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8271,6 +8278,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
             <numerusform>%n güncelleme</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9054,6 +9065,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Hidden network</source>
         <translation>Gizli ağ</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Ağlar aranıyor…</translation>
     </message>
 </context>
 <context>

@@ -3348,6 +3348,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>ListPlaceholder</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+</context>
+<context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
@@ -8271,6 +8278,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
             <numerusform>%n bản cập nhật</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
 </context>
 <context>
     <name>UserDialog</name>
@@ -9054,6 +9065,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Hidden network</source>
         <translation>Mạng ẩn</translation>
+    </message>
+    <message>
+        <source>Searching for networks…</source>
+        <translation>Đang tìm mạng…</translation>
     </message>
 </context>
 <context>

@@ -54,15 +54,19 @@
 #include "things/things.h"
 
 #include <QAbstractItemModel>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -104,13 +108,15 @@ enum class Route {
 
 // A view of a list, and the name of its rows: the prefix and the role
 // whose value ends it (the row's index where there is none); the role of a
-// text the row shows.
+// text the row shows. What the page says of the list when it has no entry,
+// which it never says while the list is on its way.
 struct ViewOfList
 {
     QString view;
     QString rowPrefix;
     QByteArray nameRole;
     QByteArray textRole;
+    QStringList saidOfNone;
 };
 
 // Reads a list as the page's manager does, without the page: makes the
@@ -206,7 +212,13 @@ struct ListAtBudget
     ListAtBudget &in(const QString &view, const QString &rowPrefix, const QByteArray &nameRole,
                      const QByteArray &textRole)
     {
-        views.append({view, rowPrefix, nameRole, textRole});
+        views.append({view, rowPrefix, nameRole, textRole, {}});
+        return *this;
+    }
+    // Of the view added last.
+    ListAtBudget &sayingOfNone(const QStringList &texts)
+    {
+        views.last().saidOfNone = texts;
         return *this;
     }
 };
@@ -242,11 +254,12 @@ QVariantMap withValues(QVariantMap entry, const QVariantMap &values)
     return entry;
 }
 
-QVariantMap answerWith(const ListAtBudget &list)
+// The list with its leading entries and the first `length` numbered ones.
+QVariantMap answerWith(const ListAtBudget &list, qsizetype length)
 {
     QVariantList entries = list.leading;
-    entries.reserve(list.leading.size() + list.length);
-    for (qsizetype n = 1; n <= list.length; ++n)
+    entries.reserve(list.leading.size() + length);
+    for (qsizetype n = 1; n <= length; ++n)
         entries.append(list.entryAt(n));
     QVariantMap params = list.otherParams;
     params.insert(list.key, entries);
@@ -293,6 +306,42 @@ QStringList textsIn(QQuickItem *item)
     return texts;
 }
 
+// The item of a page, or of a dialog that stands for one.
+QQuickItem *itemOf(QObject *page)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(page))
+        return item;
+    auto *content = page ? page->property("contentItem").value<QQuickItem *>() : nullptr;
+    return content ? content->parentItem() : nullptr;
+}
+
+// The texts that the item and what it holds show.
+QStringList shownTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item->isVisible())
+        return texts;
+    if (item->inherits("QQuickText") && item->opacity() > 0)
+        texts.append(item->property("text").toString());
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        texts += shownTexts(child);
+    return texts;
+}
+
+// Whether a placeholder of a list in the item shows that its list is
+// loading.
+bool saysLoading(QQuickItem *item)
+{
+    if (!item->isVisible())
+        return false;
+    if (QByteArray(item->metaObject()->className()).startsWith("ListPlaceholder")
+        && item->property("loading").toBool())
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), saysLoading);
+}
+
 // The item's part that its clipping ancestors and the window leave in
 // sight, in the scene.
 QRectF partInSight(QQuickItem *item)
@@ -330,8 +379,12 @@ private:
     QList<ListAtBudget> m_lists;
     // The request the chargers' cards wait for, held back.
     TestServerRequest m_heldEnergyFetch;
+    // The request for a list whose answer a test holds back.
+    TestServerRequest m_heldList;
 
     Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
+    // Whether the pages wait for a new session behind the bar that says so.
+    bool reconnecting() const { return find(QStringLiteral("reconnectingBar"))->property("visible").toBool(); }
 
     // The demo home's wallbox, numbered: chargers that are also consumers.
     QVariantMap wallbox(qsizetype n)
@@ -382,31 +435,36 @@ private:
                    })
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("mqtt"), QStringLiteral("mqttPage"))
-                    .in(QStringLiteral("policyList"), QStringLiteral("policyRow_"), "clientId", "clientId"),
+                    .in(QStringLiteral("policyList"), QStringLiteral("policyRow_"), "clientId", "clientId")
+                    .sayingOfNone({QStringLiteral("No client may log in.")}),
             listOf("MQTT broker interfaces", QStringLiteral("Configuration.GetMqttServerConfigurations"),
                    QStringLiteral("mqttServerConfigurations"), serverConfigurations, listener(1883))
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("mqtt"), QStringLiteral("mqttPage"))
-                    .in(QStringLiteral("mqttList"), QStringLiteral("mqttRow"), "", "address"),
+                    .in(QStringLiteral("mqttList"), QStringLiteral("mqttRow"), "", "address")
+                    .sayingOfNone({QStringLiteral("The broker listens nowhere.")}),
             listOf("TCP listeners", QStringLiteral("Configuration.GetConfigurations"),
                    QStringLiteral("tcpServerConfigurations"), serverConfigurations, listener(2222))
                     .answeredWith(basicConfiguration)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
-                    .in(QStringLiteral("tcpList"), QStringLiteral("tcpRow"), "", "address"),
+                    .in(QStringLiteral("tcpList"), QStringLiteral("tcpRow"), "", "address")
+                    .sayingOfNone({QStringLiteral("No TCP listener.")}),
             listOf("WebSocket listeners", QStringLiteral("Configuration.GetConfigurations"),
                    QStringLiteral("webSocketServerConfigurations"), serverConfigurations, listener(4444))
                     .answeredWith(basicConfiguration)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
-                    .in(QStringLiteral("webSocketList"), QStringLiteral("webSocketRow"), "", "address"),
+                    .in(QStringLiteral("webSocketList"), QStringLiteral("webSocketRow"), "", "address")
+                    .sayingOfNone({QStringLiteral("No WebSocket listener.")}),
             listOf("web servers", QStringLiteral("Configuration.GetConfigurations"),
                    QStringLiteral("webServerConfigurations"), serverConfigurations,
                    [webServer, listener](qsizetype n) -> QVariant { return withValues(webServer, listener(80)(n).toMap()); })
                     .answeredWith(basicConfiguration)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"))
-                    .in(QStringLiteral("webList"), QStringLiteral("webRow"), "", "address"),
+                    .in(QStringLiteral("webList"), QStringLiteral("webRow"), "", "address")
+                    .sayingOfNone({QStringLiteral("No web server.")}),
             listOf("backups", QStringLiteral("Configuration.GetBackupFiles"), QStringLiteral("backupFiles"),
                    ZintuConfiguration::BackupFileBudget,
                    [](qsizetype n) -> QVariant {
@@ -416,7 +474,8 @@ private:
                    })
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("backups"), QStringLiteral("backupsPage"))
-                    .in(QStringLiteral("backupList"), QStringLiteral("backupRow_"), "fileName", "fileName"),
+                    .in(QStringLiteral("backupList"), QStringLiteral("backupRow_"), "fileName", "fileName")
+                    .sayingOfNone({QStringLiteral("The server keeps no backups.")}),
             listOf("accounts", QStringLiteral("Users.GetUsers"), QStringLiteral("users"), UserManager::UserBudget,
                    [](qsizetype n) -> QVariant {
                        return TestUsers::userMap(numbered(QStringLiteral("user"), n), numbered(QStringLiteral("Person "), n),
@@ -434,7 +493,8 @@ private:
                    })
                     .readAloneBy(readBy(&UserManager::tokenInfos))
                     .on(Route::SettingsEntry, QStringLiteral("users"), QStringLiteral("usersPage"))
-                    .in(QStringLiteral("tokensList"), QStringLiteral("tokenRow_"), "deviceName", "deviceName"),
+                    .in(QStringLiteral("tokensList"), QStringLiteral("tokenRow_"), "deviceName", "deviceName")
+                    .sayingOfNone({QStringLiteral("No device is signed in with a token.")}),
             listOf("repositories", QStringLiteral("System.GetRepositories"), QStringLiteral("repositories"),
                    SystemController::RepositoryBudget,
                    [](qsizetype n) -> QVariant {
@@ -443,7 +503,8 @@ private:
                    })
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("updates"), QStringLiteral("updatesPage"))
-                    .in(QStringLiteral("repositoryList"), QStringLiteral("repositoryRow_"), "id", "displayName"),
+                    .in(QStringLiteral("repositoryList"), QStringLiteral("repositoryRow_"), "id", "displayName")
+                    .sayingOfNone({QStringLiteral("The server lists no repositories.")}),
             listOf("wired network devices", QStringLiteral("NetworkManager.GetNetworkDevices"),
                    QStringLiteral("wiredNetworkDevices"), networkDevices,
                    [wiredDevice](qsizetype n) -> QVariant {
@@ -476,7 +537,9 @@ private:
                     .readAloneBy(scanOfTheFirstWirelessDevice())
                     .on(Route::SettingsEntryThenButton, QStringLiteral("network"), QStringLiteral("networkSettingsPage"),
                         QStringLiteral("scanButton"))
-                    .in(QStringLiteral("wifiNetworkList"), QStringLiteral("wifiNetwork_"), "ssid", "ssid"),
+                    .in(QStringLiteral("wifiNetworkList"), QStringLiteral("wifiNetwork_"), "ssid", "ssid")
+                    .sayingOfNone(
+                            {QStringLiteral("No networks found yet. Search to see the networks around the server.")}),
             listOf("Zigbee adapters", QStringLiteral("Zigbee.GetAdapters"), QStringLiteral("adapters"),
                    ZigbeeManager::AdapterBudget,
                    [](qsizetype n) -> QVariant {
@@ -487,7 +550,8 @@ private:
                    })
                     .on(Route::SettingsEntryThenButton, QStringLiteral("zigbee"), QStringLiteral("zigbeeAddNetworkPage"),
                         QStringLiteral("addZigbeeNetworkButton"))
-                    .in(QStringLiteral("zigbeeAdapterList"), QStringLiteral("zigbeeAdapter_"), "serialPort", "description"),
+                    .in(QStringLiteral("zigbeeAdapterList"), QStringLiteral("zigbeeAdapter_"), "serialPort", "description")
+                    .sayingOfNone({QStringLiteral("No free Zigbee adapter was recognised on the server.")}),
             listOf("Z-Wave serial ports", QStringLiteral("ZWave.GetSerialPorts"), QStringLiteral("serialPorts"),
                    ZWaveManager::SerialPortBudget,
                    [](qsizetype n) -> QVariant {
@@ -498,13 +562,15 @@ private:
                     .on(Route::SettingsEntryThenButton, QStringLiteral("zwave"), QStringLiteral("zwaveAddNetworkPage"),
                         QStringLiteral("addZWaveNetworkButton"))
                     .in(QStringLiteral("zwaveSerialPortList"), QStringLiteral("zwaveSerialPort_"), "systemLocation",
-                        "description"),
+                        "description")
+                    .sayingOfNone({QStringLiteral("The server offers no serial port for a Z-Wave controller.")}),
             listOf("EV dashboard accounts", QStringLiteral("EvDash.GetUsers"), QStringLiteral("usernames"), evDashAccounts,
                    [](qsizetype n) -> QVariant { return numbered(QStringLiteral("driver"), n); })
                     .answeredWith({{QStringLiteral("evDashError"), QStringLiteral("EvDashErrorNoError")}})
                     .readAloneBy(readBy(&EvDashManager::users))
                     .on(Route::MenuItem, QStringLiteral("evDashItem"), QStringLiteral("evDashSettingsPage"))
-                    .in(QStringLiteral("evDashAccounts"), QStringLiteral("evDashAccount_"), "name", "name"),
+                    .in(QStringLiteral("evDashAccounts"), QStringLiteral("evDashAccount_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("No account may log in to the dashboard yet.")}),
             listOf("charging report profiles", QStringLiteral("ChargingSessions.GetReportProfiles"),
                    QStringLiteral("reportProfiles"), ChargingSessions::ReportProfileBudget,
                    [reportProfile](qsizetype n) -> QVariant {
@@ -513,7 +579,8 @@ private:
                    })
                     .readAloneBy(readBy(&ChargingSessions::reportProfiles))
                     .on(Route::MenuItem, QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"))
-                    .in(QStringLiteral("reportProfileList"), QStringLiteral("reportProfile_"), "name", "name"),
+                    .in(QStringLiteral("reportProfileList"), QStringLiteral("reportProfile_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("0 report profiles")}),
             listOf("air-conditioning zones", QStringLiteral("AirConditioning.GetZones"), QStringLiteral("zones"),
                    AirConditioningManager::ZoneBudget,
                    [zone](qsizetype n) -> QVariant {
@@ -522,7 +589,9 @@ private:
                    })
                     .readAloneBy(readBy(&AirConditioningManager::zoneInfos))
                     .on(Route::MenuItem, QStringLiteral("airConditioningItem"), QStringLiteral("zonesPage"))
-                    .in(QStringLiteral("zonesList"), QStringLiteral("zoneRow_"), "name", "name"),
+                    .in(QStringLiteral("zonesList"), QStringLiteral("zoneRow_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("0 zones"),
+                                   QStringLiteral("This server has no air-conditioning zones yet.")}),
             listOf("RFID tags", QStringLiteral("Rfid.GetTags"), QStringLiteral("tags"), RfidManager::TagBudget,
                    [tag](qsizetype n) -> QVariant {
                        return withValues(tag, {{QStringLiteral("inventoryItemId"), numberedUuid(n).toString()},
@@ -531,7 +600,8 @@ private:
                     .answeredWith({{QStringLiteral("rfidError"), QStringLiteral("RfidErrorNoError")}})
                     .readAloneBy(readBy(&RfidManager::tags))
                     .on(Route::MenuItem, QStringLiteral("rfidItem"), QStringLiteral("rfidTagsPage"))
-                    .in(QStringLiteral("rfidTagList"), QStringLiteral("rfidTag_"), "displayName", "displayName"),
+                    .in(QStringLiteral("rfidTagList"), QStringLiteral("rfidTag_"), "displayName", "displayName")
+                    .sayingOfNone({QStringLiteral("No RFID tag is registered on this server yet.")}),
             // The things come last: the two rows share the session that
             // fetched them.
             listOf("chargers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
@@ -539,13 +609,15 @@ private:
                     .after(homeThings)
                     .fetchedAtConnection()
                     .on(Route::ChargersSection, QString(), QStringLiteral("chargersPage"))
-                    .in(QStringLiteral("chargerCards"), QStringLiteral("chargerCard_"), "name", "name"),
+                    .in(QStringLiteral("chargerCards"), QStringLiteral("chargerCard_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("This server has no EV chargers.")}),
             listOf("consumers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
                    ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
                     .after(homeThings)
                     .fetchedAtConnection()
                     .on(Route::ConsumersTab, QString(), QStringLiteral("energyConsumersPage"))
                     .in(QStringLiteral("consumerCards"), QStringLiteral("consumerCard_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("No consumers measure their power.")})
                     .in(QStringLiteral("consumerVisibilityList"), QStringLiteral("consumerVisibility_"), "name", "name"),
             listOf("chargers a report profile covers", QStringLiteral("Integrations.GetThings"), QStringLiteral("things"),
                    ThingManager::ThingBudget, [this](qsizetype n) -> QVariant { return wallbox(n); })
@@ -572,7 +644,8 @@ private:
         // while the act is measured.
         server().setReply(list.method, server().requestCount(list.method) + 1,
                           TestServerReply::successWithParamsText(
-                                  QJsonDocument::fromVariant(answerWith(list)).toJson(QJsonDocument::Compact)));
+                                  QJsonDocument::fromVariant(answerWith(list, list.length))
+                                          .toJson(QJsonDocument::Compact)));
     }
 
     // Serves the list on the next request for it; one the session asks
@@ -593,13 +666,52 @@ private:
         }
         if (!list.fetchedBySession)
             return;
-        server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::pageSettles());
-        QVERIFY(server().waitForRequests(list.method, next, TestBounds::allowing(30000)));
-        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), TestBounds::allowing(30000));
+        newSession(list, next);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
         QVERIFY(sync());
         if (list.route == Route::ChargersSection)
             QTRY_VERIFY_WITH_TIMEOUT(m_heldEnergyFetch.id.isValid(), TestBounds::allowing(5000));
+    }
+
+    // Cuts the link, and returns once the new session has asked for the
+    // list the next-th time.
+    void newSession(const ListAtBudget &list, int next)
+    {
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(reconnecting(), TestBounds::pageSettles());
+        QVERIFY(server().waitForRequests(list.method, next, TestBounds::allowing(30000)));
+    }
+
+    // Holds back the answer to the next-th request for the list, until
+    // release() (or cleanup(), where a test ends first).
+    void holdBack(const ListAtBudget &list, int next)
+    {
+        m_heldList = TestServerRequest();
+        server().setHandler(list.method, next, [this](const TestServerRequest &request) {
+            m_heldList = request;
+            return TestServerReply::none();
+        });
+    }
+
+    void release(const TestServerReply &answer)
+    {
+        const TestServerRequest held = m_heldList;
+        m_heldList = TestServerRequest();
+        if (held.id.isValid())
+            server().reply(held, answer);
+    }
+
+    // Opens the page of the list and brings it to where it shows the list,
+    // at its length of the moment: the chargers' page is the main view's,
+    // and its cards show once the energy manager has its answer.
+    void openPage(const ListAtBudget &list)
+    {
+        prepare(list);
+        if (QTest::currentTestFailed() || list.route == Route::ChargersSection)
+            return;
+        act(list);
     }
 
     // What reading the list adds at its peak, without the page: its
@@ -734,11 +846,17 @@ private:
     // otherwise.
     QQuickItem *filledView(const ListAtBudget &list, const ViewOfList &shown)
     {
+        return viewShowing(list, shown, list.length);
+    }
+
+    // The view of the list once it shows at least that many entries.
+    QQuickItem *viewShowing(const ListAtBudget &list, const ViewOfList &shown, qsizetype entries)
+    {
         QObject *page = find(list.page);
         auto *view = page ? qobject_cast<QQuickItem *>(find(shown.view, page)) : nullptr;
         if (!view || !view->property("model").value<QAbstractItemModel *>())
             return nullptr;
-        return view->property("count").toInt() >= list.length ? view : nullptr;
+        return view->property("count").toInt() >= entries ? view : nullptr;
     }
 
     // The name of the view's last row, and a text that row shows.
@@ -759,6 +877,36 @@ private:
         return int(rows.size());
     }
 
+    // The rows made once the view has settled: no delegate is being made
+    // ahead of sight, and a polish and a frame have passed with no new row.
+    // A view makes the rows it keeps ready over later turns of the event
+    // loop, a few at a time: counted before, they are not all there yet.
+    int settledRows(const ViewOfList &shown)
+    {
+        QQmlIncubationController *incubation = engine()->incubationController();
+        const auto incubating = [incubation]() { return incubation ? incubation->incubatingObjectCount() : 0; };
+        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+        const QDeadlineTimer deadline(TestBounds::pageSettles());
+        for (;;) {
+            if (!QTest::qWaitFor([&incubating]() { return incubating() == 0; }, int(deadline.remainingTime()))) {
+                QTest::qFail(qPrintable(shown.view + QStringLiteral(": rows still being made")), __FILE__, __LINE__);
+                return rowsMade(shown);
+            }
+            const int before = rowsMade(shown);
+            frames.clear();
+            window()->update();
+            QQuickTest::qWaitForPolish(window());
+            // The frame may have come while the polish was awaited.
+            if (!QTest::qWaitFor([&frames]() { return !frames.isEmpty(); }, int(deadline.remainingTime()))) {
+                QTest::qFail("No frame came", __FILE__, __LINE__);
+                return before;
+            }
+            const int after = rowsMade(shown);
+            if (after == before && incubating() == 0)
+                return after;
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -774,6 +922,14 @@ private slots:
     }
 
     void init() { returnHome(); }
+
+    // A list held back by a test that ended before it gave it: the
+    // session gets what the server has.
+    void cleanup()
+    {
+        if (m_heldList.id.isValid())
+            release(server().defaultReply(m_heldList));
+    }
 
     void aListAtItsBudgetShowsOnlyTheRowsInSight_data()
     {
@@ -838,7 +994,9 @@ private slots:
         const int mostRows = WindowsOfRows * window()->height() / LowestRowPixels;
         for (int index = 0; index < views.size(); ++index) {
             const ViewOfList &view = shown.views.at(index);
-            const int made = rowsMade(view);
+            const int made = settledRows(view);
+            if (QTest::currentTestFailed())
+                return;
             qInfo("%s: %d rows made", qPrintable(view.view), made);
             QVERIFY2(made > 0, qPrintable(view.view));
             QVERIFY2(made <= mostRows, qPrintable(QStringLiteral("%1: %2 rows made, more than %3")
@@ -856,9 +1014,90 @@ private slots:
             const QStringList texts = textsIn(row);
             QVERIFY2(texts.join(QLatin1Char('\n')).contains(last.second),
                      qPrintable(last.second + QStringLiteral(" not in ") + texts.join(QStringLiteral(" | "))));
-            QVERIFY2(rowsMade(view) <= mostRows, qPrintable(view.view));
+            const int madeAtTheEnd = settledRows(view);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(madeAtTheEnd <= mostRows, qPrintable(QStringLiteral("%1 at its end: %2 rows made, more than %3")
+                                                                  .arg(view.view).arg(madeAtTheEnd).arg(mostRows)));
             shoot(QStringLiteral("at-budget-") + view.view);
         }
+    }
+
+    void aListOnItsWaySaysItIsLoading_data() { aListAtItsBudgetShowsOnlyTheRowsInSight_data(); }
+
+    // With the server's answer held back, the page says that the list is
+    // loading, and nothing it says of a list without entries; once the
+    // answer comes, the list shows. A list that the session fetches is held
+    // at a new session, the things with their page open: the session's
+    // pages wait for them behind a picture of what they showed, and come
+    // back once they are in.
+    void aListOnItsWaySaysItIsLoading()
+    {
+        QFETCH(int, list);
+        const ListAtBudget &shown = m_lists.at(list);
+        const bool withThePageOpen = shown.method == QLatin1String("Integrations.GetThings");
+        // A few entries: what is measured here is what the page says.
+        constexpr qsizetype entries = 3;
+
+        if (withThePageOpen) {
+            openPage(shown);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2(find(shown.page), qPrintable(shown.page));
+        }
+        const int next = server().requestCount(shown.method) + 1;
+        holdBack(shown, next);
+        if (shown.fetchedBySession) {
+            newSession(shown, next);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!withThePageOpen) {
+            if (shown.fetchedBySession)
+                QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
+            openPage(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(server().waitForRequests(shown.method, next, TestBounds::allowing(30000)));
+        QVERIFY(m_heldList.id.isValid());
+
+        // The page with its views, as drawn.
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY2((page = itemOf(find(shown.page))) && find(shown.views.first().view, page), qPrintable(shown.page));
+        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+        window()->update();
+        QQuickTest::qWaitForPolish(window());
+        // The frame may have come while the polish was awaited.
+        QTRY_VERIFY(!frames.isEmpty());
+        const QStringList said = shownTexts(page);
+        for (const ViewOfList &view : shown.views) {
+            for (const QString &none : view.saidOfNone)
+                QVERIFY2(!said.contains(none),
+                         qPrintable(QStringLiteral("%1 says “%2” while its list is on its way").arg(shown.page, none)));
+        }
+        QVERIFY2(saysLoading(page), qPrintable(QStringLiteral("%1 does not say that it is loading: %2")
+                                                       .arg(shown.page, said.join(QStringLiteral(" | ")))));
+        shoot(QStringLiteral("loading-") + shown.views.first().view);
+
+        release(TestServerReply::success(answerWith(shown, entries)));
+        if (withThePageOpen) {
+            QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
+            // A page of the session that ended is closed once the new one
+            // has its things.
+            QObject *open = find(shown.page);
+            if (!open || !itemOf(open)->isVisible()) {
+                returnHome();
+                openPage(shown);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        for (const ViewOfList &view : shown.views) {
+            QTRY_VERIFY2_WITH_TIMEOUT(viewShowing(shown, view, entries), qPrintable(view.view),
+                                      TestBounds::allowing(10000));
+        }
+        QTRY_VERIFY2(!saysLoading(itemOf(find(shown.page))), qPrintable(shown.page));
     }
 };
 

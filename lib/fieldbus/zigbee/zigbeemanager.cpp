@@ -56,6 +56,8 @@ void ZigbeeManager::setEngine(Engine *engine)
         })) {
         return;
     }
+    // The lists asked of the previous engine do not come.
+    m_listFetches.clear();
     emit engineChanged();
     if (engine)
         init();
@@ -66,6 +68,11 @@ void ZigbeeManager::setEngine(Engine *engine)
 bool ZigbeeManager::fetchingData() const
 {
     return m_fetchingData;
+}
+
+bool ZigbeeManager::loading() const
+{
+    return m_listFetches.loading();
 }
 
 QStringList ZigbeeManager::availableBackends() const
@@ -238,6 +245,7 @@ void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMa
 
 void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZigbee()).noquote() << "Zigbee get adapters response" << commandId << loggableJson(params);
     const QVariantList adapters = params.value(QStringLiteral("adapters")).toList();
     if (!m_binding.admits(AdapterBudget, adapters.size()) || m_binding.replyFailed()) {
@@ -255,6 +263,7 @@ void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params
 
 void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZigbee()).noquote() << "Zigbee get networks response" << commandId << loggableJson(params);
     const QVariantList networks = params.value(QStringLiteral("zigbeeNetworks")).toList();
     if (!m_binding.admits(NetworkBudget, networks.size()) || m_binding.replyFailed()) {
@@ -359,9 +368,10 @@ void ZigbeeManager::init()
     m_availableBackends.clear();
     m_binding.registerNotifications();
     send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
-    send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse, {{AdapterBudget, {"adapters"}}});
-    send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse,
-         {{NetworkBudget, {"zigbeeNetworks"}}});
+    m_listFetches.sent(send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse,
+                            {{AdapterBudget, {"adapters"}}}));
+    m_listFetches.sent(send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse,
+                            {{NetworkBudget, {"zigbeeNetworks"}}}));
 }
 
 void ZigbeeManager::setFetchingData(bool fetchingData)
@@ -374,6 +384,7 @@ void ZigbeeManager::setFetchingData(bool fetchingData)
 void ZigbeeManager::abandonFetch()
 {
     m_nodeRequests.reset();
+    m_listFetches.clear();
     // The replies of a fetch under way went with the engine it was left for.
     if (m_fetchingData)
         setFetchingData(false);

@@ -1,6 +1,7 @@
 #ifndef ZIGBEEMANAGER_H
 #define ZIGBEEMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/requestwindow.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
@@ -36,6 +37,9 @@ class ZigbeeManager : public QObject
     Q_MOC_INCLUDE("fieldbus/zigbee/zigbeenodebinding.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // From the requests for the adapters and the networks until both lists
+    // are taken in, or the requests failed or were lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QStringList availableBackends READ availableBackends NOTIFY availableBackendsChanged)
     Q_PROPERTY(ZigbeeAdapters *adapters READ adapters CONSTANT)
     Q_PROPERTY(ZigbeeNetworks *networks READ networks CONSTANT)
@@ -106,6 +110,7 @@ public:
     // From the start of a fetch until the network list has arrived, or its
     // request has failed.
     bool fetchingData() const;
+    bool loading() const;
     // The backend names the server offers, in its order.
     QStringList availableBackends() const;
     ZigbeeAdapters *adapters() const;
@@ -147,6 +152,7 @@ public:
 signals:
     void engineChanged();
     void fetchingDataChanged();
+    void loadingChanged();
     void availableBackendsChanged();
     void addNetworkReply(int commandId, ZigbeeManager::ZigbeeError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZigbeeManager::ZigbeeError error);
@@ -193,6 +199,7 @@ private:
     void abandonFetch();
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     bool m_fetchingData = false;
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;

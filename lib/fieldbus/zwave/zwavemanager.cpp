@@ -74,6 +74,11 @@ bool ZWaveManager::fetchingData() const
     return m_fetchingData;
 }
 
+bool ZWaveManager::loading() const
+{
+    return m_listFetches.loading();
+}
+
 bool ZWaveManager::zwaveAvailable() const
 {
     return m_zwaveAvailable;
@@ -172,6 +177,7 @@ void ZWaveManager::isZWaveAvailableResponse(int commandId, const QVariantMap &pa
 
 void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZWave()).noquote() << "Serial ports response:" << commandId << loggableJson(params);
     const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     if (!m_binding.admits(SerialPortBudget, serialPorts.size()) || m_binding.replyFailed()) {
@@ -185,6 +191,7 @@ void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &para
 
 void ZWaveManager::getNetworksResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZWave()).noquote() << "get networks response:" << commandId << loggableJson(params);
     const QVariantList networks = params.value(QStringLiteral("networks")).toList();
     if (!m_binding.admits(NetworkBudget, networks.size()) || m_binding.replyFailed()) {
@@ -287,9 +294,10 @@ void ZWaveManager::init()
     m_serialPorts->clear();
     m_binding.registerNotifications();
     send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
-    send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
-         {{SerialPortBudget, {"serialPorts"}}});
-    send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse, {{NetworkBudget, {"networks"}}});
+    m_listFetches.sent(send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
+                            {{SerialPortBudget, {"serialPorts"}}}));
+    m_listFetches.sent(send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse,
+                            {{NetworkBudget, {"networks"}}}));
 }
 
 void ZWaveManager::leaveEngine()
@@ -297,6 +305,7 @@ void ZWaveManager::leaveEngine()
     // The node lists still to come went with the engine, and the ids of the
     // next server's requests may be the same numbers.
     m_nodeRequests.reset();
+    m_listFetches.clear();
     // So did the network list of a fetch under way.
     if (m_fetchingData)
         setFetchingData(false);

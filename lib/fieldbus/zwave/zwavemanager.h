@@ -1,6 +1,7 @@
 #ifndef ZWAVEMANAGER_H
 #define ZWAVEMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/requestwindow.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
@@ -35,6 +36,9 @@ class ZWaveManager : public QObject
     Q_MOC_INCLUDE("fieldbus/zwave/zwavenetworks.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // From the requests for the serial ports and the networks until both
+    // lists are taken in, or the requests failed or were lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool zwaveAvailable READ zwaveAvailable NOTIFY zwaveAvailableChanged)
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
     Q_PROPERTY(ZWaveNetworks *networks READ networks CONSTANT)
@@ -71,6 +75,7 @@ public:
     // From the start of a fetch until the network list has arrived, or its
     // request has failed; the node lists may still be on their way.
     bool fetchingData() const;
+    bool loading() const;
     // The server's answer; false until it came, and at each new fetch.
     bool zwaveAvailable() const;
     // The ports the server offers for a controller, as of the last fetch.
@@ -103,6 +108,7 @@ public:
 signals:
     void engineChanged();
     void fetchingDataChanged();
+    void loadingChanged();
     void zwaveAvailableChanged();
     void addNetworkReply(int commandId, ZWaveManager::ZWaveError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZWaveManager::ZWaveError error);
@@ -150,6 +156,7 @@ private:
     void updateNode(const QVariantMap &params);
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
     bool m_fetchingData = false;
     bool m_zwaveAvailable = false;
     SerialPorts *m_serialPorts;

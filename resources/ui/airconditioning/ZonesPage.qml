@@ -61,9 +61,10 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            // No count while the zones come in: the list below says so.
             Label {
                 Layout.fillWidth: true
-                text: qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
+                text: airConditioning.loading ? "" : qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
                 color: Style.secondaryColor
             }
             Button {
@@ -81,14 +82,14 @@ Item {
             tracker: replies
         }
 
-        Label {
+        ListPlaceholder {
+            objectName: "zonesPlaceholder"
             Layout.fillWidth: true
             Layout.topMargin: Style.spacingHuge
-            visible: zoneList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This server has no air-conditioning zones yet.")
+            loading: airConditioning.loading
+            count: zoneList.count
+            emptyText: qsTr("This server has no air-conditioning zones yet.")
         }
 
         ListView {

@@ -70,20 +70,25 @@ FocusScope {
             x: (cardsView.width - width) / 2
             spacing: Style.spacingMedium
 
-            Label {
+            // The cards wait for the energy experience's fetch, and the
+            // chargers for the things'.
+            ListPlaceholder {
+                id: chargersPlaceholder
+                objectName: "chargersPlaceholder"
                 Layout.fillWidth: true
-                visible: !page.experienceAvailable || chargerThings.count === 0
-                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                color: Style.secondaryColor
-                text: !page.experienceAvailable ? qsTr("This server does not manage EV charging.")
-                      : zintuEnergy.fetchingData ? qsTr("Loading chargers…") : qsTr("This server has no EV chargers.")
+                loading: page.experienceAvailable
+                         && (zintuEnergy.fetchingData || (page.engine !== null && page.engine.thingManager.fetchingData))
+                count: page.experienceAvailable ? chargerThings.count : 0
+                loadingText: qsTr("Loading chargers…")
+                emptyText: !page.experienceAvailable ? qsTr("This server does not manage EV charging.")
+                                                     : qsTr("This server has no EV chargers.")
             }
 
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
                 visible: running
-                running: page.experienceAvailable && zintuEnergy.fetchingData
+                running: chargersPlaceholder.loading
             }
         }
 

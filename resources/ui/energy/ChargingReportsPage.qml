@@ -269,7 +269,8 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         color: Style.secondaryColor
-                        text: qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
+                        // No count while the profiles come in: the list says so.
+                        text: sessions.fetchingData ? "" : qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
                     }
                     Button {
                         objectName: "addReportProfileButton"
@@ -284,6 +285,13 @@ Item {
                     objectName: "profilesAnswer"
                     Layout.fillWidth: true
                     tracker: profileReplies
+                }
+
+                ListPlaceholder {
+                    objectName: "reportProfilesPlaceholder"
+                    Layout.fillWidth: true
+                    loading: sessions.fetchingData
+                    count: sessions.reportProfiles.count
                 }
 
                 // A card keeps the answers to its own requests: one is made

@@ -98,14 +98,15 @@ Flickable {
             onRetry: powerLoader.retry()
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "noConsumersNote"
             width: cards.width
-            visible: consumerCards.count === 0
-            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            text: allConsumers.count > 0 ? qsTr("Every consumer is hidden from the energy view.")
-                                         : qsTr("No consumers measure their power.")
+            color: Style.foregroundColor
+            loading: page.engine !== null && page.engine.thingManager.fetchingData
+            count: consumerCards.count
+            emptyText: allConsumers.count > 0 ? qsTr("Every consumer is hidden from the energy view.")
+                                              : qsTr("No consumers measure their power.")
         }
 
         InlineList {

@@ -124,9 +124,16 @@ Item {
                     { "text": qsTr("Chosen cars"), "value": ReportProfile.ReportSelectionTypeCars }
                 ]
             }
+            ListPlaceholder {
+                objectName: "profileThingsPlaceholder"
+                Layout.fillWidth: true
+                loading: page.engine !== null && page.engine.thingManager.fetchingData
+                count: profileThings.count
+            }
             // The choice is the form's: a row that comes into sight again,
             // or stands for another thing, shows its thing's.
             InlineList {
+                id: profileThings
                 objectName: "profileThingList"
                 spacing: Style.spacing
                 Layout.fillWidth: true

@@ -127,12 +127,12 @@ Item {
                 Layout.fillWidth: true
                 title: qsTr("Accounts")
 
-                Label {
+                ListPlaceholder {
+                    objectName: "evDashAccountsPlaceholder"
                     Layout.fillWidth: true
-                    visible: accountList.count === 0
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
-                    text: qsTr("No account may log in to the dashboard yet.")
+                    loading: evDash.loading
+                    count: accountList.count
+                    emptyText: qsTr("No account may log in to the dashboard yet.")
                 }
                 InlineList {
                     id: accountList

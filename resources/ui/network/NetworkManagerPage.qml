@@ -162,6 +162,14 @@ Item {
                 }
             }
 
+            ListPlaceholder {
+                objectName: "networkDevicesPlaceholder"
+                Layout.fillWidth: true
+                Layout.topMargin: Style.spacing
+                loading: networkManager.devicesLoading
+                count: networkManager.wiredNetworkDevices.count + networkManager.wirelessNetworkDevices.count
+            }
+
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: Style.spacing

@@ -151,14 +151,14 @@ Frame {
             visible: card.canScan
             spacing: 0
 
-            Label {
+            ListPlaceholder {
                 objectName: "noNetworksLabel"
                 Layout.fillWidth: true
                 Layout.topMargin: Style.spacingSmall
-                visible: networks.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                text: qsTr("No networks found yet. Search to see the networks around the server.")
+                loading: card.device !== null && card.device.scanning
+                count: networks.count
+                loadingText: qsTr("Searching for networks…")
+                emptyText: qsTr("No networks found yet. Search to see the networks around the server.")
             }
 
             InlineList {

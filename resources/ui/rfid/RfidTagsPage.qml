@@ -134,15 +134,15 @@ Item {
             error: replies.isError
         }
 
-        Label {
+        ListPlaceholder {
+            objectName: "rfidTagsPlaceholder"
             Layout.fillWidth: true
             Layout.topMargin: Style.spacingHuge
-            visible: tagList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: rfid.tags.count === 0 ? qsTr("No RFID tag is registered on this server yet.")
-                                        : qsTr("This account has no RFID tag.")
+            loading: rfid.loading
+            count: tagList.count
+            emptyText: rfid.tags.count === 0 ? qsTr("No RFID tag is registered on this server yet.")
+                                             : qsTr("This account has no RFID tag.")
         }
 
         ListView {

@@ -334,18 +334,16 @@ Item {
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             }
 
-            Label {
+            ListPlaceholder {
                 objectName: "noBackupsText"
                 Layout.fillWidth: true
                 leftPadding: Style.spacingLarge
                 rightPadding: Style.spacingLarge
                 topPadding: Style.spacing
-                visible: backupRows.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                textFormat: Text.PlainText
-                text: filterField.text.length > 0 ? qsTr("No backup matches the filter.")
-                                                  : qsTr("The server keeps no backups.")
+                loading: page.configuration !== null && page.configuration.loading
+                count: backupRows.count
+                emptyText: filterField.text.length > 0 ? qsTr("No backup matches the filter.")
+                                                       : qsTr("The server keeps no backups.")
             }
 
             InlineList {

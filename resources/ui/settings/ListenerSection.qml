@@ -20,6 +20,8 @@ ColumnLayout {
     property ServerConfigurations configurations: null
     property bool webServers: false
     property string emptyText: ""
+    // Whether the server's list is still on its way.
+    property bool loading: false
     // Where this app's session reaches the server.
     property url sessionUrl: ""
     // The manager whose answers end a deletion that track() follows.
@@ -68,15 +70,14 @@ ColumnLayout {
         onAddClicked: section.addClicked()
     }
 
-    Label {
+    ListPlaceholder {
+        objectName: section.kind + "Placeholder"
         Layout.fillWidth: true
         leftPadding: Style.spacingLarge
         rightPadding: Style.spacingLarge
-        visible: rows.count === 0
-        textFormat: Text.PlainText
-        text: section.emptyText
-        wrapMode: Text.WordWrap
-        color: Style.secondaryColor
+        loading: section.loading
+        count: rows.count
+        emptyText: section.emptyText
     }
 
     InlineList {

@@ -65,6 +65,7 @@ Item {
                 kind: "mqtt"
                 configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
                 emptyText: qsTr("The broker listens nowhere.")
+                loading: page.configuration !== null && page.configuration.loading
                 manager: page.configuration
                 // A new interface asks for a login, and is encrypted where the
                 // server can encrypt.
@@ -115,16 +116,15 @@ Item {
                 tieKey: "username"
             }
 
-            Label {
+            ListPlaceholder {
                 objectName: "policyListPlaceholder"
                 Layout.fillWidth: true
                 leftPadding: Style.spacingLarge
                 rightPadding: Style.spacingLarge
-                visible: policyRows.count === 0
-                wrapMode: Text.WordWrap
-                text: policySearch.text.trim().length > 0
-                      ? qsTr("No client policy matches the search.") : qsTr("No client may log in.")
-                color: Style.secondaryColor
+                loading: page.configuration !== null && page.configuration.loading
+                count: policyRows.count
+                emptyText: policySearch.text.trim().length > 0
+                           ? qsTr("No client policy matches the search.") : qsTr("No client may log in.")
             }
 
             InlineList {

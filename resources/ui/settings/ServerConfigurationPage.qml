@@ -168,6 +168,7 @@ Item {
                 kind: "tcp"
                 configurations: page.configuration ? page.configuration.tcpServerConfigurations : null
                 emptyText: qsTr("No TCP listener.")
+                loading: page.configuration !== null && page.configuration.loading
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height
@@ -185,6 +186,7 @@ Item {
                 kind: "webSocket"
                 configurations: page.configuration ? page.configuration.webSocketServerConfigurations : null
                 emptyText: qsTr("No WebSocket listener.")
+                loading: page.configuration !== null && page.configuration.loading
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height
@@ -203,6 +205,7 @@ Item {
                 webServers: true
                 configurations: page.configuration ? page.configuration.webServerConfigurations : null
                 emptyText: qsTr("No web server.")
+                loading: page.configuration !== null && page.configuration.loading
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height

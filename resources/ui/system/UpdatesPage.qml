@@ -210,6 +210,7 @@ Item {
                                    ? qsTr("Installing updates… %1 %").arg(page.controller.updateProgress)
                                    : qsTr("Installing updates…"))
                                 : page.controller.updateManagementBusy ? qsTr("Looking for updates…")
+                                : page.controller.loading ? qsTr("Loading…")
                                 : updates.count === 0 ? qsTr("The server is up to date.")
                                 : qsTr("%n update(s) available.", "", updates.count)
                     }
@@ -350,20 +351,20 @@ Item {
                         objectName: "updatesCount"
                         color: Style.secondaryColor
                         textFormat: Text.PlainText
-                        text: qsTr("%n update(s)", "", updates.count)
+                        // No count while the packages come in.
+                        text: page.controller && page.controller.loading ? "" : qsTr("%n update(s)", "", updates.count)
                     }
                 }
-                Label {
+                ListPlaceholder {
+                    objectName: "packagesPlaceholder"
                     Layout.fillWidth: true
-                    visible: shownPackages.count === 0
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
                     topPadding: Style.spacingMedium
-                    textFormat: Text.PlainText
-                    text: page.search.length > 0 ? qsTr("No package matches the search.")
-                          : page.updatesOnly ? qsTr("No package has an update.")
-                          : qsTr("The server lists no packages.")
+                    loading: page.controller !== null && page.controller.loading
+                    count: shownPackages.count
+                    emptyText: page.search.length > 0 ? qsTr("No package matches the search.")
+                               : page.updatesOnly ? qsTr("No package has an update.")
+                               : qsTr("The server lists no packages.")
                 }
             }
         }
@@ -422,11 +423,12 @@ Item {
                     Layout.fillWidth: true
                     tracker: repositoryReplies
                 }
-                Label {
+                ListPlaceholder {
+                    objectName: "repositoriesPlaceholder"
                     Layout.fillWidth: true
-                    visible: page.controller === null || page.controller.repositories.count === 0
-                    color: Style.secondaryColor
-                    text: qsTr("The server lists no repositories.")
+                    loading: page.controller !== null && page.controller.loading
+                    count: page.controller ? page.controller.repositories.count : 0
+                    emptyText: qsTr("The server lists no repositories.")
                 }
                 InlineList {
                     objectName: "repositoryList"

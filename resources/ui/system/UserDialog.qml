@@ -10,6 +10,8 @@ ModalDialog {
 
     property UserManager userManager: null
     property Things things: null
+    // Whether the things are still on their way from the server.
+    property bool thingsLoading: false
     // Whether the server takes display name, e-mail and scopes with a new
     // account (from 6.0), and per-thing access (from 8.4).
     property bool accountDetails: true
@@ -291,6 +293,12 @@ ModalDialog {
                 Layout.fillWidth: true
                 visible: dialog.detailsShown && dialog.thingChoice && !adminBox.checked && !allThingsBox.checked
                 spacing: 0
+                ListPlaceholder {
+                    objectName: "thingChoicePlaceholder"
+                    Layout.fillWidth: true
+                    loading: dialog.thingsLoading
+                    count: shownThings.count
+                }
                 // The choice is the model's: a row that comes into sight
                 // again, or stands for another thing, shows its thing's.
                 InlineList {

@@ -167,13 +167,13 @@ Item {
                     sortKey: "username"
                 }
 
-                Label {
+                // The own account is always among them: no words for none.
+                ListPlaceholder {
                     objectName: "noUserMatches"
                     Layout.fillWidth: true
-                    visible: accounts.count === 0 && userSearch.text.trim().length > 0
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
-                    text: qsTr("No account matches the search.")
+                    loading: userManager.loading
+                    count: accounts.count
+                    emptyText: userSearch.text.trim().length > 0 ? qsTr("No account matches the search.") : ""
                 }
 
                 InlineList {
@@ -259,16 +259,16 @@ Item {
                     everyAccount: access.allowed.userAccounts === true
                     username: userManager.userInfo.username
                 }
-                Label {
+                ListPlaceholder {
                     objectName: "noTokens"
                     Layout.fillWidth: true
+                    loading: userManager.loading
+                    count: shownTokens.count
                     // Whether a device is this account's is not known
                     // before its name is.
-                    visible: shownTokens.count === 0 && (shownTokens.everyAccount || shownTokens.username !== "")
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
-                    text: access.allowed.userAccounts === true ? qsTr("No device is signed in with a token.")
-                                                              : qsTr("No device of yours is listed as signed in.")
+                    emptyText: !shownTokens.everyAccount && shownTokens.username === "" ? ""
+                               : access.allowed.userAccounts === true ? qsTr("No device is signed in with a token.")
+                               : qsTr("No device of yours is listed as signed in.")
                 }
                 Banner {
                     objectName: "tokensAnswer"
@@ -427,6 +427,7 @@ Item {
         objectName: "userDialog"
         userManager: userManager
         things: page.engine ? page.engine.thingManager.things : null
+        thingsLoading: page.engine !== null && page.engine.thingManager.fetchingData
         accountDetails: page.accountDetails
         thingChoice: page.thingChoice
         onOpened: accountReplies.clear()

@@ -92,12 +92,12 @@ Item {
                 font.bold: true
                 color: Style.accentColor
             }
-            Label {
+            ListPlaceholder {
+                objectName: "zigbeeAdaptersPlaceholder"
                 Layout.fillWidth: true
-                visible: recognizedAdapters.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                text: qsTr("No free Zigbee adapter was recognised on the server.")
+                loading: page.manager !== null && page.manager.loading
+                count: recognizedAdapters.count
+                emptyText: qsTr("No free Zigbee adapter was recognised on the server.")
             }
             // The choice is the page's: a row that comes into sight again
             // shows it. A row holds its button's state, so none is reused.
@@ -144,12 +144,12 @@ Item {
                 font.bold: true
                 color: Style.accentColor
             }
-            Label {
+            ListPlaceholder {
+                objectName: "zigbeeSerialPortsPlaceholder"
                 Layout.fillWidth: true
-                visible: plainPorts.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                text: qsTr("No other free serial port on the server.")
+                loading: page.manager !== null && page.manager.loading
+                count: plainPorts.count
+                emptyText: qsTr("No other free serial port on the server.")
             }
             InlineList {
                 objectName: "zigbeeSerialPortList"

@@ -68,13 +68,12 @@ Item {
                 font.bold: true
                 color: Style.accentColor
             }
-            Label {
+            ListPlaceholder {
                 objectName: "zwaveNoSerialPorts"
                 Layout.fillWidth: true
-                visible: ports.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                text: qsTr("The server offers no serial port for a Z-Wave controller.")
+                loading: page.manager !== null && page.manager.loading
+                count: ports.count
+                emptyText: qsTr("The server offers no serial port for a Z-Wave controller.")
             }
             // The choice is the page's: a row that comes into sight again
             // shows it. A row holds its button's state, so none is reused.

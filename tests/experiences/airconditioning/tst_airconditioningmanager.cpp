@@ -951,8 +951,16 @@ private slots:
                                                        {{QStringLiteral("zone"), first}})}));
         QVERIFY(session.fixture.connect());
         session.manager.setEngine(session.fixture.engine);
+        // The zones are loading until the last one and the changes held
+        // behind it are in, not only until the first slice.
+        QVERIFY(session.manager.loading());
+        int changesSeenNotLoading = 0;
+        connect(session.manager.zoneInfos(), &ZoneInfos::countChanged, this,
+                [&session, &changesSeenNotLoading]() { changesSeenNotLoading += session.manager.loading() ? 0 : 1; });
 
         QTRY_VERIFY_WITH_TIMEOUT(session.zone(added), TestBounds::allowing(5000));
+        QTRY_VERIFY(!session.manager.loading());
+        QCOMPARE(changesSeenNotLoading, 0);
         const ZoneInfos *listed = session.manager.zoneInfos();
         QCOMPARE(listed->count(), count);
         QCOMPARE(listed->get(0)->name(), QStringLiteral("First, renamed"));
