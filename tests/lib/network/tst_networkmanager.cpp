@@ -297,6 +297,74 @@ private slots:
         QCOMPARE(devices->getNetworkDevice(wireless ? "wlan3" : "eth3"), devices->get(3));
     }
 
+    // A long list of devices comes a slice per turn of the event loop. What
+    // the server changed right after it listed them, sent behind the list,
+    // ends as the server meant it, and the devices are loading until the
+    // last slice is in.
+    void changesAnnouncedWhileALongListIsTakenInEndAsTheServerMeantThem()
+    {
+        // Enough that the list takes several turns, and the changes sent
+        // behind it arrive meanwhile.
+        static constexpr int Each = 20000;
+        Session session;
+        QVERIFY(session.fixture.connect());
+        NetworkManager manager;
+        session.server().holdBack("NetworkManager.GetNetworkDevices");
+        manager.setEngine(session.engine());
+        QVERIFY(session.server().waitForRequest("NetworkManager.GetNetworkDevices"));
+        QVERIFY(manager.devicesLoading());
+
+        const auto numbered = [](QVariantMap device, const QString &interface, int n) {
+            return withValue(device, "interface", interface + QString::number(n));
+        };
+        const QVariantMap wiredDevice = TestNetworkManager::fixtureWiredDevice();
+        const QVariantMap wirelessDevice = TestNetworkManager::fixtureWirelessDevice();
+        QVariantList wired;
+        QVariantList wireless;
+        for (int n = 0; n < Each; ++n) {
+            wired.append(numbered(wiredDevice, "eth", n));
+            wireless.append(numbered(wirelessDevice, "wlan", n));
+        }
+        const QList<QVariantMap> changes = {
+                TestServer::notification("NetworkManager.WiredNetworkDeviceChanged",
+                                         {{"wiredNetworkDevice", withValue(numbered(wiredDevice, "eth", Each - 1),
+                                                                          "bitRate", "10 Mb/s")}}),
+                TestServer::notification("NetworkManager.WirelessNetworkDeviceRemoved",
+                                         {{"interface", QStringLiteral("wlan%1").arg(Each - 2)}}),
+                TestServer::notification("NetworkManager.WirelessNetworkDeviceAdded",
+                                         {{"wirelessNetworkDevice", numbered(wirelessDevice, "wlan", Each)}}),
+                TestServer::notification("NetworkManager.WiredNetworkDeviceChanged",
+                                         {{"wiredNetworkDevice", withValue(numbered(wiredDevice, "eth", 0),
+                                                                          "bitRate", "1 Mb/s")}}),
+        };
+        // Counted when the devices stop loading: all of them are in by then.
+        QList<int> countsWhenLoaded;
+        connect(&manager, &NetworkManager::devicesLoadingChanged, this, [&manager, &countsWhenLoaded]() {
+            if (!manager.devicesLoading())
+                countsWhenLoaded << manager.wiredNetworkDevices()->count() << manager.wirelessNetworkDevices()->count();
+        });
+        session.server().reply(session.server().heldRequests().constFirst(),
+                               TestServerReply::success({{"networkManagerError", noError},
+                                                         {"wiredNetworkDevices", wired},
+                                                         {"wirelessNetworkDevices", wireless}})
+                                       .coalescedWith(changes));
+
+        const WirelessNetworkDevices *wirelessListed = manager.wirelessNetworkDevices();
+        const QString added = QStringLiteral("wlan%1").arg(Each);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.devicesLoading() && wirelessListed->getNetworkDevice(added),
+                                 TestBounds::allowing(5000));
+        QVERIFY(session.fixture.sync());
+        QCOMPARE(countsWhenLoaded, QList<int>({Each, Each}));
+        const WiredNetworkDevices *wiredListed = manager.wiredNetworkDevices();
+        QCOMPARE(wiredListed->count(), Each);
+        QCOMPARE(wiredListed->get(0)->bitRate(), QStringLiteral("1 Mb/s"));
+        QCOMPARE(wiredListed->get(Each - 1)->bitRate(), QStringLiteral("10 Mb/s"));
+        QCOMPARE(wirelessListed->count(), Each);
+        QVERIFY(!wirelessListed->getNetworkDevice(QStringLiteral("wlan%1").arg(Each - 2)));
+        QCOMPARE(wirelessListed->get(Each - 2)->interface(), QStringLiteral("wlan%1").arg(Each - 1));
+        QCOMPARE(wirelessListed->get(Each - 1)->interface(), added);
+    }
+
     void anUnconnectedEngineIsAskedOnceItConnects()
     {
         Session session;
