@@ -84,7 +84,9 @@ private:
         }
     }
 
-    // The web tile's content for that address; null while there is none.
+    // The web tile's content for that address, once the grid has laid it
+    // out; null while there is none. A tile made and not yet given its size
+    // takes no tap.
     QQuickItem *webTile(const QUrl &address)
     {
         auto *grid = qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid")));
@@ -95,7 +97,7 @@ private:
         for (QQuickItem *tile : std::as_const(tiles)) {
             const QObject *item = tile->property("tile").value<QObject *>();
             if (item && item->property("url").toUrl() == address)
-                return tile;
+                return tile->width() > 0 && tile->height() > 0 ? tile : nullptr;
         }
         return nullptr;
     }
@@ -116,7 +118,7 @@ private:
     QQuickItem *allowedWebTile(const QUrl &address)
     {
         QQuickItem *tile = nullptr;
-        if (!QTest::qWaitFor([&]() { return (tile = webTile(address)); }, 20000))
+        if (!QTest::qWaitFor([&]() { return (tile = webTile(address)); }, TestBounds::pageSettles()))
             return nullptr;
         if (!tile->property("inTile").toBool())
             tap(tile);
@@ -203,7 +205,7 @@ private slots:
     {
         showDashboard();
         QQuickItem *tile = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(webSite().weatherPage())), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(webSite().weatherPage())), TestBounds::pageSettles());
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QVERIFY(view->property("available").toBool());
@@ -247,7 +249,7 @@ private slots:
     {
         showDashboard();
         QQuickItem *tile = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(QUrl(QStringLiteral("file:///etc/passwd")))), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(QUrl(QStringLiteral("file:///etc/passwd")))), TestBounds::pageSettles());
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QCOMPARE(detailOf(tile), QStringLiteral("Not a web address; this tile does not open it."));
@@ -283,7 +285,7 @@ private slots:
     {
         showDashboard();
         QQuickItem *tile = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(disguised())), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(disguised())), TestBounds::pageSettles());
         QTRY_COMPARE(detailOf(tile), QStringLiteral("From the server's dashboard; not loaded yet. Tap to load this page."));
         QCOMPARE(headingOf(tile), QStringLiteral("127.0.0.1"));
         QCOMPARE(addressOf(tile), webSite().server().url(QStringLiteral("/disguised")).toString());
