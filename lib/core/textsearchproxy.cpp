@@ -7,21 +7,32 @@
 
 namespace {
 
-// The object behind a row, through the list's own invokable get(int): the
-// lists and proxies of every area have one, each with its own item type.
-QObject *objectAt(const QAbstractItemModel *list, int row)
+// The list's own invokable get(int), which the lists and proxies of every
+// area have, each with its own item type; invalid where there is none.
+QMetaMethod getterOf(const QAbstractItemModel *list)
 {
     const QMetaObject *meta = list->metaObject();
     const int methodIndex = meta->indexOfMethod("get(int)");
     if (methodIndex < 0)
-        return nullptr;
+        return {};
     const QMetaMethod method = meta->method(methodIndex);
-    if (!QByteArray(method.typeName()).endsWith('*'))
+    return QByteArray(method.typeName()).endsWith('*') ? method : QMetaMethod();
+}
+
+QObject *objectThrough(const QMetaMethod &getter, const QAbstractItemModel *list, int row)
+{
+    if (!getter.isValid())
         return nullptr;
     QObject *item = nullptr;
-    method.invoke(const_cast<QAbstractItemModel *>(list), Qt::DirectConnection,
-                  QGenericReturnArgument(method.typeName(), &item), Q_ARG(int, row));
+    getter.invoke(const_cast<QAbstractItemModel *>(list), Qt::DirectConnection,
+                  QGenericReturnArgument(getter.typeName(), &item), Q_ARG(int, row));
     return item;
+}
+
+// The object behind a row, through the list's get(int).
+QObject *objectAt(const QAbstractItemModel *list, int row)
+{
+    return objectThrough(getterOf(list), list, row);
 }
 
 bool isNumber(const QVariant &value)
@@ -62,6 +73,8 @@ void TextSearchProxy::setList(QAbstractItemModel *list)
     disconnect(m_listDestroyed);
     disconnect(m_listDataChanged);
     m_list = list;
+    m_getter = list ? getterOf(list) : QMetaMethod();
+    m_propertyIndexes.clear();
     setSourceList(list, &objectAt);
     if (list) {
         m_listDestroyed = connect(list, &QObject::destroyed, this, &TextSearchProxy::listChanged);
@@ -142,9 +155,17 @@ QVariant TextSearchProxy::valueAt(int sourceRow, const QString &key) const
 {
     if (!m_list || key.isEmpty() || sourceRow < 0 || sourceRow >= m_list->rowCount())
         return {};
-    if (const QObject *item = objectAt(m_list, sourceRow)) {
-        if (item->metaObject()->indexOfProperty(key.toUtf8().constData()) >= 0)
-            return item->property(key.toUtf8().constData());
+    // A sort asks for two values at each of its n log n comparisons: the
+    // row's object comes through itemAt(), which knows the list's get(int),
+    // and a key's property is looked up once per kind of object.
+    if (const QObject *item = itemOfListRow(sourceRow)) {
+        const QMetaObject *meta = item->metaObject();
+        const auto known = m_propertyIndexes.constFind({meta, key});
+        const int property = known != m_propertyIndexes.cend()
+                ? *known
+                : *m_propertyIndexes.insert({meta, key}, meta->indexOfProperty(key.toUtf8().constData()));
+        if (property >= 0)
+            return meta->property(property).read(item);
     }
     const QHash<int, QByteArray> roles = m_list->roleNames();
     for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
@@ -152,6 +173,11 @@ QVariant TextSearchProxy::valueAt(int sourceRow, const QString &key) const
             return m_list->data(m_list->index(sourceRow, 0), role.key());
     }
     return {};
+}
+
+QObject *TextSearchProxy::itemOfListRow(int sourceRow) const
+{
+    return objectThrough(m_getter, m_list, sourceRow);
 }
 
 QString TextSearchProxy::searchableText(const QVariant &value)

@@ -4,6 +4,9 @@
 #include "core/objectlistproxybase.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QMetaMethod>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -71,11 +74,15 @@ protected:
 
 private:
     int compareValues(const QVariant &left, const QVariant &right) const;
+    QObject *itemOfListRow(int sourceRow) const;
     void resort();
     // Whether a change of those roles of the list can move or hide a row.
     bool touchesKeys(const QList<int> &roles) const;
 
     QPointer<QAbstractItemModel> m_list;
+    QMetaMethod m_getter;
+    // The property of each key on each kind of row object (-1: a role).
+    mutable QHash<QPair<const QMetaObject *, QString>, int> m_propertyIndexes;
     QMetaObject::Connection m_listDestroyed;
     QMetaObject::Connection m_listDataChanged;
     QString m_filterText;
