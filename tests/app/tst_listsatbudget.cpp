@@ -25,6 +25,7 @@
 #include "residentguard.h"
 #include "residentsize.h"
 #include "testbounds.h"
+#include "turnprobe.h"
 
 #include "admin/systemcontroller.h"
 #include "admin/usermanager.h"
@@ -963,12 +964,17 @@ private slots:
         ResidentSize::resetPeak();
         const double before = ResidentSize::megabytes("VmRSS:");
         QElapsedTimer clock;
+        // The longest the page held the interface from the act to the frame
+        // that shows the list, reading the list included where the page asks
+        // for it: printed, the machine's figure.
+        TurnProbe turns;
         QList<QQuickItem *> views;
         {
             ResidentGuard guard(reading + MostAddedMegabytes,
                                 QStringLiteral("Showing %1 entries of the %2").arg(shown.length).arg(shown.name));
             QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
             clock.start();
+            turns.start();
             act(shown);
             for (const ViewOfList &view : shown.views) {
                 QQuickItem *filled = nullptr;
@@ -979,15 +985,21 @@ private slots:
             frames.clear();
             window()->update();
             QVERIFY(frames.wait(TestBounds::allowing(10000)));
+            turns.stop();
         }
         const qint64 elapsed = clock.elapsed();
         const double added = ResidentSize::megabytes("VmHWM:") - before;
+        const QString longestTurn = QStringLiteral("the longest turn of the event loop %1 ms (%2 ms of processor time)")
+                                            .arg(turns.longestWallMs())
+                                            .arg(turns.longestProcessorMs());
         if (shown.readAlone) {
-            qInfo("%s: %lld entries shown in %lld ms, %.0f MB added at the peak; the list read alone: %lld ms, %.0f MB",
-                  shown.name, qlonglong(shown.length), qlonglong(elapsed), added, qlonglong(readingTime), reading);
+            qInfo("%s: %lld entries shown in %lld ms, %s, %.0f MB added at the peak; the list read alone: %lld ms, "
+                  "%.0f MB",
+                  shown.name, qlonglong(shown.length), qlonglong(elapsed), qPrintable(longestTurn), added,
+                  qlonglong(readingTime), reading);
         } else {
-            qInfo("%s: %lld entries shown in %lld ms, %.0f MB added at the peak", shown.name,
-                  qlonglong(shown.length), qlonglong(elapsed), added);
+            qInfo("%s: %lld entries shown in %lld ms, %s, %.0f MB added at the peak", shown.name,
+                  qlonglong(shown.length), qlonglong(elapsed), qPrintable(longestTurn), added);
         }
         QVERIFY2(added - reading <= MostAddedMegabytes,
                  qPrintable(QStringLiteral("%1 MB added beside the %2 MB of reading the list").arg(added - reading).arg(reading)));
