@@ -21,6 +21,7 @@
 #include "everypagetest.h"
 
 #include "filledlists.h"
+#include "fulllists.h"
 
 #include "residentguard.h"
 #include "residentsize.h"
@@ -236,24 +237,9 @@ ListAtBudget listOf(const char *name, const QString &method, const QString &key,
     return list;
 }
 
-QUuid numberedUuid(qsizetype n)
-{
-    return QUuid(QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
-}
-
-// "Zone 00042": in the order of their numbers wherever they are sorted.
-QString numbered(const QString &what, qsizetype n)
-{
-    return what + QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-}
-
-// A copy of a fixture's entry with values of its own.
-QVariantMap withValues(QVariantMap entry, const QVariantMap &values)
-{
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        entry.insert(value.key(), value.value());
-    return entry;
-}
+using FullLists::numbered;
+using FullLists::numberedUuid;
+using FullLists::withValues;
 
 // The list with its leading entries and the first `length` numbered ones.
 QVariantMap answerWith(const ListAtBudget &list, qsizetype length)
@@ -398,14 +384,7 @@ private:
     void makeLists()
     {
         DemoHome &demo = home();
-        const auto listener = [](int port) {
-            return [port](qsizetype n) -> QVariant {
-                return TestConfiguration::listener(numberedUuid(n).toString(),
-                                                   QStringLiteral("10.%1.%2.%3")
-                                                           .arg(n / 65536).arg((n / 256) % 256).arg(n % 256),
-                                                   port, n % 2 == 0, n % 3 == 0);
-            };
-        };
+        const auto listener = &FullLists::listenerOnPort;
         const QVariantMap basicConfiguration{{QStringLiteral("basicConfiguration"),
                                               QVariantMap{{QStringLiteral("serverName"), demo.configuration().serverName},
                                                           {QStringLiteral("debugServerEnabled"), false}}}};

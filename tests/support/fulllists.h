@@ -182,6 +182,18 @@ inline QVariantMap withValues(QVariantMap entry, const QVariantMap &values)
     return entry;
 }
 
+// Listener n of a server configuration list on that port, at an address
+// of its own.
+inline std::function<QVariant(qsizetype n)> listenerOnPort(int port)
+{
+    return [port](qsizetype n) -> QVariant {
+        return TestConfiguration::listener(numberedUuid(n).toString(),
+                                           QStringLiteral("10.%1.%2.%3")
+                                                   .arg(n / 65536).arg((n / 256) % 256).arg(n % 256),
+                                           port, n % 2 == 0, n % 3 == 0);
+    };
+}
+
 inline QVariantMap firstOf(const QVariantList &list)
 {
     return list.value(0).toMap();
@@ -261,14 +273,7 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
     const QUuid light = home.thingId(QStringLiteral("Living room light"));
     const QUuid lightClass = home.thingClassId(QStringLiteral("sampleDimmableLight"));
     const QVariantMap networkAnswer{{QStringLiteral("networkManagerError"), QStringLiteral("NetworkManagerErrorNoError")}};
-    const auto listener = [](int port) {
-        return [port](qsizetype n) -> QVariant {
-            return TestConfiguration::listener(numberedUuid(n).toString(),
-                                               QStringLiteral("10.%1.%2.%3")
-                                                       .arg(n / 65536).arg((n / 256) % 256).arg(n % 256),
-                                               port, n % 2 == 0, n % 3 == 0);
-        };
-    };
+    const auto listener = &listenerOnPort;
     // Score entries that ended are dropped: the slots start from now on.
     const QDateTime start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() / 900 * 900);
 
