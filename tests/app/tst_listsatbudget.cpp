@@ -406,13 +406,7 @@ private:
         m_lists = {
             listOf("MQTT client policies", QStringLiteral("Configuration.GetMqttPolicies"), QStringLiteral("mqttPolicies"),
                    ZintuConfiguration::MqttPolicyBudget,
-                   [](qsizetype n) -> QVariant {
-                       const QString client = numbered(QStringLiteral("client"), n);
-                       return TestConfiguration::policy(
-                               client, numbered(QStringLiteral("user"), n), numbered(QStringLiteral("secret"), n),
-                               {client + QStringLiteral("/state/#"), client + QStringLiteral("/events")},
-                               {client + QStringLiteral("/set/#")});
-                   })
+                   &FullLists::mqttPolicy)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("mqtt"), QStringLiteral("mqttPage"))
                     .in(QStringLiteral("policyList"), QStringLiteral("policyRow_"), "clientId", "clientId")
@@ -447,40 +441,26 @@ private:
                     .sayingOfNone({QStringLiteral("No web server.")}),
             listOf("backups", QStringLiteral("Configuration.GetBackupFiles"), QStringLiteral("backupFiles"),
                    ZintuConfiguration::BackupFileBudget,
-                   [](qsizetype n) -> QVariant {
-                       return TestBackups::backupFile(numbered(QStringLiteral("zintu-backup-"), n) + QStringLiteral(".tar.gz"),
-                                                      QStringLiteral("1.14.%1").arg(n % 10), 1700000000 + n * 3600,
-                                                      50000000 + n);
-                   })
+                   &FullLists::backupFile)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("backups"), QStringLiteral("backupsPage"))
                     .in(QStringLiteral("backupList"), QStringLiteral("backupRow_"), "fileName", "fileName")
                     .sayingOfNone({QStringLiteral("The server keeps no backups.")}),
             listOf("accounts", QStringLiteral("Users.GetUsers"), QStringLiteral("users"), UserManager::UserBudget,
-                   [](qsizetype n) -> QVariant {
-                       return TestUsers::userMap(numbered(QStringLiteral("user"), n), numbered(QStringLiteral("Person "), n),
-                                                 numbered(QStringLiteral("user"), n) + QStringLiteral("@example.com"),
-                                                 {QStringLiteral("PermissionScopeControlThings")});
-                   })
+                   &FullLists::account)
                     .readAloneBy(readBy(&UserManager::users))
                     .on(Route::SettingsEntry, QStringLiteral("users"), QStringLiteral("usersPage"))
                     .in(QStringLiteral("accountsList"), QStringLiteral("userRow_"), "username", "username"),
             listOf("signed-in devices", QStringLiteral("Users.GetTokens"), QStringLiteral("tokenInfoList"),
                    UserManager::TokenBudget,
-                   [](qsizetype n) -> QVariant {
-                       return TestUsers::tokenMap(numberedUuid(n), QStringLiteral("tester"),
-                                                  numbered(QStringLiteral("Device "), n), 1700000000 + n);
-                   })
+                   &FullLists::signedInDevice)
                     .readAloneBy(readBy(&UserManager::tokenInfos))
                     .on(Route::SettingsEntry, QStringLiteral("users"), QStringLiteral("usersPage"))
                     .in(QStringLiteral("tokensList"), QStringLiteral("tokenRow_"), "deviceName", "deviceName")
                     .sayingOfNone({QStringLiteral("No device is signed in with a token.")}),
             listOf("repositories", QStringLiteral("System.GetRepositories"), QStringLiteral("repositories"),
                    SystemController::RepositoryBudget,
-                   [](qsizetype n) -> QVariant {
-                       return TestSystem::repositoryMap(numbered(QStringLiteral("repository"), n),
-                                                        numbered(QStringLiteral("Repository "), n), n % 2 == 0);
-                   })
+                   &FullLists::repository)
                     .fetchedAtConnection()
                     .on(Route::SettingsEntry, QStringLiteral("updates"), QStringLiteral("updatesPage"))
                     .in(QStringLiteral("repositoryList"), QStringLiteral("repositoryRow_"), "id", "displayName")
@@ -505,14 +485,7 @@ private:
                     .in(QStringLiteral("wirelessDeviceList"), QStringLiteral("wirelessDevice_"), "interface", "interface"),
             listOf("Wi-Fi networks", QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
                    QStringLiteral("wirelessAccessPoints"), NetworkManager::AccessPointBudget,
-                   [](qsizetype n) -> QVariant {
-                       return TestNetworkManager::accessPointMap(numbered(QStringLiteral("Network "), n),
-                                                                 QStringLiteral("a0:00:00:%1:%2:%3")
-                                                                         .arg(n / 65536, 2, 16, QLatin1Char('0'))
-                                                                         .arg((n / 256) % 256, 2, 16, QLatin1Char('0'))
-                                                                         .arg(n % 256, 2, 16, QLatin1Char('0')),
-                                                                 int(n % 100), n % 2 == 0, 2.412);
-                   })
+                   &FullLists::accessPoint)
                     .answeredWith(networkAnswer)
                     .readAloneBy(scanOfTheFirstWirelessDevice())
                     .on(Route::SettingsEntryThenButton, QStringLiteral("network"), QStringLiteral("networkSettingsPage"),

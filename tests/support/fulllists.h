@@ -194,6 +194,47 @@ inline std::function<QVariant(qsizetype n)> listenerOnPort(int port)
     };
 }
 
+// Entry n of the lists that need no fixture entry to start from: the
+// intakes' table and the pages' table take in the same entries.
+inline QVariant mqttPolicy(qsizetype n)
+{
+    const QString client = numbered(QStringLiteral("client"), n);
+    return TestConfiguration::policy(client, numbered(QStringLiteral("user"), n), numbered(QStringLiteral("secret"), n),
+                                     {client + QStringLiteral("/state/#"), client + QStringLiteral("/events")},
+                                     {client + QStringLiteral("/set/#")});
+}
+
+inline QVariant backupFile(qsizetype n)
+{
+    return TestBackups::backupFile(numbered(QStringLiteral("zintu-backup-"), n) + QStringLiteral(".tar.gz"),
+                                   QStringLiteral("1.14.%1").arg(n % 10), 1700000000 + n * 3600, 50000000 + n);
+}
+
+inline QVariant repository(qsizetype n)
+{
+    return TestSystem::repositoryMap(numbered(QStringLiteral("repository"), n),
+                                     numbered(QStringLiteral("Repository "), n), n % 2 == 0);
+}
+
+inline QVariant account(qsizetype n)
+{
+    return TestUsers::userMap(numbered(QStringLiteral("user"), n), numbered(QStringLiteral("Person "), n),
+                              numbered(QStringLiteral("user"), n) + QStringLiteral("@example.com"),
+                              {QStringLiteral("PermissionScopeControlThings")});
+}
+
+inline QVariant signedInDevice(qsizetype n)
+{
+    return TestUsers::tokenMap(numberedUuid(n), QStringLiteral("tester"), numbered(QStringLiteral("Device "), n),
+                               1700000000 + n);
+}
+
+inline QVariant accessPoint(qsizetype n)
+{
+    return TestNetworkManager::accessPointMap(numbered(QStringLiteral("Network "), n), numberedAddress("a0:00:00", n),
+                                              int(n % 100), n % 2 == 0, 2.412);
+}
+
 inline QVariantMap firstOf(const QVariantList &list)
 {
     return list.value(0).toMap();
@@ -323,13 +364,7 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
                        ofTheEngine<Scripts>([](Engine *engine) { return engine->scriptManager()->scripts(); }))),
         bySession(list("MQTT policies", ZintuConfiguration::MqttPolicyBudget, "Configuration.GetMqttPolicies",
                        "mqttPolicies",
-                       [](qsizetype n) -> QVariant {
-                           const QString client = numbered(QStringLiteral("client"), n);
-                           return TestConfiguration::policy(
-                                   client, numbered(QStringLiteral("user"), n), numbered(QStringLiteral("secret"), n),
-                                   {client + QStringLiteral("/state/#"), client + QStringLiteral("/events")},
-                                   {client + QStringLiteral("/set/#")});
-                       },
+                       &mqttPolicy,
                        ofTheEngine<MqttPolicies>([](Engine *engine) { return engine->zintuConfiguration()->mqttPolicies(); }))),
         bySession(list("MQTT broker interfaces", ZintuConfiguration::ServerConfigurationBudget,
                        "Configuration.GetMqttServerConfigurations", "mqttServerConfigurations", listener(1883),
@@ -346,12 +381,7 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
                   QVariantMap{{QStringLiteral("serverName"), demo.configuration().serverName},
                               {QStringLiteral("debugServerEnabled"), false}}}}),
         bySession(list("backups", ZintuConfiguration::BackupFileBudget, "Configuration.GetBackupFiles", "backupFiles",
-                       [](qsizetype n) -> QVariant {
-                           return TestBackups::backupFile(numbered(QStringLiteral("zintu-backup-"), n)
-                                                                  + QStringLiteral(".tar.gz"),
-                                                          QStringLiteral("1.14.%1").arg(n % 10), 1700000000 + n * 3600,
-                                                          50000000 + n);
-                       },
+                       &backupFile,
                        ofTheEngine<BackupFiles>([](Engine *engine) { return engine->zintuConfiguration()->backupFiles(); }))),
         bySession(list("packages", SystemController::PackageBudget, "System.GetPackages", "packages",
                        [](qsizetype n) -> QVariant {
@@ -361,10 +391,7 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
                        },
                        ofTheEngine<Packages>([](Engine *engine) { return engine->systemController()->packages(); }))),
         bySession(list("repositories", SystemController::RepositoryBudget, "System.GetRepositories", "repositories",
-                       [](qsizetype n) -> QVariant {
-                           return TestSystem::repositoryMap(numbered(QStringLiteral("repository"), n),
-                                                            numbered(QStringLiteral("Repository "), n), n % 2 == 0);
-                       },
+                       &repository,
                        ofTheEngine<Repositories>([](Engine *engine) { return engine->systemController()->repositories(); }))),
         list("browser items", ThingManager::BrowserItemBudget, "Integrations.BrowseThing", "items",
              [](qsizetype n) -> QVariant {
@@ -396,17 +423,10 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
                  return std::function<QAbstractItemModel *()>([discovery]() { return discovery; });
              }),
         list("accounts", UserManager::UserBudget, "Users.GetUsers", "users",
-             [](qsizetype n) -> QVariant {
-                 return TestUsers::userMap(numbered(QStringLiteral("user"), n), numbered(QStringLiteral("Person "), n),
-                                           numbered(QStringLiteral("user"), n) + QStringLiteral("@example.com"),
-                                           {QStringLiteral("PermissionScopeControlThings")});
-             },
+             &account,
              listOf(&UserManager::users)),
         list("signed-in devices", UserManager::TokenBudget, "Users.GetTokens", "tokenInfoList",
-             [](qsizetype n) -> QVariant {
-                 return TestUsers::tokenMap(numberedUuid(n), QStringLiteral("tester"),
-                                            numbered(QStringLiteral("Device "), n), 1700000000 + n);
-             },
+             &signedInDevice,
              listOf(&UserManager::tokenInfos)),
         list("server logging categories", ServerDebugManager::CategoryBudget, "Debug.GetLoggingCategories",
              "loggingCategories",
@@ -436,11 +456,7 @@ inline QList<FullList> all(DemoHome &demo, TestServer &server)
                      withValues(networkAnswer, {{QStringLiteral("wiredNetworkDevices"), QVariantList()}})),
         answeredWith(list("Wi-Fi networks", NetworkManager::AccessPointBudget, "NetworkManager.GetWirelessAccessPoints",
                           "wirelessAccessPoints",
-                          [](qsizetype n) -> QVariant {
-                              return TestNetworkManager::accessPointMap(numbered(QStringLiteral("Network "), n),
-                                                                        numberedAddress("a0:00:00", n), int(n % 100),
-                                                                        n % 2 == 0, 2.412);
-                          },
+                          &accessPoint,
                           [](Engine *engine, QObject *owner) {
                               NetworkManager *manager = managerOf<NetworkManager>(engine, owner);
                               return std::function<QAbstractItemModel *()>(
