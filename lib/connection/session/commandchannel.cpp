@@ -19,6 +19,7 @@ CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver, LostReq
         connect(client, &JsonRpcClient::commandFailed, this, &CommandChannel::onCommandFailed);
         connect(client, &JsonRpcClient::replyUnreadable, this, &CommandChannel::onReplyUnreadable);
         connect(client, &JsonRpcClient::replyOverBudget, this, &CommandChannel::onReplyOverBudget);
+        connect(client, &JsonRpcClient::requestTimedOut, this, &CommandChannel::onRequestTimedOut);
     }
 }
 
@@ -53,7 +54,7 @@ int CommandChannel::send(const QString &method, const QVariantMap &params, Reply
     // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
         m_pending.insert(commandId,
-                         {std::move(replyFunction), std::move(objectReplyFunction), false, false, false, QString()});
+                         {std::move(replyFunction), std::move(objectReplyFunction), false, false, false, false, QString()});
     return commandId;
 }
 
@@ -154,6 +155,7 @@ void CommandChannel::onCommandFailed(int commandId, const QString &error)
                 }
                 deliver(commandId, QVariantMap(),
                         pending->unreadable ? ReplyOutcome::malformed(pending->error)
+                        : pending->timedOut ? ReplyOutcome::timedOut(pending->error)
                                             : ReplyOutcome::lost(pending->error));
             },
             Qt::QueuedConnection);
@@ -164,6 +166,14 @@ void CommandChannel::onReplyUnreadable(int commandId)
     const auto it = m_pending.find(commandId);
     if (it != m_pending.end())
         it->unreadable = true;
+}
+
+void CommandChannel::onRequestTimedOut(int commandId)
+{
+    // Before its failure, which follows at once.
+    const auto it = m_pending.find(commandId);
+    if (it != m_pending.end())
+        it->timedOut = true;
 }
 
 void CommandChannel::onReplyOverBudget(int commandId)

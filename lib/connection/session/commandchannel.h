@@ -126,6 +126,7 @@ private slots:
     void replyReceived(int commandId, const QVariantMap &params);
     void objectReplyReceived(int commandId, const WireObject &params);
     void onCommandFailed(int commandId, const QString &error);
+    void onRequestTimedOut(int commandId);
     void onReplyUnreadable(int commandId);
     void onReplyOverBudget(int commandId);
 
@@ -144,6 +145,7 @@ private:
         bool failed = false;
         bool unreadable = false;
         bool overBudget = false;
+        bool timedOut = false;
         QString error;
     };
     void deliverWith(int commandId, const ReplyOutcome &outcome, const std::function<void(const Pending &)> &call);

@@ -37,6 +37,13 @@ ReplyOutcome ReplyOutcome::lost(const QString &reason)
     return ReplyOutcome(Kind::Lost, reason);
 }
 
+ReplyOutcome ReplyOutcome::timedOut(const QString &reason)
+{
+    ReplyOutcome outcome(Kind::Lost, reason);
+    outcome.m_timedOut = true;
+    return outcome;
+}
+
 ReplyOutcome ReplyOutcome::malformed(const QString &reason)
 {
     return ReplyOutcome(Kind::Malformed, reason);

@@ -29,6 +29,9 @@ public:
     static ReplyOutcome fromReply(const QVariantMap &reply);
     // A request that never got its reply; reason says why (for the log).
     static ReplyOutcome lost(const QString &reason);
+    // A request the server left unanswered past its time: lost as well,
+    // though the link may still be up.
+    static ReplyOutcome timedOut(const QString &reason);
     // A reply that came but could not be read.
     static ReplyOutcome malformed(const QString &reason);
 
@@ -36,6 +39,8 @@ public:
     bool succeeded() const { return m_kind == Kind::Succeeded; }
     bool failed() const { return m_kind != Kind::Succeeded; }
     bool isLost() const { return m_kind == Kind::Lost; }
+    // A lost request that the server did not answer in time.
+    bool timedOut() const { return m_timedOut; }
     // A refusal because the session's token was not accepted.
     bool unauthorized() const { return m_unauthorized; }
     // The server's "error" text of a refusal (it may send none), or why the
@@ -81,6 +86,7 @@ private:
     QString m_errorText;
     QVariantMap m_params;
     bool m_unauthorized = false;
+    bool m_timedOut = false;
 };
 
 #endif // REPLYOUTCOME_H

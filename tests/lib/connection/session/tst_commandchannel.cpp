@@ -469,6 +469,7 @@ private slots:
             QVERIFY(receiver.replies.first().lost);
             QCOMPARE(receiver.replies.first().outcome.kind(), ReplyOutcome::Kind::Lost);
             QCOMPARE(receiver.replies.first().outcome.errorText(), QStringLiteral("Not connected to a server"));
+            QVERIFY(!receiver.replies.first().outcome.timedOut());
             QVERIFY(receiver.replies.first().params.isEmpty());
         }
     }
@@ -519,6 +520,9 @@ private slots:
         QCOMPARE(receiver.replies.at(1).commandId, unanswered);
         QVERIFY(receiver.replies.at(1).failed);
         QVERIFY(receiver.replies.at(1).lost);
+        // Lost, and lost for want of an answer rather than with the link.
+        QVERIFY(receiver.replies.at(1).outcome.timedOut());
+        QVERIFY(!receiver.replies.at(0).outcome.timedOut());
         QCOMPARE(timedOut.count(), 1);
         QCOMPARE(timedOut.first().at(0).toInt(), unanswered);
         QCOMPARE(timedOut.first().at(1).toString(), QStringLiteral("Test.Unanswered"));
