@@ -75,6 +75,14 @@ Engine::Engine(QObject *parent)
             setRefusedList(RefusedListOther);
     });
     connect(m_thingManager, &ThingManager::fetchUnreadable, this, [refused]() { refused(RefusedListThings); });
+    // A refused request of the first fetch leaves the session without its
+    // things: the next one may be given them.
+    connect(m_thingManager, &ThingManager::fetchRefused, this, [this]() {
+        if (!m_jsonRpcClient->connected())
+            return;
+        qWarning() << "Engine: the server refused a request of the first fetch; connecting again";
+        m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorFetchRefused);
+    });
     connect(m_ruleManager, &RuleManager::fetchUnreadable, this, [refused]() { refused(RefusedListRules); });
     connect(m_thingManager, &ThingManager::listsFetched, this, [this]() {
         m_thingListsFetched = true;

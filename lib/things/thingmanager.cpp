@@ -223,6 +223,17 @@ bool ThingManager::unreadable(const char *what)
     return true;
 }
 
+bool ThingManager::refusedByTheServer(const char *what)
+{
+    const ReplyOutcome &reply = m_channel->reply();
+    // A sign-in the server no longer takes is the session's to handle.
+    if (reply.kind() != ReplyOutcome::Kind::Refused || reply.unauthorized())
+        return false;
+    qCWarning(dcThingManager()).noquote() << "The server refused to send the" << what << ":" << reply.errorText();
+    emit fetchRefused();
+    return true;
+}
+
 bool ThingManager::admits(const BuildBudget &budget, qsizetype count)
 {
     if (m_channel->admits(budget, count, dcThingManager()))
@@ -291,7 +302,7 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
 {
     Q_UNUSED(commandId)
     // The next connection starts the fetch anew.
-    if (lostWithTheLink() || unreadable("thing classes"))
+    if (lostWithTheLink() || unreadable("thing classes") || refusedByTheServer("thing classes"))
         return;
     // qCDebug builds its message only when the category lets it through:
     // the dump serialises the whole reply.
@@ -333,7 +344,7 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
     // Ending the fetch here would start the other managers on a dead link.
-    if (lostWithTheLink() || unreadable("things"))
+    if (lostWithTheLink() || unreadable("things") || refusedByTheServer("things"))
         return;
     const QVariantList thingMaps = listOf(params, "things");
     if (!admits(ThingBudget, thingMaps.count()))

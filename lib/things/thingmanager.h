@@ -220,6 +220,10 @@ signals:
     // fetch is not over: the session is of no use without what it asked
     // for, and the engine connects again.
     void fetchUnreadable();
+    // The server refused a request of the fetch (the thing classes or the
+    // things): going on would show a server without things. The fetch is
+    // not over, and the engine connects again.
+    void fetchRefused();
     // The last reply of the fetch, the vendors, has been taken.
     void listsFetched();
     void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
@@ -323,6 +327,10 @@ private:
     // For a reply of the first fetch: whether it could not be read, which
     // is then told with fetchUnreadable().
     bool unreadable(const char *what);
+    // For a reply of the first fetch: whether the server refused it (on a
+    // live session, for a reason other than the session's sign-in), which
+    // is then told with fetchRefused().
+    bool refusedByTheServer(const char *what);
     // For a reply of the fetch: whether count entries fit the budget; when
     // not, the reply is refused as one that could not be read.
     bool admits(const BuildBudget &budget, qsizetype count);

@@ -83,7 +83,8 @@ void JsonRpcClient::initialize()
     // grows until a fetch succeeds.
     connect(&m_handshake, &JsonRpcHandshake::serverVerified, this, [this]() {
         m_connection->attemptSucceeded(m_sessionError == SessionErrorNoAnswer
-                                       || m_sessionError == SessionErrorUnreadableAnswer);
+                                       || m_sessionError == SessionErrorUnreadableAnswer
+                                       || m_sessionError == SessionErrorFetchRefused);
     });
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
         // Whatever ended an earlier link is over.
@@ -290,6 +291,9 @@ QString JsonRpcClient::sessionErrorText() const
     case SessionErrorUnreadableAnswer:
         return tr("The server's answer could not be read, so its things cannot be shown. The connection was "
                   "closed; it is tried again.");
+    case SessionErrorFetchRefused:
+        return tr("The server refused to list its things, so they cannot be shown. The connection was closed; "
+                  "it is tried again.");
     }
     return QString();
 }

@@ -99,6 +99,10 @@ public:
         // read (a number out of range, far too many values): the session is
         // of no use without its things, and the next one fetches anew.
         SessionErrorUnreadableAnswer,
+        // The server refused a request of the first fetch (the thing
+        // classes or the things): the session is of no use without its
+        // things, and the next one fetches anew.
+        SessionErrorFetchRefused,
     };
     Q_ENUM(SessionError)
 

@@ -274,6 +274,30 @@ private slots:
                                    QStringLiteral("did not answer in time"));
     }
 
+    void aRefusedFetchEndsTheAttemptAndTheNextOneFetches_data()
+    {
+        QTest::addColumn<QString>("refusedMethod");
+        QTest::newRow("thing classes") << "Integrations.GetThingClasses";
+        QTest::newRow("things") << "Integrations.GetThings";
+    }
+
+    // Going on would show a server without things for the whole session.
+    void aRefusedFetchEndsTheAttemptAndTheNextOneFetches()
+    {
+        QFETCH(QString, refusedMethod);
+        EngineFixture fixture;
+        fixture.server.setReply(refusedMethod, 1, TestServerReply::error(QStringLiteral("Not now")));
+        oneFailedFetchThenAGoodOne(fixture, refusedMethod, JsonRpcClient::SessionErrorFetchRefused,
+                                   QStringLiteral("refused to list its things"));
+        if (QTest::currentTestFailed())
+            return;
+        // Nothing else was asked of the session without things.
+        const QStringList methods = fixture.server.methods();
+        const qsizetype secondSession = methods.lastIndexOf(QStringLiteral("JSONRPC.Hello"));
+        QCOMPARE(methods.mid(0, secondSession),
+                 firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(refusedMethod) + 1));
+    }
+
     void nothingIsFetchedWhileSetupOrLoginIsPending_data()
     {
         QTest::addColumn<QString>("flag");
