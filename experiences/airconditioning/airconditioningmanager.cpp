@@ -11,6 +11,7 @@
 #include "core/wireenum.h"
 #include "engine/engine.h"
 
+#include <QSet>
 #include <QVersionNumber>
 
 namespace {
@@ -74,8 +75,10 @@ void AirConditioningManager::setEngine(Engine *engine)
     connect(jsonRpcClient, &JsonRpcClient::currentConnectionChanged, this,
             &AirConditioningManager::valvesSupportedChanged);
     m_binding.registerNotifications();
-    m_listFetches.sent(m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
-                                      &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}}));
+    m_listFetches.fetch(QStringLiteral("zones"), tr("The zones could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("AirConditioning.GetZones"), QVariantMap(),
+                              &AirConditioningManager::getZonesResponse, {{ZoneBudget, {"zones"}}});
+    });
 }
 
 ZoneInfos *AirConditioningManager::zoneInfos() const
@@ -86,6 +89,16 @@ ZoneInfos *AirConditioningManager::zoneInfos() const
 bool AirConditioningManager::loading() const
 {
     return m_listFetches.loading();
+}
+
+QVariantMap AirConditioningManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void AirConditioningManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 bool AirConditioningManager::valvesSupported() const
@@ -299,11 +312,32 @@ void AirConditioningManager::getZonesResponse(int commandId, const QVariantMap &
         qCWarning(dcAirConditioningExperience()) << "The server did not list its zones";
         return;
     }
+    dropZonesNotIn(zones);
     // The zones are loading until the last slice is in; an intake abandoned
     // for another list or engine lets the request go with it.
     m_zonesIntake->start(
             zones, [this](qsizetype, const QVariant &zone) { addOrUpdateZone(zone.toMap()); }, nullptr,
             [fetched]() { fetched.end(); });
+}
+
+void AirConditioningManager::dropZonesNotIn(const QVariantList &zones)
+{
+    if (m_zoneInfos->rowCount() == 0)
+        return;
+    QSet<QUuid> listed;
+    listed.reserve(zones.size());
+    for (const QVariant &zone : zones)
+        listed.insert(zone.toMap().value(QStringLiteral("id")).toUuid());
+    QList<QUuid> gone;
+    for (int row = 0; row < m_zoneInfos->rowCount(); ++row) {
+        const QUuid zoneId = m_zoneInfos->get(row)->id();
+        if (!listed.contains(zoneId))
+            gone.append(zoneId);
+    }
+    for (const QUuid &zoneId : std::as_const(gone)) {
+        m_unconfirmedThings.zoneRemoved(zoneId);
+        m_zoneInfos->removeZoneInfo(zoneId);
+    }
 }
 
 void AirConditioningManager::setZoneNameResponse(int commandId, const QVariantMap &params)

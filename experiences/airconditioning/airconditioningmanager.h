@@ -46,6 +46,9 @@ class AirConditioningManager : public QObject
     // From the request for the zones until they are taken in, or the
     // request failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the zones could not be loaded, in words, under the key "zones";
+    // empty once they are (see ListFetches).
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -76,6 +79,9 @@ public:
 
     ZoneInfos *zoneInfos() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the zones, should their request have failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Whether the server's experience is at least version 1.1, compared as
     // a version number; read anew each time.
@@ -124,6 +130,7 @@ signals:
     void engineChanged();
     void valvesSupportedChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void addZoneReply(int commandId, AirConditioningManager::AirConditioningError error, const QUuid &zoneId);
     void removeZoneReply(int commandId, AirConditioningManager::AirConditioningError error);
     void setZoneNameReply(int commandId, AirConditioningManager::AirConditioningError error);
@@ -152,11 +159,14 @@ private:
     // its own, and for a missing or unknown key.
     AirConditioningError errorOf(const QVariantMap &params) const;
     int editZoneThings(const QUuid &zoneId, ZoneThingLists::Kind kind, const QUuid &thingId, bool add);
+    // A list of the zones asked for again replaces the one shown: the zones
+    // it does not hold go.
+    void dropZonesNotIn(const QVariantList &zones);
     // A zone of the server is applied to the listed zone of its id, or added.
     void addOrUpdateZone(const QVariantMap &zoneMap);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     ZoneInfos *m_zoneInfos = nullptr;
     SlicedIntake *m_zonesIntake = nullptr;
     UnconfirmedZoneThings m_unconfirmedThings;

@@ -1,5 +1,7 @@
 #include "experiences/evdash/evdashmanager.h"
 
+#include "experiences/evdash/evdashtexts.h"
+
 #include "experiences/evdash/evdashloggingcategories.h"
 #include "experiences/evdash/evdashusers.h"
 
@@ -42,8 +44,9 @@ void EvDashManager::setEngine(Engine *engine)
         return;
     m_binding.registerNotifications();
     m_binding.send(QStringLiteral("EvDash.GetEnabled"), QVariantMap(), &EvDashManager::getEnabledResponse);
-    m_listFetches.sent(
-            m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse));
+    m_listFetches.fetch(QStringLiteral("users"), tr("The accounts could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse);
+    });
 }
 
 bool EvDashManager::enabled() const
@@ -65,6 +68,16 @@ EvDashUsers *EvDashManager::users() const
 bool EvDashManager::loading() const
 {
     return m_listFetches.loading();
+}
+
+QVariantMap EvDashManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void EvDashManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 int EvDashManager::addUser(const QString &username, const QString &password)
@@ -114,6 +127,8 @@ void EvDashManager::getUsersResponse(int commandId, const QVariantMap &params)
     qCDebug(dcEvDashExperience()).noquote() << "Response for GetUsers request" << commandId << loggableJson(params);
     if (answered(params))
         m_users->setUsers(params.value(QStringLiteral("usernames")).toStringList());
+    else if (m_binding.reply().succeeded())
+        fetched.refuse(EvDashTexts::errorText(errorOf(params), tr("List the accounts")));
 }
 
 void EvDashManager::addUserResponse(int commandId, const QVariantMap &params)

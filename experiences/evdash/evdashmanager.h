@@ -34,6 +34,9 @@ class EvDashManager : public QObject
     // From the request for the accounts until they are taken in, or the
     // request failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the accounts could not be loaded, in words, under the key "users";
+    // empty once they are.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // The server sends the key name under "evDashError". A fixed underlying
@@ -59,6 +62,9 @@ public:
 
     EvDashUsers *users() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // The name and password go as typed.
     Q_INVOKABLE int addUser(const QString &username, const QString &password);
@@ -68,6 +74,7 @@ signals:
     void engineChanged();
     void enabledChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void setEnabledReply(int commandId, EvDashManager::EvDashError error);
     void addUserReply(int commandId, EvDashManager::EvDashError error);
     void removeUserReply(int commandId, EvDashManager::EvDashError error);
@@ -89,7 +96,7 @@ private:
     void storeEnabled(bool enabled);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     bool m_enabled = false;
     EvDashUsers *m_users = nullptr;
 };

@@ -37,6 +37,7 @@ void NgwManager::setEngine(Engine *engine)
         }))
         return;
     m_unconfirmed.clear();
+    m_fetches.clear();
     if (engine)
         reset();
     updateRequestedSettings();
@@ -44,13 +45,31 @@ void NgwManager::setEngine(Engine *engine)
     if (!engine)
         return;
     m_binding.registerNotifications();
-    m_binding.send(QStringLiteral("Ngw.GetLanConfiguration"), QVariantMap(),
-                   &NgwManager::getLanConfigurationResponse);
+    m_fetches.fetch(QStringLiteral("configuration"), tr("The gateway LAN's configuration could not be loaded."),
+                    [this]() {
+                        return m_binding.send(QStringLiteral("Ngw.GetLanConfiguration"), QVariantMap(),
+                                              &NgwManager::getLanConfigurationResponse);
+                    });
 }
 
 bool NgwManager::loading() const
 {
     return m_loading;
+}
+
+QVariantMap NgwManager::loadFailures() const
+{
+    return m_fetches.failures();
+}
+
+void NgwManager::fetchAgain()
+{
+    if (m_fetches.failures().isEmpty())
+        return;
+    setLoading(true);
+    m_fetches.fetchAgain();
+    if (!m_fetches.loading())
+        setLoading(false);
 }
 
 bool NgwManager::enabled() const
@@ -176,20 +195,27 @@ void NgwManager::notificationReceived(const QVariantMap &data)
 
 void NgwManager::getLanConfigurationResponse(int commandId, const QVariantMap &params)
 {
+    readLanConfiguration(commandId, params);
+    // Answered or not, the page stops waiting, once a failure is said.
+    setLoading(false);
+}
+
+void NgwManager::readLanConfiguration(int commandId, const QVariantMap &params)
+{
+    const ListFetches::Ending fetched = m_fetches.ending(commandId);
     qCDebug(dcNgwExperience()).noquote() << "Response for GetLanConfiguration request" << commandId
                                          << loggableJson(params);
     const ReplyOutcome &reply = m_binding.reply();
     if (reply.failed()) {
         qCWarning(dcNgwExperience()) << "The server did not answer the LAN configuration; keeping what was known";
     } else if (reply.refused(params, errorKey)) {
+        const QString message = params.value(QStringLiteral("message")).toString();
         qCWarning(dcNgwExperience()).noquote() << "The server refused the LAN configuration:"
-                                               << reply.errorKeyName(params, errorKey)
-                                               << params.value(QStringLiteral("message")).toString();
+                                               << reply.errorKeyName(params, errorKey) << message;
+        fetched.refuse(message.isEmpty() ? QString() : tr("The server said: %1").arg(message));
     } else {
         unpackConfiguration(params);
     }
-    // Answered or not, the page stops waiting.
-    setLoading(false);
 }
 
 void NgwManager::setLanConfigurationResponse(int commandId, const QVariantMap &params)

@@ -3,6 +3,7 @@
 
 #include "experiences/ngw/unconfirmedlanconfigurations.h"
 
+#include "connection/session/listfetches.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -30,6 +31,10 @@ class NgwManager : public QObject
     Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the configuration could not be loaded, in words, under the key
+    // "configuration"; empty once it is. Until then the configuration shown
+    // is not the server's.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool enabled READ enabled NOTIFY configurationChanged)
     Q_PROPERTY(GatewayServicesAccess gatewayServicesAccess READ gatewayServicesAccess NOTIFY configurationChanged)
     Q_PROPERTY(bool internetSharing READ internetSharing NOTIFY configurationChanged)
@@ -71,6 +76,9 @@ public:
 
     // True from construction, and from each new engine, until its read ends.
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Reads the configuration again, should its read have failed.
+    Q_INVOKABLE void fetchAgain();
     bool enabled() const;
     GatewayServicesAccess gatewayServicesAccess() const;
     bool internetSharing() const;
@@ -104,6 +112,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void configurationChanged();
     void requestedSettingsChanged();
     // message is the server's text; the interface shows it on an error.
@@ -112,6 +121,7 @@ signals:
 private:
     Q_INVOKABLE void notificationReceived(const QVariantMap &data);
     void getLanConfigurationResponse(int commandId, const QVariantMap &params);
+    void readLanConfiguration(int commandId, const QVariantMap &params);
     void setLanConfigurationResponse(int commandId, const QVariantMap &params);
 
     UnconfirmedLanConfigurations::Settings settingsToBuildOn() const;
@@ -127,6 +137,9 @@ private:
     UnconfirmedLanConfigurations m_unconfirmed;
     UnconfirmedLanConfigurations::Settings m_requested;
     bool m_loading = true;
+    // The read of the configuration, and why it failed; loading above
+    // says more (a fresh manager waits for its engine).
+    ListFetches m_fetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
     bool m_enabled = false;
     GatewayServicesAccess m_gatewayServicesAccess = GatewayServicesAccessDisabled;
     bool m_internetSharing = false;

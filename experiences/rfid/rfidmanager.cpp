@@ -2,6 +2,7 @@
 
 #include "experiences/rfid/rfidloggingcategories.h"
 #include "experiences/rfid/rfidtags.h"
+#include "experiences/rfid/rfidtexts.h"
 
 #include "core/assignchanged.h"
 #include "core/loggablejson.h"
@@ -77,6 +78,16 @@ bool RfidManager::loading() const
     return m_listFetches.loading();
 }
 
+QVariantMap RfidManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void RfidManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 int RfidManager::plugInTimeout() const
 {
     return m_plugInTimeout;
@@ -98,8 +109,10 @@ int RfidManager::refreshTags(const QString &username)
     const QString trimmed = username.trimmed();
     if (!trimmed.isEmpty())
         params.insert(QStringLiteral("username"), trimmed);
-    return m_listFetches.sent(m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse,
-                                             {{TagBudget, {"tags"}}}));
+    return m_listFetches.fetch(QStringLiteral("tags"), tr("The RFID tags could not be loaded."), [this, params]() {
+        return m_binding.send(QStringLiteral("Rfid.GetTags"), params, &RfidManager::getTagsResponse,
+                              {{TagBudget, {"tags"}}});
+    });
 }
 
 int RfidManager::addTag(const QString &username, const QString &code, const QString &displayName, bool enabled,
@@ -210,6 +223,8 @@ void RfidManager::getTagsResponse(int commandId, const QVariantMap &params)
     emit refreshTagsReply(commandId, error);
     if (admitted && error == RfidErrorNoError)
         m_tags->setTags(tags);
+    else if (m_binding.reply().succeeded())
+        fetched.refuse(RfidTexts::errorText(error, tr("List the tags")));
 }
 
 void RfidManager::addTagResponse(int commandId, const QVariantMap &params)

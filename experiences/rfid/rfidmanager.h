@@ -37,6 +37,9 @@ class RfidManager : public QObject
     // From a request for the tags until they are taken in, or every such
     // request failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the tags could not be loaded, in words, under the key "tags";
+    // empty once they are.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // Seconds; 0 is no limit.
     Q_PROPERTY(int plugInTimeout READ plugInTimeout NOTIFY configChanged)
     Q_PROPERTY(int authorizationTimeout READ authorizationTimeout NOTIFY configChanged)
@@ -69,6 +72,9 @@ public:
 
     RfidTags *tags() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
     int plugInTimeout() const;
     int authorizationTimeout() const;
     int enrollmentTimeout() const;
@@ -93,6 +99,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void configChanged();
     void refreshTagsReply(int commandId, RfidManager::RfidError error);
     void addTagReply(int commandId, RfidManager::RfidError error);
@@ -135,7 +142,7 @@ private:
     void reset();
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     RfidTags *m_tags = nullptr;
     int m_plugInTimeout = 0;
     int m_authorizationTimeout = 0;

@@ -97,8 +97,11 @@ void SystemController::init()
     // The lists stay until the replies replace them: a read that fails
     // keeps what was known.
     if (client->ensureServerVersion(QStringLiteral("2.0"))) {
-        m_listFetches.sent(send(QStringLiteral("System.GetCapabilities"), QVariantMap(),
-                                &SystemController::getCapabilitiesResponse));
+        // The packages and repositories are asked for with the capabilities.
+        m_listFetches.fetch(QStringLiteral("capabilities"), tr("The server's updates could not be loaded."), [this]() {
+            return send(QStringLiteral("System.GetCapabilities"), QVariantMap(),
+                        &SystemController::getCapabilitiesResponse);
+        });
     } else {
         m_powerManagementAvailable = false;
         m_updateManagementAvailable = false;
@@ -172,6 +175,16 @@ Repositories *SystemController::repositories() const
 bool SystemController::loading() const
 {
     return m_listFetches.loading();
+}
+
+QVariantMap SystemController::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void SystemController::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 QDateTime SystemController::serverTime() const
@@ -324,10 +337,14 @@ void SystemController::getCapabilitiesResponse(int commandId, const QVariantMap 
     if (m_updateManagementAvailable && client
         && RequestScopes::covers(client->permissions(), QStringLiteral("System.GetPackages"))) {
         send(QStringLiteral("System.GetUpdateStatus"), QVariantMap(), &SystemController::getUpdateStatusResponse);
-        m_listFetches.sent(send(QStringLiteral("System.GetPackages"), QVariantMap(),
-                                &SystemController::getPackagesResponse, {{PackageBudget, {"packages"}}}));
-        m_listFetches.sent(send(QStringLiteral("System.GetRepositories"), QVariantMap(),
-                                &SystemController::getRepositoriesResponse, {{RepositoryBudget, {"repositories"}}}));
+        m_listFetches.fetch(QStringLiteral("packages"), tr("The packages could not be loaded."), [this]() {
+            return send(QStringLiteral("System.GetPackages"), QVariantMap(), &SystemController::getPackagesResponse,
+                        {{PackageBudget, {"packages"}}});
+        });
+        m_listFetches.fetch(QStringLiteral("repositories"), tr("The repositories could not be loaded."), [this]() {
+            return send(QStringLiteral("System.GetRepositories"), QVariantMap(),
+                        &SystemController::getRepositoriesResponse, {{RepositoryBudget, {"repositories"}}});
+        });
     }
     if (client && client->ensureServerVersion(QStringLiteral("4.1")))
         send(QStringLiteral("System.GetTime"), QVariantMap(), &SystemController::getServerTimeResponse);

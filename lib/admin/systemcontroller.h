@@ -53,6 +53,10 @@ class SystemController : public QObject
     // packages and repositories are asked for, until those are taken in,
     // or the requests failed or were lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "capabilities",
+    // "packages", "repositories"; a list goes from here once it is asked for
+    // again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(QDateTime serverTime READ serverTime WRITE setServerTime NOTIFY serverTimeChanged)
     Q_PROPERTY(QString serverTimeZone READ serverTimeZone WRITE setServerTimeZone NOTIFY serverTimeZoneChanged)
     Q_PROPERTY(QStringList timeZones READ timeZones CONSTANT)
@@ -99,6 +103,9 @@ public:
     Packages *packages() const;
     Repositories *repositories() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // The server's wall-clock time, as a local date-time of this device: its
     // date and clock read what the server's clock reads in the server's zone.
@@ -140,6 +147,7 @@ public:
 
 signals:
     void loadingChanged();
+    void loadFailuresChanged();
     void powerManagementAvailableChanged();
     void updateManagementAvailableChanged();
     void updateManagementTypeChanged();
@@ -206,7 +214,7 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     Packages *m_packages;
     Repositories *m_repositories;
     MonotonicClock *m_clock;

@@ -82,24 +82,27 @@ void UserManager::setEngine(Engine *engine)
     // while the page is open.
     m_permissionsWatch = connect(engine->jsonRpcClient(), &JsonRpcClient::permissionsChanged, this,
                                  [this]() { readAccounts(); });
-    m_pendingReads = 0;
     readAccounts();
 }
 
 void UserManager::readAccounts()
 {
     const UserInfo::PermissionScopes permissions = engine()->jsonRpcClient()->permissions();
-    int sent = 0;
     struct Read
     {
         QString method;
         ReplyMethod replyMethod;
         QList<ReplyLists::List> lists;
+        QString key;
+        QString notLoaded;
     };
     const QList<Read> reads{
-            {QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse, {{UserBudget, {"users"}}}},
-            {QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse, {}},
-            {QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse, {{TokenBudget, {"tokenInfoList"}}}},
+            {QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse, {{UserBudget, {"users"}}},
+             QStringLiteral("users"), tr("The accounts could not be loaded.")},
+            {QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse, {}, QStringLiteral("userInfo"),
+             tr("Your account's details could not be loaded.")},
+            {QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse, {{TokenBudget, {"tokenInfoList"}}},
+             QStringLiteral("tokens"), tr("The signed-in devices could not be loaded.")},
     };
     for (const Read &read : reads) {
         // Other accounts are an administrator's to read.
@@ -110,18 +113,27 @@ void UserManager::readAccounts()
                 m_read.remove(read.method);
             continue;
         }
-        if (send(read.method, QVariantMap(), read.replyMethod, read.lists) >= 0) {
+        const int commandId = m_listFetches.fetch(read.key, read.notLoaded, [this, read]() {
+            return send(read.method, QVariantMap(), read.replyMethod, read.lists);
+        });
+        if (commandId >= 0)
             m_read.insert(read.method);
-            ++sent;
-        }
     }
-    m_pendingReads += sent;
-    setLoading(m_pendingReads > 0);
 }
 
 bool UserManager::loading() const
 {
-    return m_loading;
+    return m_listFetches.loading();
+}
+
+QVariantMap UserManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void UserManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 UserInfo *UserManager::userInfo() const
@@ -252,6 +264,7 @@ void UserManager::notificationReceived(const QVariantMap &data)
 
 void UserManager::getUsersResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcUserManager()).noquote() << "Get users response:" << commandId << loggableJson(params);
     const QVariantList users = params.value(QStringLiteral("users")).toList();
     if (m_binding.admits(UserBudget, users.size()) && !m_binding.replyFailed()) {
@@ -262,23 +275,22 @@ void UserManager::getUsersResponse(int commandId, const QVariantMap &params)
             accounts.append(newAccount(user.toMap()));
         m_users->insertUsers(accounts);
     }
-    readAnswered();
 }
 
 void UserManager::getUserInfoResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcUserManager()).noquote() << "User info reply" << commandId << loggableJson(params);
     if (!m_binding.replyFailed()) {
         const QVariantMap userMap = params.value(QStringLiteral("userInfo")).toMap();
         m_userInfo->setUsername(userMap.value(QStringLiteral("username")).toString());
         applyAccount(m_userInfo, userMap);
     }
-    readAnswered();
 }
 
 void UserManager::getTokensResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList tokens = params.value(QStringLiteral("tokenInfoList")).toList();
     if (m_binding.admits(TokenBudget, tokens.size()) && !m_binding.replyFailed()) {
         m_tokenInfos->clear();
@@ -295,7 +307,6 @@ void UserManager::getTokensResponse(int commandId, const QVariantMap &params)
         }
         m_tokenInfos->addTokens(read);
     }
-    readAnswered();
 }
 
 void UserManager::createUserResponse(int commandId, const QVariantMap &params)
@@ -371,8 +382,7 @@ void UserManager::forgetServer()
     m_pendingTokenRemovals.clear();
     disconnect(m_permissionsWatch);
     m_read.clear();
-    m_pendingReads = 0;
-    setLoading(false);
+    m_listFetches.clear();
     m_users->clear();
     m_tokenInfos->clear();
     m_userInfo->setUsername(QString());
@@ -380,20 +390,6 @@ void UserManager::forgetServer()
     m_userInfo->setEmail(QString());
     m_userInfo->setScopes(UserInfo::PermissionScopeNone);
     m_userInfo->setAllowedThingIds(QList<QUuid>());
-}
-
-void UserManager::setLoading(bool loading)
-{
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    emit loadingChanged();
-}
-
-void UserManager::readAnswered()
-{
-    if (m_pendingReads > 0 && --m_pendingReads == 0)
-        setLoading(false);
 }
 
 void UserManager::addOrUpdateUser(const QVariantMap &userMap)

@@ -1,6 +1,7 @@
 #ifndef USERMANAGER_H
 #define USERMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -35,6 +36,9 @@ class UserManager : public QObject
     Q_MOC_INCLUDE("connection/session/userinfo.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "users",
+    // "userInfo", "tokens"; a list goes from here once it is asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(UserInfo *userInfo READ userInfo CONSTANT)
     Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos CONSTANT)
     Q_PROPERTY(Users *users READ users CONSTANT)
@@ -69,6 +73,9 @@ public:
     // True from a new engine until its three reads have been answered or
     // have failed.
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
     UserInfo *userInfo() const;
     TokenInfos *tokenInfos() const;
     Users *users() const;
@@ -104,6 +111,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void refusalChanged();
     void createUserReply(int id, UserManager::UserError error);
     void changePasswordReply(int id, UserManager::UserError error);
@@ -136,9 +144,7 @@ private:
     // The reply's "error"; never no-error for a request that failed.
     UserError replyError(const QVariantMap &params) const;
     void forgetServer();
-    void setLoading(bool loading);
     void setRefusal(const QString &refusal);
-    void readAnswered();
     // Sends the reads the session's scopes cover and that were not made.
     void readAccounts();
     void addOrUpdateUser(const QVariantMap &userMap);
@@ -148,8 +154,7 @@ private:
     UserInfo *m_userInfo;
     TokenInfos *m_tokenInfos;
     Users *m_users;
-    bool m_loading = false;
-    int m_pendingReads = 0;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     // The reads made for this engine, by method.
     QSet<QString> m_read;
     QMetaObject::Connection m_permissionsWatch;

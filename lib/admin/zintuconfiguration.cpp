@@ -157,6 +157,16 @@ bool ZintuConfiguration::loading() const
     return m_listFetches.loading();
 }
 
+QVariantMap ZintuConfiguration::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ZintuConfiguration::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 QString ZintuConfiguration::serverName() const
 {
     return m_serverName;
@@ -252,17 +262,25 @@ void ZintuConfiguration::init()
     // Announced on every fetch, also when one is still running.
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
-                                       &ZintuConfiguration::getConfigurationsResponse,
-                                       ReplyLists(dcZintuConfiguration(),
-                                                  {{ServerConfigurationBudget, listenerKeys}})));
-    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"), QVariantMap(),
-                                       &ZintuConfiguration::getMqttServerConfigsReply,
-                                       ReplyLists(dcZintuConfiguration(), ServerConfigurationBudget,
-                                                  "mqttServerConfigurations")));
-    m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
-                                       &ZintuConfiguration::getMqttPoliciesReply,
-                                       ReplyLists(dcZintuConfiguration(), MqttPolicyBudget, "mqttPolicies")));
+    m_listFetches.fetch(QStringLiteral("configurations"), tr("The server's configuration could not be loaded."),
+                        [this]() {
+                            return m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
+                                                   &ZintuConfiguration::getConfigurationsResponse,
+                                                   ReplyLists(dcZintuConfiguration(),
+                                                              {{ServerConfigurationBudget, listenerKeys}}));
+                        });
+    m_listFetches.fetch(QStringLiteral("mqttServerConfigurations"),
+                        tr("The MQTT broker's interfaces could not be loaded."), [this]() {
+                            return m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"),
+                                                   QVariantMap(), &ZintuConfiguration::getMqttServerConfigsReply,
+                                                   ReplyLists(dcZintuConfiguration(), ServerConfigurationBudget,
+                                                              "mqttServerConfigurations"));
+                        });
+    m_listFetches.fetch(QStringLiteral("mqttPolicies"), tr("The MQTT client policies could not be loaded."), [this]() {
+        return m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
+                               &ZintuConfiguration::getMqttPoliciesReply,
+                               ReplyLists(dcZintuConfiguration(), MqttPolicyBudget, "mqttPolicies"));
+    });
     if (client->ensureServerVersion(QStringLiteral("9.0")))
         getBackupFiles();
 }
@@ -436,9 +454,11 @@ int ZintuConfiguration::setBackupConfiguration(const QString &backupDestinationD
 
 int ZintuConfiguration::getBackupFiles()
 {
-    return m_listFetches.sent(m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
-                                              &ZintuConfiguration::getBackupFilesReply,
-                                              ReplyLists(dcZintuConfiguration(), BackupFileBudget, "backupFiles")));
+    return m_listFetches.fetch(QStringLiteral("backupFiles"), tr("The backups could not be listed."), [this]() {
+        return m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
+                               &ZintuConfiguration::getBackupFilesReply,
+                               ReplyLists(dcZintuConfiguration(), BackupFileBudget, "backupFiles"));
+    });
 }
 
 int ZintuConfiguration::createBackup()

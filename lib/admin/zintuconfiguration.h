@@ -49,6 +49,10 @@ class ZintuConfiguration : public QObject
     // From the requests for the lists (listeners, broker interfaces,
     // policies, backups) until each is taken in, failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "configurations"
+    // (the listeners), "mqttServerConfigurations", "mqttPolicies",
+    // "backupFiles"; a list goes from here once it is asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(QString serverName READ serverName WRITE setServerName NOTIFY serverNameChanged)
     Q_PROPERTY(bool debugServerEnabled READ debugServerEnabled WRITE setDebugServerEnabled
                        NOTIFY debugServerEnabledChanged)
@@ -85,6 +89,9 @@ public:
     // been handled.
     bool fetchingData() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Writing sends the change; the value follows once the server announces it.
     QString serverName() const;
@@ -193,6 +200,7 @@ public:
 signals:
     void fetchingDataChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void debugServerEnabledChanged();
     void serverNameChanged();
     void backupDestinationDirectoryChanged();
@@ -291,7 +299,7 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     bool m_fetchingData = false;
     bool m_debugServerEnabled = false;
     QString m_serverName;

@@ -5,6 +5,17 @@
 #include "network/networkinterfaces.h"
 #include "network/networkloggingcategories.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+QString interfacesNotLoaded()
+{
+    return QCoreApplication::translate("NetworkInfo", "The server's network interfaces could not be loaded.");
+}
+
+} // namespace
+
 NetworkInfo::NetworkInfo(QObject *parent)
     : QObject(parent),
       m_binding(this, dcNetworkInfo(), {QStringLiteral("Network")}, "notificationReceived"),
@@ -73,14 +84,18 @@ void NetworkInfo::init()
     // Replies to anything asked before are ignored from here on.
     m_backendRequest = -1;
     m_interfacesRequest = -1;
+    m_fetches.clear();
     const Engine *engine = m_binding.engine();
     setLoading(engine && engine->jsonRpcClient()->connected());
     m_interfaces->clear();
     setBackendInfo(QVariantMap());
     setSupported(false);
-    if (m_loading)
-        m_backendRequest = m_binding.send(QStringLiteral("Network.GetBackendInfo"), {},
-                                          &NetworkInfo::getBackendInfoResponse);
+    if (m_loading) {
+        m_fetches.fetch(QStringLiteral("interfaces"), interfacesNotLoaded(), [this]() {
+            return m_backendRequest = m_binding.send(QStringLiteral("Network.GetBackendInfo"), {},
+                                                     &NetworkInfo::getBackendInfoResponse);
+        });
+    }
 }
 
 void NetworkInfo::getBackendInfoResponse(int commandId, const QVariantMap &params)
@@ -88,17 +103,41 @@ void NetworkInfo::getBackendInfoResponse(int commandId, const QVariantMap &param
     if (commandId != m_backendRequest)
         return;
     m_backendRequest = -1;
-    // A failed request carries no backend info, whatever its params say.
-    if (m_binding.replyFailed() || !params.contains(QStringLiteral("backendInfo"))) {
-        qCInfo(dcNetworkInfo()) << "The server does not support the Network API.";
-        setSupported(false);
+    readBackendInfo(commandId, params);
+    // Once a failure is said: the page never reads the namespace as missing
+    // meanwhile.
+    if (m_interfacesRequest < 0)
         setLoading(false);
+}
+
+void NetworkInfo::readBackendInfo(int commandId, const QVariantMap &params)
+{
+    const ListFetches::Ending fetched = m_fetches.ending(commandId);
+    const ReplyOutcome &reply = m_binding.reply();
+    // A request lost, unanswered or unreadable says nothing of the server.
+    if (reply.isLost() || reply.kind() == ReplyOutcome::Kind::Malformed) {
+        qCWarning(dcNetworkInfo()) << "The server's network back-end could not be read:" << reply.errorText();
+        return;
+    }
+    // A refusal carries no backend info, whatever its params say: a server
+    // without the namespace refuses its methods.
+    if (reply.failed() || !params.contains(QStringLiteral("backendInfo"))) {
+        qCInfo(dcNetworkInfo()) << "The server does not support the Network API.";
+        fetched.end();
+        setSupported(false);
         return;
     }
     setSupported(true);
     setBackendInfo(params.value(QStringLiteral("backendInfo")).toMap());
-    m_interfacesRequest = m_binding.send(QStringLiteral("Network.GetInterfaces"), {},
-                                         &NetworkInfo::getInterfacesResponse);
+    askForInterfaces();
+}
+
+void NetworkInfo::askForInterfaces()
+{
+    m_fetches.fetch(QStringLiteral("interfaces"), interfacesNotLoaded(), [this]() {
+        return m_interfacesRequest =
+                       m_binding.send(QStringLiteral("Network.GetInterfaces"), {}, &NetworkInfo::getInterfacesResponse);
+    });
 }
 
 void NetworkInfo::getInterfacesResponse(int commandId, const QVariantMap &params)
@@ -106,11 +145,36 @@ void NetworkInfo::getInterfacesResponse(int commandId, const QVariantMap &params
     if (commandId != m_interfacesRequest)
         return;
     m_interfacesRequest = -1;
-    if (!m_binding.replyFailed() && params.contains(QStringLiteral("interfaces")))
-        m_interfaces->applySnapshot(params.value(QStringLiteral("interfaces")).toList());
-    else
-        qCWarning(dcNetworkInfo()) << "Failed to fetch network interfaces.";
+    readInterfaces(commandId, params);
     setLoading(false);
+}
+
+void NetworkInfo::readInterfaces(int commandId, const QVariantMap &params)
+{
+    const ListFetches::Ending fetched = m_fetches.ending(commandId);
+    if (m_binding.replyFailed() || !params.contains(QStringLiteral("interfaces"))) {
+        qCWarning(dcNetworkInfo()) << "Failed to fetch network interfaces.";
+        // An answer without the list is no list either.
+        if (!m_binding.replyFailed())
+            fetched.refuse(QCoreApplication::translate("NetworkInfo", "The server's answer lists none."));
+        return;
+    }
+    m_interfaces->applySnapshot(params.value(QStringLiteral("interfaces")).toList());
+}
+
+QVariantMap NetworkInfo::loadFailures() const
+{
+    return m_fetches.failures();
+}
+
+void NetworkInfo::fetchAgain()
+{
+    if (m_fetches.failures().isEmpty() || m_loading)
+        return;
+    setLoading(true);
+    m_fetches.fetchAgain();
+    if (m_backendRequest < 0 && m_interfacesRequest < 0)
+        setLoading(false);
 }
 
 void NetworkInfo::notificationReceived(const QVariantMap &data)

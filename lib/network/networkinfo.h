@@ -1,6 +1,7 @@
 #ifndef NETWORKINFO_H
 #define NETWORKINFO_H
 
+#include "connection/session/listfetches.h"
 #include "engine/enginebinding.h"
 
 #include <QMetaObject>
@@ -23,6 +24,10 @@ class NetworkInfo : public QObject
     Q_MOC_INCLUDE("network/networkinterfaces.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the interfaces could not be loaded (the question whether the
+    // server has the namespace included), in words, under the key
+    // "interfaces"; empty once they are, or the server said it has none.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
     Q_PROPERTY(QString backend READ backend NOTIFY backendInfoChanged)
     Q_PROPERTY(bool backendAvailable READ backendAvailable NOTIFY backendInfoChanged)
@@ -39,6 +44,9 @@ public:
     // From a start with a connected client until the interfaces (or the
     // server's refusal) have arrived.
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for what could not be loaded.
+    Q_INVOKABLE void fetchAgain();
     // Whether the server answered with back-end information.
     bool supported() const;
     QString backend() const;
@@ -49,6 +57,7 @@ public:
 signals:
     void engineChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void supportedChanged();
     void backendInfoChanged();
 
@@ -59,6 +68,9 @@ private slots:
     void notificationReceived(const QVariantMap &data);
 
 private:
+    void readBackendInfo(int commandId, const QVariantMap &params);
+    void readInterfaces(int commandId, const QVariantMap &params);
+    void askForInterfaces();
     void setLoading(bool loading);
     void setSupported(bool supported);
     void setBackendInfo(const QVariantMap &backendInfo);
@@ -73,6 +85,9 @@ private:
     NetworkInterfaces *m_interfaces;
     int m_backendRequest = -1;
     int m_interfacesRequest = -1;
+    // The two questions, and why one failed; loading above says when the
+    // page waits.
+    ListFetches m_fetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // NETWORKINFO_H

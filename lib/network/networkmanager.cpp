@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "network/networkdevicereader.h"
 #include "network/networkloggingcategories.h"
+#include "network/networktexts.h"
 #include "network/wirednetworkdevice.h"
 #include "network/wirednetworkdevices.h"
 #include "network/wirelessaccesspoint.h"
@@ -15,6 +16,7 @@
 #include "network/wirelessnetworkdevices.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -140,6 +142,16 @@ bool NetworkManager::devicesLoading() const
     return m_deviceFetches.loading();
 }
 
+QVariantMap NetworkManager::loadFailures() const
+{
+    return m_deviceFetches.failures();
+}
+
+void NetworkManager::fetchAgain()
+{
+    m_deviceFetches.fetchAgain();
+}
+
 bool NetworkManager::available() const
 {
     return m_available;
@@ -184,15 +196,23 @@ int NetworkManager::enableWirelessNetworking(bool enable)
 
 void NetworkManager::refreshWifis(const QString &interface)
 {
-    const int commandId = m_binding.send(QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
-                                         {{QStringLiteral("interface"), interface}},
-                                         &NetworkManager::getAccessPointsResponse,
-                                         {{AccessPointBudget, {"wirelessAccessPoints"}}});
-    if (commandId < 0)
-        return;
-    m_pendingScans.insert(commandId, interface);
+    // The device asks again the same way, for as long as this manager is.
+    const auto scan = [manager = QPointer<NetworkManager>(this), interface]() {
+        if (!manager)
+            return -1;
+        const int commandId = manager->m_binding.send(QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
+                                                      {{QStringLiteral("interface"), interface}},
+                                                      &NetworkManager::getAccessPointsResponse,
+                                                      {{AccessPointBudget, {"wirelessAccessPoints"}}});
+        if (commandId >= 0)
+            manager->m_pendingScans.insert(commandId, interface);
+        return commandId;
+    };
     if (WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface))
-        device->scans().sent(commandId);
+        device->scans().fetch(QStringLiteral("accessPoints"), tr("The Wi-Fi networks around could not be loaded."),
+                              scan);
+    else
+        scan();
 }
 
 int NetworkManager::connectToWiFi(const QString &interface, const QString &ssid, const QString &passphrase)
@@ -263,9 +283,11 @@ void NetworkManager::init()
     emit loadingChanged();
     m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
                                      &NetworkManager::getStatusResponse);
-    m_devicesRequest = m_deviceFetches.sent(
-            m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {}, &NetworkManager::getDevicesResponse,
-                           {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}}));
+    m_deviceFetches.fetch(QStringLiteral("devices"), tr("The network devices could not be loaded."), [this]() {
+        return m_devicesRequest = m_binding.send(
+                       QStringLiteral("NetworkManager.GetNetworkDevices"), {}, &NetworkManager::getDevicesResponse,
+                       {{NetworkDeviceBudget, {"wiredNetworkDevices", "wirelessNetworkDevices"}}});
+    });
 }
 
 void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
@@ -348,6 +370,8 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
     if (m_binding.reply().refused(params, errorKey)) {
         qCWarning(dcNetworkManagement()) << "Scanning for Wi-Fi networks on" << interface << "failed:"
                                          << status(m_binding.reply(), params) << m_binding.reply().errorText();
+        if (m_binding.reply().succeeded())
+            fetched.refuse(NetworkTexts().errorText(status(m_binding.reply(), params)));
         return;
     }
     WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface);

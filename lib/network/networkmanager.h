@@ -41,6 +41,9 @@ class NetworkManager : public QObject
     // From the request for the devices until they are taken in, or the
     // request failed or was lost.
     Q_PROPERTY(bool devicesLoading READ devicesLoading NOTIFY devicesLoadingChanged)
+    // Why the devices could not be loaded, in words, under the key
+    // "devices"; empty once they are.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(NetworkManagerState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool networkingEnabled READ networkingEnabled NOTIFY networkingEnabledChanged)
@@ -80,6 +83,9 @@ public:
     // status request is lost with the link.
     bool loading() const;
     bool devicesLoading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the devices, should their request have failed.
+    Q_INVOKABLE void fetchAgain();
     // Whether the latest status reply was a success; a lost connection
     // leaves it, the state and the switches as they were.
     bool available() const;
@@ -110,6 +116,7 @@ signals:
     void engineChanged();
     void loadingChanged();
     void devicesLoadingChanged();
+    void loadFailuresChanged();
     void availableChanged();
     void stateChanged();
     void networkingEnabledChanged();
@@ -165,7 +172,7 @@ private:
     void updateWireless(const QVariantMap &deviceMap);
 
     EngineBinding m_binding;
-    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }};
+    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     QMetaObject::Connection m_connectedLink;
     bool m_loading = false;
     bool m_available = false;

@@ -48,6 +48,16 @@ bool WirelessNetworkDevice::scanning() const
     return m_scans.loading();
 }
 
+QVariantMap WirelessNetworkDevice::loadFailures() const
+{
+    return m_scans.failures();
+}
+
+void WirelessNetworkDevice::fetchAgain()
+{
+    m_scans.fetchAgain();
+}
+
 ListFetches &WirelessNetworkDevice::scans()
 {
     return m_scans;

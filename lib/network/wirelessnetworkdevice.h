@@ -22,6 +22,9 @@ class WirelessNetworkDevice : public NetworkDevice
     Q_PROPERTY(WirelessAccessPoints *accessPoints READ accessPoints CONSTANT)
     Q_PROPERTY(WirelessAccessPoint *currentAccessPoint READ currentAccessPoint CONSTANT)
     Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
+    // Why the networks around could not be loaded, in words, under the key
+    // "accessPoints"; empty once a scan is answered.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     enum WirelessMode : int {
@@ -62,6 +65,9 @@ public:
     WirelessAccessPoint *currentAccessPoint() const;
 
     bool scanning() const;
+    QVariantMap loadFailures() const;
+    // Scans again, should the last scan have failed.
+    Q_INVOKABLE void fetchAgain();
     // The scans asked of the server for this device, which the manager
     // keeps.
     ListFetches &scans();
@@ -70,13 +76,14 @@ signals:
     void wirelessCapabilitiesChanged();
     void wirelessModeChanged();
     void scanningChanged();
+    void loadFailuresChanged();
 
 private:
     WirelessCapabilities m_wirelessCapabilities = WirelessCapabilityNone;
     WirelessMode m_wirelessMode = WirelessModeUnknown;
     WirelessAccessPoints *m_accessPoints;
     WirelessAccessPoint *m_currentAccessPoint;
-    ListFetches m_scans{[this]() { emit scanningChanged(); }};
+    ListFetches m_scans{[this]() { emit scanningChanged(); }, [this]() { emit loadFailuresChanged(); }};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WirelessNetworkDevice::WirelessCapabilities)

@@ -102,6 +102,7 @@ void ChargingSessions::setEngine(Engine *engine)
 void ChargingSessions::forgetServer()
 {
     m_profilesIntake->abandon();
+    m_profileFetches.clear();
     m_experienceBound = false;
     m_fetchingConfiguration = false;
     m_fetchingReportProfiles = false;
@@ -133,9 +134,7 @@ void ChargingSessions::bindExperience(Engine *engine)
     const QVersionNumber version = QVersionNumber::fromString(client->experiences().value(experienceName).toString());
     m_reportProfilesAvailable = QVersionNumber::compare(version, QVersionNumber(0, 2)) >= 0;
     if (m_reportProfilesAvailable) {
-        m_fetchingReportProfiles = true;
-        m_binding.send(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
-                       &ChargingSessions::getReportProfilesResponse, reportProfileLists());
+        getReportProfiles();
     }
 }
 
@@ -405,16 +404,30 @@ int ChargingSessions::sendProfileRequest(const QString &method, const QVariantMa
 
 int ChargingSessions::getReportProfiles()
 {
+    // Asked again the same way, should it fail.
+    return m_profileFetches.fetch(QStringLiteral("reportProfiles"), tr("The report profiles could not be loaded."),
+                                  [this]() { return sendGetReportProfiles(); });
+}
+
+int ChargingSessions::sendGetReportProfiles()
+{
     const int commandId = sendProfileRequest(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
                                              &ChargingSessions::getReportProfilesResponse, reportProfileLists());
     if (commandId < 0)
         return commandId;
     m_fetchingReportProfiles = true;
-    if (!m_fetchingData) {
-        m_fetchingData = true;
-        emit fetchingDataChanged();
-    }
+    updateFetchingData();
     return commandId;
+}
+
+QVariantMap ChargingSessions::loadFailures() const
+{
+    return m_profileFetches.failures();
+}
+
+void ChargingSessions::fetchAgain()
+{
+    m_profileFetches.fetchAgain();
 }
 
 int ChargingSessions::addReportProfile(const QVariantMap &reportProfile)
@@ -495,6 +508,7 @@ QUuid ChargingSessions::takeProfileId(int commandId)
 
 void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMap &data)
 {
+    const ListFetches::Ending fetched = m_profileFetches.ending(commandId);
     qCDebug(defaultCategory).noquote() << "Received report profiles" << commandId << loggableJson(data);
     ChargingSessionsError error = ChargingSessionsErrorNoError;
     const QVariantList profiles = data.value(key("reportProfiles")).toList();
@@ -504,23 +518,31 @@ void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMa
     } else if (deniedByTheServer(m_binding.reply())) {
         setProfilesLoaded(false);
         error = ChargingSessionsErrorPermissionDenied;
+        // The page says that this account may not see them.
+        fetched.end();
     } else if (m_binding.reply().isLost()) {
         // Lost with the link: what was listed before stays.
         error = ChargingSessionsError(-1);
     } else if (m_binding.reply().succeeded() && data.contains(key("reportProfiles"))) {
         m_profilesLoaded = true;
-        takeInProfiles(commandId, profiles);
+        takeInProfiles(commandId, profiles, fetched);
         return;
     } else {
-        setProfilesLoaded(false);
+        // Refused, or no list in the answer: what was listed before stays,
+        // and the page says why the list is not the server's.
         error = ChargingSessionsErrorInternalError;
+        if (m_binding.reply().succeeded())
+            fetched.refuse(tr("The server's answer lists none."));
     }
+    // Said before the page stops waiting.
+    fetched.endAsDelivered();
     m_fetchingReportProfiles = false;
     updateFetchingData();
     emit getReportProfilesFinished(commandId, error);
 }
 
-void ChargingSessions::takeInProfiles(int commandId, const QVariantList &profiles)
+void ChargingSessions::takeInProfiles(int commandId, const QVariantList &profiles,
+                                      const ListFetches::Ending &fetched)
 {
     // The rows come a slice at a time: each profile is read, then each
     // slice listed in one insertion.
@@ -532,7 +554,8 @@ void ChargingSessions::takeInProfiles(int commandId, const QVariantList &profile
                 read->append(m_reportProfiles->readProfile(profile.toMap()));
             },
             [this, read]() { m_reportProfiles->appendProfiles(std::exchange(*read, {})); },
-            [this, commandId]() {
+            [this, commandId, fetched]() {
+                fetched.end();
                 m_fetchingReportProfiles = false;
                 updateFetchingData();
                 emit getReportProfilesFinished(commandId, ChargingSessionsErrorNoError);

@@ -1,6 +1,7 @@
 #ifndef CHARGINGSESSIONS_H
 #define CHARGINGSESSIONS_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "overlay/energy/chargingsessionsconfiguration.h"
@@ -36,6 +37,10 @@ class ChargingSessions : public QObject
     Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // Why the report profiles could not be loaded, in words, under the key
+    // "reportProfiles"; empty once they are, or once the server said this
+    // account may not see them.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(ChargingSessionsConfiguration *configuration READ configuration CONSTANT)
     Q_PROPERTY(ReportProfiles *reportProfiles READ reportProfiles CONSTANT)
     Q_PROPERTY(bool reportProfilesAvailable READ reportProfilesAvailable NOTIFY reportProfilesAvailableChanged)
@@ -71,6 +76,9 @@ public:
     void setEngine(Engine *engine);
 
     bool fetchingData() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the report profiles, should their request have failed.
+    Q_INVOKABLE void fetchAgain();
     ChargingSessionsConfiguration *configuration() const;
     ReportProfiles *reportProfiles() const;
     bool reportProfilesAvailable() const;
@@ -118,6 +126,7 @@ public:
 signals:
     void engineChanged();
     void fetchingDataChanged();
+    void loadFailuresChanged();
     void reportProfilesAvailableChanged();
     void carsToReportChanged();
     // The answer to setReporterName, setReporterEmail and the recipient
@@ -170,7 +179,8 @@ private:
     void setProfilesLoaded(bool profilesLoaded);
     // A long list is taken in a slice per turn of the event loop (see
     // SlicedIntake); the fetch ends with its last profile.
-    void takeInProfiles(int commandId, const QVariantList &profiles);
+    void takeInProfiles(int commandId, const QVariantList &profiles, const ListFetches::Ending &fetched);
+    int sendGetReportProfiles();
     void applyProfileNotification(const QString &notification, const QVariantMap &params);
     // The server's profile as a reply carries it: updated or added once the
     // list being taken in is whole.
@@ -183,6 +193,9 @@ private:
     bool m_fetchingConfiguration = false;
     bool m_fetchingReportProfiles = false;
     bool m_profilesLoaded = false;
+    // The requests for the report profiles, and why the last failed;
+    // fetchingData says when the page waits.
+    ListFetches m_profileFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
     bool m_reportProfilesAvailable = false;
     bool m_configurationReceived = false;
 

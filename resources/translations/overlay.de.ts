@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Die Berichtsprofile konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Die Antwort des Servers führt keine auf.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>

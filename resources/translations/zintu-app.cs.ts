@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>Zóny se nepodařilo načíst.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1187,6 +1194,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Profily přehledů se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Odpověď serveru žádné neuvádí.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -2001,6 +2019,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Tento server neuchovává historii energie, proto zde historie není k dispozici. Aktuální hodnoty zůstávají zobrazené.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Účty se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Vypsat účty</translation>
     </message>
 </context>
 <context>
@@ -3337,6 +3366,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Spojení bylo ukončeno; zkusí se znovu.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Server odmítl vypsat svá zařízení, takže je nelze zobrazit. Spojení bylo uzavřeno; zkouší se to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3362,10 +3395,41 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>Server to odmítl bez udání důvodu.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Se serverem není spojení.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>Server to odmítl: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Server neodpověděl včas.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>Spojení se přerušilo dřív, než server odpověděl.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Odpověď serveru nebylo možné přečíst.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Načítání…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Zeptat se znovu</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4155,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>Síťová rozhraní serveru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Odpověď serveru žádné neuvádí.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4135,6 +4210,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>IPv6 addresses</source>
         <translation>Adresy IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>Okolní sítě Wi-Fi se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>Síťová zařízení se nepodařilo načíst.</translation>
     </message>
 </context>
 <context>
@@ -4877,6 +4963,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>Konfiguraci LAN brány se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Server sdělil: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5456,6 +5553,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Done</source>
         <translation>Hotovo</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>Štítky RFID se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Vypsat štítky</translation>
     </message>
 </context>
 <context>
@@ -7168,6 +7276,21 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>Aktualizace serveru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>Balíčky se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>Repozitáře se nepodařilo načíst.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8423,6 +8546,21 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Účty se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>Údaje vašeho účtu se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>Přihlášená zařízení se nepodařilo načíst.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9323,6 +9461,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Sériové porty serveru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Sítě Z-Wave se nepodařilo načíst.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10079,6 +10228,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Adding…</source>
         <translation>Přidávání…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Adaptéry Zigbee se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Sítě Zigbee se nepodařilo načíst.</translation>
     </message>
 </context>
 <context>
@@ -10885,6 +11045,25 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>Konfiguraci serveru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>Rozhraní MQTT brokeru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>Zásady MQTT klientů se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>Zálohy se nepodařilo vypsat.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>Die Zonen konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1185,6 +1192,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Die Berichtsprofile konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Die Antwort des Servers führt keine auf.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1996,6 +2014,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Dieser Server speichert keinen Energieverlauf, daher ist hier kein Verlauf verfügbar. Die Live-Werte bleiben sichtbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Die Konten konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Konten auflisten</translation>
     </message>
 </context>
 <context>
@@ -3330,6 +3359,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Die Verbindung wurde getrennt; es wird erneut versucht.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Der Server hat sich geweigert, seine Geräte aufzulisten, daher können sie nicht angezeigt werden. Die Verbindung wurde getrennt; es wird erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3355,10 +3388,41 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>Der Server hat es ohne Angabe von Gründen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Es besteht keine Verbindung zum Server.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>Der Server hat es abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>Die Verbindung ging verloren, bevor der Server geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Erneut anfragen</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4146,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>Die Netzwerkschnittstellen des Servers konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Die Antwort des Servers führt keine auf.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4126,6 +4201,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>IPv6 addresses</source>
         <translation>IPv6-Adressen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>Die WLAN-Netzwerke in der Umgebung konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>Die Netzwerkgeräte konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -4867,6 +4953,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>Die Konfiguration des Gateway-LANs konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Der Server meldete: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5444,6 +5541,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>Die RFID-Tags konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Tags auflisten</translation>
     </message>
 </context>
 <context>
@@ -7153,6 +7261,21 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>Die Aktualisierungen des Servers konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>Die Pakete konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>Die Paketquellen konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8403,6 +8526,21 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Die Konten konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>Die Angaben Ihres Kontos konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>Die angemeldeten Geräte konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9298,6 +9436,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Die seriellen Schnittstellen des Servers konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Die Z-Wave-Netzwerke konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10053,6 +10202,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Adding…</source>
         <translation>Wird hinzugefügt…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Die Zigbee-Adapter konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Die Zigbee-Netzwerke konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -10857,6 +11017,25 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>Die Konfiguration des Servers konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>Die Schnittstellen des MQTT-Brokers konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>Die MQTT-Client-Richtlinien konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>Die Sicherungen konnten nicht aufgelistet werden.</translation>
     </message>
 </context>
 <context>

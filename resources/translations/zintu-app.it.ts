@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>Non è stato possibile caricare le zone.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1185,6 +1192,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Non è stato possibile caricare i profili dei report.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>La risposta del server non ne elenca nessuno.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1996,6 +2014,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Questo server non conserva la cronologia dell&apos;energia, quindi qui la cronologia non è disponibile. I valori in tempo reale restano visibili.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Non è stato possibile caricare gli account.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Elenca gli account</translation>
     </message>
 </context>
 <context>
@@ -3330,6 +3359,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. La connessione è stata chiusa; verrà ritentata.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Il server ha rifiutato di elencare i suoi dispositivi, quindi non possono essere mostrati. La connessione è stata chiusa; si riprova.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3355,10 +3388,41 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>Il server l&apos;ha rifiutato senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Non c&apos;è connessione al server.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>Il server l&apos;ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>La connessione si è interrotta prima che il server rispondesse.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Non è stato possibile leggere la risposta del server.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Chiedi di nuovo</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4146,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>Non è stato possibile caricare le interfacce di rete del server.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>La risposta del server non ne elenca nessuno.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4126,6 +4201,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>IPv6 addresses</source>
         <translation>Indirizzi IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>Non è stato possibile caricare le reti Wi-Fi circostanti.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>Non è stato possibile caricare i dispositivi di rete.</translation>
     </message>
 </context>
 <context>
@@ -4867,6 +4953,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>Non è stato possibile caricare la configurazione della LAN del gateway.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Il server ha detto: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5444,6 +5541,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>Non è stato possibile caricare i tag RFID.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Elenca i tag</translation>
     </message>
 </context>
 <context>
@@ -7153,6 +7261,21 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>Non è stato possibile caricare gli aggiornamenti del server.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>Non è stato possibile caricare i pacchetti.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>Non è stato possibile caricare i repository.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8403,6 +8526,21 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Non è stato possibile caricare gli account.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>Non è stato possibile caricare i dati del tuo account.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>Non è stato possibile caricare i dispositivi connessi.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9298,6 +9436,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Non è stato possibile caricare le porte seriali del server.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Non è stato possibile caricare le reti Z-Wave.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10053,6 +10202,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Adding…</source>
         <translation>Aggiunta in corso…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Non è stato possibile caricare gli adattatori Zigbee.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Non è stato possibile caricare le reti Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -10857,6 +11017,25 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>Non è stato possibile caricare la configurazione del server.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>Non è stato possibile caricare le interfacce del broker MQTT.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>Non è stato possibile caricare i criteri dei client MQTT.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>Non è stato possibile elencare i backup.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>구역을 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1183,6 +1190,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>보고서 프로필을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>서버의 응답에 목록이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1991,6 +2009,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>이 서버는 에너지 기록을 보관하지 않으므로 여기서 기록을 볼 수 없습니다. 실시간 값은 계속 표시됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>계정을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>계정 목록 보기</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3352,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 연결을 닫았으며 다시 시도합니다.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>서버가 기기 목록을 보내기를 거부하여 표시할 수 없습니다. 연결을 닫았으며 다시 시도합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3348,10 +3381,41 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>서버가 이유 없이 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>서버에 연결되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>서버가 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>서버가 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>서버가 응답하기 전에 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>다시 요청</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4137,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>서버의 네트워크 인터페이스를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>서버의 응답에 목록이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4117,6 +4192,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>IPv6 addresses</source>
         <translation>IPv6 주소</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>주변 Wi-Fi 네트워크를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>네트워크 장치를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4857,6 +4943,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>게이트웨이 LAN 구성을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>서버 메시지: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5432,6 +5529,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>RFID 태그를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>태그 목록 보기</translation>
     </message>
 </context>
 <context>
@@ -7138,6 +7246,21 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>서버의 업데이트 정보를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>패키지를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>저장소를 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8383,6 +8506,21 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>계정을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>내 계정 정보를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>로그인된 기기를 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9273,6 +9411,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>서버의 직렬 포트를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Z-Wave 네트워크를 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10027,6 +10176,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Adding…</source>
         <translation>추가 중…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Zigbee 어댑터를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Zigbee 네트워크를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -10829,6 +10989,25 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>서버 구성을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>MQTT 브로커의 인터페이스를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>MQTT 클라이언트 정책을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>백업 목록을 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>

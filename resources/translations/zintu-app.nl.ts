@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>De zones konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1185,6 +1192,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>De rapportprofielen konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Het antwoord van de server vermeldt er geen.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1996,6 +2014,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Deze server bewaart geen energiegeschiedenis, dus die is hier niet beschikbaar. De actuele waarden blijven zichtbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>De accounts konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Accounts opsommen</translation>
     </message>
 </context>
 <context>
@@ -3330,6 +3359,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. De verbinding is gesloten; er wordt opnieuw geprobeerd.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>De server weigerde zijn apparaten op te sommen, dus ze kunnen niet worden getoond. De verbinding is gesloten; het wordt opnieuw geprobeerd.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3355,10 +3388,41 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>De server heeft het zonder opgaaf van reden geweigerd.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Er is geen verbinding met de server.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>De server heeft het geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>De verbinding is verbroken voordat de server antwoordde.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Opnieuw vragen</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4146,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>De netwerkinterfaces van de server konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Het antwoord van de server vermeldt er geen.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4126,6 +4201,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>IPv6 addresses</source>
         <translation>IPv6-adressen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>De wifinetwerken in de buurt konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>De netwerkapparaten konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -4867,6 +4953,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>De configuratie van het gateway-LAN kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>De server meldde: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5444,6 +5541,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>De RFID-tags konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Tags opsommen</translation>
     </message>
 </context>
 <context>
@@ -7153,6 +7261,21 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>De updates van de server konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>De pakketten konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>De repositories konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8403,6 +8526,21 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>De accounts konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>De gegevens van uw account konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>De aangemelde apparaten konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9298,6 +9436,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>De seriële poorten van de server konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>De Z-Wave-netwerken konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10053,6 +10202,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Adding…</source>
         <translation>Toevoegen…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>De Zigbee-adapters konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>De Zigbee-netwerken konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -10857,6 +11017,25 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>De configuratie van de server kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>De interfaces van de MQTT-broker konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>Het MQTT-clientbeleid kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>De back-ups konden niet worden opgesomd.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>Bölgeler yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1183,6 +1190,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Rapor profilleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Sunucunun yanıtında hiçbiri listelenmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1991,6 +2009,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Bu sunucu enerji geçmişi tutmuyor, bu yüzden geçmiş burada kullanılamıyor. Anlık değerler görünmeye devam eder.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Hesaplar yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Hesapları listele</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3352,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Bağlantı kapatıldı; yeniden denenecek.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Sunucu cihazlarını listelemeyi reddetti, bu yüzden gösterilemiyorlar. Bağlantı kapatıldı; yeniden deneniyor.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3348,10 +3381,41 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>Sunucu bunu bir neden belirtmeden reddetti.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Sunucuyla bağlantı yok.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>Sunucu bunu reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Sunucu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>Sunucu yanıt vermeden bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Sunucunun yanıtı okunamadı.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Yeniden sor</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4137,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>Sunucunun ağ arayüzleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Sunucunun yanıtında hiçbiri listelenmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4117,6 +4192,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>IPv6 addresses</source>
         <translation>IPv6 adresleri</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>Çevredeki Wi-Fi ağları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>Ağ aygıtları yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -4857,6 +4943,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>Ağ geçidi LAN yapılandırması yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Sunucu şunu bildirdi: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5432,6 +5529,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>RFID etiketleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Etiketleri listele</translation>
     </message>
 </context>
 <context>
@@ -7138,6 +7246,21 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>Sunucunun güncellemeleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>Paketler yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>Depolar yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8383,6 +8506,21 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Hesaplar yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>Hesabınızın ayrıntıları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>Oturum açmış aygıtlar yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9273,6 +9411,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Sunucunun seri portları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Z-Wave ağları yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10027,6 +10176,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Adding…</source>
         <translation>Ekleniyor…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Zigbee adaptörleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Zigbee ağları yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -10829,6 +10989,25 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>Sunucunun yapılandırması yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>MQTT aracısının arayüzleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>MQTT istemci ilkeleri yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>Yedekler listelenemedi.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,13 @@
     </message>
 </context>
 <context>
+    <name>AirConditioningManager</name>
+    <message>
+        <source>The zones could not be loaded.</source>
+        <translation>Không thể tải các vùng.</translation>
+    </message>
+</context>
+<context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
@@ -1183,6 +1190,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>ChargingSessions</name>
+    <message>
+        <source>The report profiles could not be loaded.</source>
+        <translation>Không thể tải các hồ sơ báo cáo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Câu trả lời của máy chủ không liệt kê gì.</translation>
+    </message>
+</context>
+<context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
@@ -1991,6 +2009,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
         <translation>Máy chủ này không lưu lịch sử năng lượng nên không xem được lịch sử tại đây. Các giá trị trực tiếp vẫn được hiển thị.</translation>
+    </message>
+</context>
+<context>
+    <name>EvDashManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Không thể tải các tài khoản.</translation>
+    </message>
+    <message>
+        <source>List the accounts</source>
+        <translation>Liệt kê các tài khoản</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3352,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
         <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Kết nối đã bị đóng; sẽ thử lại.</translation>
     </message>
+    <message>
+        <source>The server refused to list its things, so they cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Máy chủ đã từ chối liệt kê các thiết bị của nó, nên không thể hiển thị chúng. Kết nối đã bị đóng; đang thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>LinkSecurity</name>
@@ -3348,10 +3381,41 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>ListFetches</name>
+    <message>
+        <source>The server refused it without giving a reason.</source>
+        <translation>Máy chủ đã từ chối mà không nêu lý do.</translation>
+    </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Không có kết nối tới máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server refused it: %1</source>
+        <translation>Máy chủ đã từ chối: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Máy chủ đã không trả lời kịp thời.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the server answered.</source>
+        <translation>Kết nối bị mất trước khi máy chủ trả lời.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Không thể đọc câu trả lời của máy chủ.</translation>
+    </message>
+</context>
+<context>
     <name>ListPlaceholder</name>
     <message>
         <source>Loading…</source>
         <translation>Đang tải…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Hỏi lại</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4137,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>NetworkInfo</name>
+    <message>
+        <source>The server&apos;s network interfaces could not be loaded.</source>
+        <translation>Không thể tải các giao diện mạng của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists none.</source>
+        <translation>Câu trả lời của máy chủ không liệt kê gì.</translation>
+    </message>
+</context>
+<context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
@@ -4117,6 +4192,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>IPv6 addresses</source>
         <translation>Địa chỉ IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>The Wi-Fi networks around could not be loaded.</source>
+        <translation>Không thể tải các mạng Wi-Fi xung quanh.</translation>
+    </message>
+    <message>
+        <source>The network devices could not be loaded.</source>
+        <translation>Không thể tải các thiết bị mạng.</translation>
     </message>
 </context>
 <context>
@@ -4857,6 +4943,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>NgwManager</name>
+    <message>
+        <source>The gateway LAN&apos;s configuration could not be loaded.</source>
+        <translation>Không thể tải cấu hình LAN của cổng.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Máy chủ cho biết: %1</translation>
+    </message>
+</context>
+<context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
@@ -5432,6 +5529,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Done</source>
         <translation>Xong</translation>
+    </message>
+</context>
+<context>
+    <name>RfidManager</name>
+    <message>
+        <source>The RFID tags could not be loaded.</source>
+        <translation>Không thể tải các thẻ RFID.</translation>
+    </message>
+    <message>
+        <source>List the tags</source>
+        <translation>Liệt kê các thẻ</translation>
     </message>
 </context>
 <context>
@@ -7138,6 +7246,21 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>SystemController</name>
+    <message>
+        <source>The server&apos;s updates could not be loaded.</source>
+        <translation>Không thể tải các bản cập nhật của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The packages could not be loaded.</source>
+        <translation>Không thể tải các gói.</translation>
+    </message>
+    <message>
+        <source>The repositories could not be loaded.</source>
+        <translation>Không thể tải các kho phần mềm.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
@@ -8383,6 +8506,21 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>UserManager</name>
+    <message>
+        <source>The accounts could not be loaded.</source>
+        <translation>Không thể tải các tài khoản.</translation>
+    </message>
+    <message>
+        <source>Your account&apos;s details could not be loaded.</source>
+        <translation>Không thể tải thông tin tài khoản của bạn.</translation>
+    </message>
+    <message>
+        <source>The signed-in devices could not be loaded.</source>
+        <translation>Không thể tải các thiết bị đã đăng nhập.</translation>
+    </message>
+</context>
+<context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
@@ -9273,6 +9411,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>ZWaveManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Không thể tải các cổng nối tiếp của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The Z-Wave networks could not be loaded.</source>
+        <translation>Không thể tải các mạng Z-Wave.</translation>
+    </message>
+</context>
+<context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
@@ -10027,6 +10176,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Adding…</source>
         <translation>Đang thêm…</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeManager</name>
+    <message>
+        <source>The Zigbee adapters could not be loaded.</source>
+        <translation>Không thể tải các bộ điều hợp Zigbee.</translation>
+    </message>
+    <message>
+        <source>The Zigbee networks could not be loaded.</source>
+        <translation>Không thể tải các mạng Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -10829,6 +10989,25 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Remove</source>
         <translation>Xóa</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConfiguration</name>
+    <message>
+        <source>The server&apos;s configuration could not be loaded.</source>
+        <translation>Không thể tải cấu hình của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The MQTT broker&apos;s interfaces could not be loaded.</source>
+        <translation>Không thể tải các giao diện của MQTT broker.</translation>
+    </message>
+    <message>
+        <source>The MQTT client policies could not be loaded.</source>
+        <translation>Không thể tải các chính sách máy khách MQTT.</translation>
+    </message>
+    <message>
+        <source>The backups could not be listed.</source>
+        <translation>Không thể liệt kê các bản sao lưu.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,11 @@
 // page's own manager asks for the list, reading it takes what the budget
 // allows whatever shows it: that share is measured with the manager alone,
 // and only what the page adds beyond it is bounded.
+//
+// Built with ZINTU_LIST_FAILURES (tst_listfailures), the same table instead
+// has each list's request fail, and holds that no page then says there are
+// none: the page says why, or the session is tried again, and asking again
+// shows the list. It runs in a process of its own, beside the other.
 
 #include "everypagetest.h"
 
@@ -31,6 +36,7 @@
 #include "admin/systemcontroller.h"
 #include "admin/usermanager.h"
 #include "admin/zintuconfiguration.h"
+#include "connection/session/jsonrpcclient.h"
 #include "connection/session/jsonrpcmessagepump.h"
 #include "core/buildbudget.h"
 #include "core/freedmemory.h"
@@ -64,6 +70,7 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -302,13 +309,14 @@ QQuickItem *itemOf(QObject *page)
     return content ? content->parentItem() : nullptr;
 }
 
-// The texts that the item and what it holds show.
+// The texts that the item and what it holds show: not those of a
+// transparent item (the pages under the picture of a session that ended).
 QStringList shownTexts(QQuickItem *item)
 {
     QStringList texts;
-    if (!item->isVisible())
+    if (!item->isVisible() || item->opacity() <= 0)
         return texts;
-    if (item->inherits("QQuickText") && item->opacity() > 0)
+    if (item->inherits("QQuickText"))
         texts.append(item->property("text").toString());
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
@@ -329,9 +337,34 @@ bool saysLoading(QQuickItem *item)
     return std::any_of(children.cbegin(), children.cend(), saysLoading);
 }
 
+// The placeholder of a list in the item that says the list could not be
+// loaded; null where none does.
+QQuickItem *sayingItFailed(QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (QByteArray(item->metaObject()->className()).startsWith("ListPlaceholder")
+        && !item->property("failure").toString().isEmpty())
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = sayingItFailed(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// How a request for a list fails.
+enum class Failure {
+    // The server keeps it past the request's time.
+    NotAnsweredInTime,
+    Refused,
+    LinkCut,
+};
+
 // The item's part that its clipping ancestors and the window leave in
 // sight, in the scene.
-QRectF partInSight(QQuickItem *item)
+[[maybe_unused]] QRectF partInSight(QQuickItem *item)
 {
     QRectF part = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
@@ -343,7 +376,7 @@ QRectF partInSight(QQuickItem *item)
 
 // Scrolls each view the item lies in, from the innermost out, until the
 // item's foot is in that view's sight.
-void bringIntoSight(QQuickItem *item)
+[[maybe_unused]] void bringIntoSight(QQuickItem *item)
 {
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
@@ -357,6 +390,8 @@ void bringIntoSight(QQuickItem *item)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Failure)
 
 class TestListsAtBudget : public EveryPageTest
 {
@@ -372,6 +407,13 @@ private:
     Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
     // Whether the pages wait for a new session behind the bar that says so.
     bool reconnecting() const { return find(QStringLiteral("reconnectingBar"))->property("visible").toBool(); }
+    // Whether the session is down and tried again: behind that bar, or the
+    // page that says why the last one ended.
+    bool sessionDown() const
+    {
+        const QObject *bar = find(QStringLiteral("reconnectingBar"));
+        return !serverEngine()->jsonRpcClient()->connected() || !bar || bar->property("visible").toBool();
+    }
 
     // The demo home's wallbox, numbered: chargers that are also consumers.
     QVariantMap wallbox(qsizetype n)
@@ -795,6 +837,53 @@ private:
         }
     }
 
+    // Has the list asked for the next-th time, its answer held back, and
+    // its page open: opened first where the page stays open for a new
+    // session, after it otherwise. A list the session fetches is asked for
+    // by a new one.
+    void askWithTheAnswerHeld(const ListAtBudget &list, bool withThePageOpen, int next)
+    {
+        if (withThePageOpen) {
+            openPage(list);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2(find(list.page), qPrintable(list.page));
+        }
+        holdBack(list, next);
+        if (list.fetchedBySession) {
+            newSession(list, next);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!withThePageOpen) {
+            if (list.fetchedBySession)
+                QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
+            openPage(list);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(server().waitForRequests(list.method, next, TestBounds::allowing(30000)));
+        QVERIFY(m_heldList.id.isValid());
+    }
+
+    // The page of the list, open and shown again after a new session
+    // closed it.
+    void bringBackThePage(const ListAtBudget &list)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!sessionDown(), TestBounds::allowing(30000));
+        QObject *open = find(list.page);
+        if (open && itemOf(open)->isVisible())
+            return;
+        returnHome();
+        openPage(list);
+    }
+
+    bool everyViewShows(const ListAtBudget &list, qsizetype entries)
+    {
+        return std::all_of(list.views.cbegin(), list.views.cend(),
+                           [&](const ViewOfList &view) { return viewShowing(list, view, entries); });
+    }
+
     // The view of the list on its page once it shows every entry; null
     // otherwise.
     QQuickItem *filledView(const ListAtBudget &list, const ViewOfList &shown)
@@ -884,6 +973,7 @@ private slots:
             release(server().defaultReply(m_heldList));
     }
 
+#ifndef ZINTU_LIST_FAILURES
     void aListAtItsBudgetShowsOnlyTheRowsInSight_data()
     {
         QTest::addColumn<int>("list");
@@ -1003,28 +1093,10 @@ private slots:
         // A few entries: what is measured here is what the page says.
         constexpr qsizetype entries = 3;
 
-        if (withThePageOpen) {
-            openPage(shown);
-            if (QTest::currentTestFailed())
-                return;
-            QTRY_VERIFY2(find(shown.page), qPrintable(shown.page));
-        }
         const int next = server().requestCount(shown.method) + 1;
-        holdBack(shown, next);
-        if (shown.fetchedBySession) {
-            newSession(shown, next);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!withThePageOpen) {
-            if (shown.fetchedBySession)
-                QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
-            openPage(shown);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY(server().waitForRequests(shown.method, next, TestBounds::allowing(30000)));
-        QVERIFY(m_heldList.id.isValid());
+        askWithTheAnswerHeld(shown, withThePageOpen, next);
+        if (QTest::currentTestFailed())
+            return;
 
         // The page with its views, as drawn.
         QQuickItem *page = nullptr;
@@ -1063,6 +1135,136 @@ private slots:
         }
         QTRY_VERIFY2(!saysLoading(itemOf(find(shown.page))), qPrintable(shown.page));
     }
+#else
+    void aListThatCouldNotBeLoadedIsNeverSaidToBeEmpty_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("why");
+        for (int row = 0; row < m_lists.size(); ++row) {
+            const ListAtBudget &list = m_lists.at(row);
+            QTest::addRow("%s, not answered in time", list.name)
+                    << row << Failure::NotAnsweredInTime << QStringLiteral("The server did not answer in time.");
+            QTest::addRow("%s, refused", list.name)
+                    << row << Failure::Refused << QStringLiteral("The server refused it: Not now");
+            // A new session lists the devices anew, whose networks are not
+            // searched for yet.
+            if (list.method != QLatin1String("NetworkManager.GetWirelessAccessPoints"))
+                QTest::addRow("%s, link cut", list.name)
+                        << row << Failure::LinkCut
+                        << QStringLiteral("The connection was lost before the server answered.");
+        }
+    }
+
+    // With the request for the list failing, the page never says what it
+    // says of a list without entries, in any frame it draws: it says that
+    // the list could not be loaded and why, and asking again shows the
+    // list; or, for the things, which the session cannot do without, the
+    // session is tried again and brings them.
+    void aListThatCouldNotBeLoadedIsNeverSaidToBeEmpty()
+    {
+        QFETCH(int, list);
+        QFETCH(Failure, failure);
+        QFETCH(QString, why);
+        const ListAtBudget &shown = m_lists.at(list);
+        const bool withThePageOpen = shown.method == QLatin1String("Integrations.GetThings");
+        constexpr qsizetype entries = 3;
+
+        JsonRpcClient *client = serverEngine()->jsonRpcClient();
+        const auto usualTimes = qScopeGuard([client]() {
+            client->setRequestTimeouts(JsonRpcMessagePump::DefaultRequestTimeoutMs,
+                                       JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+        });
+        // Short enough for a test to wait, long enough for what is answered.
+        if (failure == Failure::NotAnsweredInTime)
+            client->setRequestTimeouts(TestBounds::allowing(250), JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+
+        QStringList saidOfNone;
+        for (const ViewOfList &view : shown.views)
+            saidOfNone += view.saidOfNone;
+
+        const int next = server().requestCount(shown.method) + 1;
+        // Asked for again, by the person, by a new session or by a page
+        // made anew, the list comes.
+        const TestServer::Handler usual = server().handler(shown.method);
+        server().setReply(shown.method, TestServerReply::success(answerWith(shown, entries)));
+        const auto usualAnswer = qScopeGuard([this, &shown, usual]() {
+            server().removeHandlers(shown.method);
+            if (usual)
+                server().setHandler(shown.method, usual);
+        });
+        askWithTheAnswerHeld(shown, withThePageOpen, next);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Whatever the window draws from here: the texts are the list's own,
+        // and the page may be made anew meanwhile.
+        QStringList saidOfNoneSeen;
+        QObject frameWatch;
+        connect(window(), &QQuickWindow::frameSwapped, &frameWatch, [&]() {
+            for (const QString &text : shownTexts(window()->contentItem())) {
+                if (saidOfNone.contains(text) && !saidOfNoneSeen.contains(text))
+                    saidOfNoneSeen.append(text);
+            }
+        });
+
+        switch (failure) {
+        case Failure::NotAnsweredInTime:
+            // The answer that comes after the request's time is not taken.
+            break;
+        case Failure::Refused:
+            release(TestServerReply::error(QStringLiteral("Not now")));
+            break;
+        case Failure::LinkCut:
+            m_heldList = TestServerRequest();
+            server().closeConnections();
+            break;
+        }
+
+        // The page says why, or the session is tried again: a new session
+        // asks for the list again where the session fetches it, and the
+        // pages of the session that ended are opened anew.
+        const auto failureShown = [this, &shown]() -> QQuickItem * {
+            QObject *page = find(shown.page);
+            return page ? sayingItFailed(itemOf(page)) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(failureShown() || sessionDown(), TestBounds::allowing(5000));
+        if (sessionDown()) {
+            if (QQuickItem *placeholder = failureShown())
+                QVERIFY2(placeholder->property("failure").toString().endsWith(why), qPrintable(shown.page));
+            bringBackThePage(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (QQuickItem *placeholder = failureShown()) {
+            const QString said = placeholder->property("failure").toString();
+            QVERIFY2(said.endsWith(why), qPrintable(said));
+            window()->update();
+            QQuickTest::qWaitForPolish(window());
+            shoot(QStringLiteral("failed-") + shown.views.first().view);
+            // A list the session keeps is said to have failed on a page
+            // opened later as well.
+            if (shown.fetchedBySession) {
+                returnHome();
+                openPage(shown);
+                if (QTest::currentTestFailed())
+                    return;
+                QTRY_VERIFY2(failureShown(), qPrintable(shown.page));
+                placeholder = failureShown();
+                QCOMPARE(placeholder->property("failure").toString(), said);
+            }
+            const int asked = server().requestCount(shown.method);
+            QObject *again = find(placeholder->objectName() + QStringLiteral("FetchAgain"));
+            QVERIFY2(again && again->property("visible").toBool(), qPrintable(placeholder->objectName()));
+            click(again);
+            QVERIFY(server().waitForRequests(shown.method, asked + 1, TestBounds::allowing(5000)));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(everyViewShows(shown, entries), qPrintable(shown.page), TestBounds::allowing(10000));
+        QVERIFY2(!failureShown(), qPrintable(shown.page));
+        QVERIFY2(saidOfNoneSeen.isEmpty(), qPrintable(QStringLiteral("%1 said “%2” of a list it could not load")
+                                                             .arg(shown.page, saidOfNoneSeen.join(QStringLiteral("”, “")))));
+    }
+#endif
 };
 
 QTEST_MAIN(TestListsAtBudget)

@@ -1,19 +1,26 @@
 // The network settings as a person uses them, against the test server's
 // network manager and network information: the server's interfaces, and,
 // for a server that does not describe them, the switches, the Wi-Fi
-// networks and the wired connections of its network manager.
+// networks and the wired connections of its network manager; and the
+// gateway LAN. A question of these pages that failed is never taken for an
+// answer.
 //
 // With ZINTU_SCREENSHOT_DIR set, the pages are saved there; see
 // interfacetest.h.
 
 #include "interfacetest.h"
 
+#include "testbounds.h"
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "connection/session/jsonrpcmessagepump.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestNetworkSettings : public InterfaceTest
@@ -109,12 +116,104 @@ private:
 private slots:
     void initTestCase()
     {
+        // The gateway LAN's page is offered where the server has it.
+        server().setExperience(QStringLiteral("Ngw"), QStringLiteral("1.0"));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
     void init() { returnHome(); }
+
+    void whatCouldNotBeLoadedIsNeverTakenForNothing_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("why");
+        const QString backend = QStringLiteral("Network.GetBackendInfo");
+        const QString interfaces = QStringLiteral("Network.GetInterfaces");
+        const QString lan = QStringLiteral("Ngw.GetLanConfiguration");
+        const QString noAnswer = QStringLiteral("The server did not answer in time.");
+        // A server without the network information refuses the question:
+        // its network manager's page shows instead.
+        QTest::newRow("back-end, not answered in time")
+                << backend << "not answered" << "networkInfoPlaceholder" << noAnswer;
+        QTest::newRow("back-end, unreadable") << backend << "unreadable" << "networkInfoPlaceholder"
+                                              << "The server's answer could not be read.";
+        QTest::newRow("interfaces, refused") << interfaces << "refused" << "noInterfacesLabel"
+                                             << "The server refused it: Not now";
+        QTest::newRow("interfaces, not answered in time")
+                << interfaces << "not answered" << "noInterfacesLabel" << noAnswer;
+        QTest::newRow("gateway LAN, refused") << lan << "refused" << "ngwConfigurationPlaceholder"
+                                              << "The server refused it: Not now";
+        QTest::newRow("gateway LAN, not answered in time")
+                << lan << "not answered" << "ngwConfigurationPlaceholder" << noAnswer;
+    }
+
+    // A question of the network pages that failed is never taken for an
+    // answer: not for a server without the network information (whose
+    // network manager's page would show), nor for a server without
+    // interfaces, nor for a gateway LAN set as a new one is. The page says
+    // why, and asking again shows what the server has.
+    void whatCouldNotBeLoadedIsNeverTakenForNothing()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, failure);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, why);
+        const bool lan = method.startsWith(QLatin1String("Ngw."));
+        home().networkInfo().supported = true;
+
+        auto *engine = hostView()->property("engine").value<QObject *>();
+        QVERIFY(engine);
+        auto *client = engine->property("jsonRpcClient").value<JsonRpcClient *>();
+        QVERIFY(client);
+        const auto usualTimes = qScopeGuard([client]() {
+            client->setRequestTimeouts(JsonRpcMessagePump::DefaultRequestTimeoutMs,
+                                       JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+        });
+        // Short enough for a test to wait, long enough for what is answered.
+        if (failure == QLatin1String("not answered"))
+            client->setRequestTimeouts(TestBounds::allowing(250), JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+        const int next = server().requestCount(method) + 1;
+        server().setReply(method, next,
+                          failure == QLatin1String("refused") ? TestServerReply::error(QStringLiteral("Not now"))
+                          : failure == QLatin1String("unreadable") ? TestServerReply::successWithParamsText("[]")
+                                                                   : TestServerReply::none());
+        if (lan) {
+            click(find(QStringLiteral("serverMenuButton")));
+            QObject *item = nullptr;
+            QTRY_VERIFY((item = find(QStringLiteral("ngwItem"))) && item->property("visible").toBool());
+            trigger(item);
+        } else {
+            openNetworkSettings();
+        }
+
+        QObject *said = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((said = find(placeholder)) && said->property("visible").toBool(),
+                                 TestBounds::allowing(5000));
+        QVERIFY2(said->property("failure").toString().endsWith(why), qPrintable(said->property("failure").toString()));
+        if (lan) {
+            // Nothing of a configuration that is not the server's can be
+            // changed.
+            QVERIFY(!find(QStringLiteral("ngwEnabledSwitch"))->property("enabled").toBool());
+        } else {
+            QObject *managerPage = find(QStringLiteral("networkManagerPage"));
+            QVERIFY(!managerPage || !managerPage->property("visible").toBool());
+            QObject *none = find(QStringLiteral("noInterfacesLabel"));
+            QVERIFY(!none || none->property("text").toString() != QLatin1String("No network interface to show."));
+        }
+        shoot(QStringLiteral("failed-") + placeholder);
+
+        click(find(placeholder + QStringLiteral("FetchAgain")));
+        if (lan) {
+            QTRY_VERIFY(find(QStringLiteral("ngwEnabledSwitch"))->property("enabled").toBool());
+        } else {
+            QTRY_VERIFY(find(QStringLiteral("interfaceRow_eth0")));
+        }
+        QTRY_VERIFY(!find(placeholder)->property("visible").toBool());
+    }
 
     void theInterfaceListHidesLoopbackUntilAsked()
     {

@@ -116,6 +116,10 @@ public:
     void setReply(const QString &method, const TestServerReply &reply);
     void setReply(const QString &method, int call, const TestServerReply &reply);
     void removeHandlers(const QString &method);
+    // The handler that answers every request of the method (setHandler()
+    // without a call), to be put back after a test replaced it; null for
+    // none.
+    Handler handler(const QString &method) const { return m_handlers.value(method); }
     void removeAllHandlers();
     // Leaves the method's requests unanswered, for the test to answer them
     // later with reply(); heldRequests() lists them in the order they came.

@@ -1,19 +1,71 @@
 #include "connection/session/listfetches.h"
 
+#include "connection/session/replyindelivery.h"
+#include "connection/session/replyoutcome.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <optional>
 #include <utility>
+
+namespace {
+
+QString refusedWithoutReason()
+{
+    return QCoreApplication::translate("ListFetches", "The server refused it without giving a reason.");
+}
+
+} // namespace
 
 struct ListFetches::State
 {
-    QSet<int> pending;
-    std::function<void()> changed;
+    // How a list was asked for, to ask again the same way.
+    struct Fetch
+    {
+        QString key;
+        QString notLoaded;
+        std::function<int()> send;
+    };
+    struct Failure
+    {
+        Fetch fetch;
+        QString reason;
+    };
+
+    QHash<int, Fetch> pending;
+    QMap<QString, Failure> failed;
+    std::function<void()> loadingChanged;
+    std::function<void()> failuresChanged;
     // Counts the clears: an Ending of before one ends nothing, even where a
     // new engine gives its requests the same numbers.
     quint64 generation = 0;
 
-    void end(int commandId, quint64 ofGeneration)
+    void end(int commandId, quint64 ofGeneration, const std::optional<QString> &failure)
     {
-        if (ofGeneration == generation && pending.remove(commandId) && pending.isEmpty())
-            changed();
+        if (ofGeneration != generation)
+            return;
+        const auto it = pending.constFind(commandId);
+        if (it == pending.constEnd())
+            return;
+        const Fetch fetch = *it;
+        pending.erase(it);
+        // The words first: a page never reads the list as done and empty
+        // in between.
+        if (failure) {
+            failed.insert(fetch.key, {fetch, *failure});
+            announceFailures();
+        } else if (failed.remove(fetch.key)) {
+            announceFailures();
+        }
+        if (pending.isEmpty())
+            loadingChanged();
+    }
+
+    void announceFailures() const
+    {
+        if (failuresChanged)
+            failuresChanged();
     }
 };
 
@@ -33,12 +85,20 @@ struct ListFetches::Ending::Token
     }
     Token(const Token &) = delete;
     Token &operator=(const Token &) = delete;
-    ~Token() { end(); }
+    ~Token() { settleAsDelivered(); }
 
-    void end()
+    void settleAsDelivered()
+    {
+        // Outside a reply this reads as an answer: work that took the list
+        // in, or was dropped for another list, ends it as taken.
+        const ReplyOutcome &reply = ReplyInDelivery::current();
+        settle(reply.failed() ? std::optional<QString>(reasonOf(reply)) : std::nullopt);
+    }
+
+    void settle(const std::optional<QString> &failure)
     {
         if (const std::shared_ptr<State> fetches = std::exchange(state, {}).lock())
-            fetches->end(commandId, generation);
+            fetches->end(commandId, generation, failure);
     }
 };
 
@@ -50,13 +110,26 @@ ListFetches::Ending::Ending(std::shared_ptr<Token> token)
 void ListFetches::Ending::end() const
 {
     if (m_token)
-        m_token->end();
+        m_token->settle(std::nullopt);
 }
 
-ListFetches::ListFetches(std::function<void()> changed)
+void ListFetches::Ending::endAsDelivered() const
+{
+    if (m_token)
+        m_token->settleAsDelivered();
+}
+
+void ListFetches::Ending::refuse(const QString &reason) const
+{
+    if (m_token)
+        m_token->settle(reason.isEmpty() ? refusedWithoutReason() : reason);
+}
+
+ListFetches::ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged)
     : m_state(std::make_shared<State>())
 {
-    m_state->changed = std::move(changed);
+    m_state->loadingChanged = std::move(loadingChanged);
+    m_state->failuresChanged = std::move(failuresChanged);
 }
 
 ListFetches::~ListFetches() = default;
@@ -66,14 +139,18 @@ bool ListFetches::loading() const
     return !m_state->pending.isEmpty();
 }
 
-int ListFetches::sent(int commandId)
+int ListFetches::fetch(const QString &key, const QString &notLoaded, std::function<int()> send)
 {
+    const int commandId = send();
     if (commandId < 0)
         return commandId;
     const bool wasLoading = loading();
-    m_state->pending.insert(commandId);
+    m_state->pending.insert(commandId, {key, notLoaded, std::move(send)});
     if (!wasLoading)
-        m_state->changed();
+        m_state->loadingChanged();
+    // Asked anew, the list is on its way, not failed.
+    if (m_state->failed.remove(key))
+        m_state->announceFailures();
     return commandId;
 }
 
@@ -82,11 +159,57 @@ ListFetches::Ending ListFetches::ending(int commandId)
     return Ending(std::make_shared<Ending::Token>(m_state, commandId));
 }
 
+QVariantMap ListFetches::failures() const
+{
+    QVariantMap texts;
+    for (auto it = m_state->failed.cbegin(); it != m_state->failed.cend(); ++it)
+        texts.insert(it.key(), QStringLiteral("%1 %2").arg(it->fetch.notLoaded, it->reason));
+    return texts;
+}
+
+void ListFetches::fetchAgain()
+{
+    const QMap<QString, State::Failure> failed = m_state->failed;
+    for (const State::Failure &failure : failed) {
+        if (fetch(failure.fetch.key, failure.fetch.notLoaded, failure.fetch.send) >= 0)
+            continue;
+        // Nothing could be sent: the list stays failed, for this reason now.
+        const auto still = m_state->failed.find(failure.fetch.key);
+        if (still == m_state->failed.end())
+            continue;
+        still->reason = QCoreApplication::translate("ListFetches", "There is no connection to the server.");
+        m_state->announceFailures();
+    }
+}
+
 void ListFetches::clear()
 {
     ++m_state->generation;
-    if (m_state->pending.isEmpty())
-        return;
+    const bool wasLoading = loading();
+    const bool hadFailures = !m_state->failed.isEmpty();
     m_state->pending.clear();
-    m_state->changed();
+    m_state->failed.clear();
+    if (hadFailures)
+        m_state->announceFailures();
+    if (wasLoading)
+        m_state->loadingChanged();
+}
+
+QString ListFetches::reasonOf(const ReplyOutcome &reply)
+{
+    switch (reply.kind()) {
+    case ReplyOutcome::Kind::Succeeded:
+        return QString();
+    case ReplyOutcome::Kind::Refused:
+        return reply.errorText().isEmpty()
+                ? refusedWithoutReason()
+                : QCoreApplication::translate("ListFetches", "The server refused it: %1").arg(reply.errorText());
+    case ReplyOutcome::Kind::Lost:
+        return reply.timedOut()
+                ? QCoreApplication::translate("ListFetches", "The server did not answer in time.")
+                : QCoreApplication::translate("ListFetches", "The connection was lost before the server answered.");
+    case ReplyOutcome::Kind::Malformed:
+        return QCoreApplication::translate("ListFetches", "The server's answer could not be read.");
+    }
+    return QString();
 }

@@ -1,20 +1,33 @@
 #ifndef LISTFETCHES_H
 #define LISTFETCHES_H
 
-#include <QSet>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
-// The requests for lists of one object that are still on their way: sent,
-// and not yet taken in, failed or lost with the link. While any is, the
-// object's lists are not what the server holds, and a page says that they
-// are loading rather than that there are none.
+class ReplyOutcome;
+
+// The requests for lists of one object: those still on their way (sent,
+// and not yet taken in, failed or lost with the link), and those that
+// failed. While any is on its way, the object's lists are not what the
+// server holds, and a page says that they are loading rather than that
+// there are none. Once one failed (refused, lost with the link, not
+// answered in time, or answered in a form that cannot be read), its list
+// is not the server's either: the page says what could not be loaded and
+// why, never that there is none, until the list is asked for again and
+// comes.
 //
 // The reply method of a request holds its Ending: the request ends when
 // the last copy of it goes, or at its end(). Where taking the list in goes
 // on after the reply, a copy kept by the work that takes the rest holds the
-// request open until that work ends it or is dropped.
+// request open until that work ends it or is dropped. An Ending that goes
+// while the reply that failed is delivered ends its request as that
+// failure, so that a reply method that keeps the known list on a failure
+// needs to say nothing more; one whose server answered with a refusal of
+// its namespace's own says so with refuse().
 class ListFetches
 {
     struct State;
@@ -25,8 +38,16 @@ public:
     public:
         // Ends nothing: for a reply that no request here waits for.
         Ending() = default;
-        // Ends the request now; nothing when it has ended already.
+        // The list is taken in; nothing when the request has ended already.
         void end() const;
+        // Ends the request now as the reply being delivered says: taken in,
+        // or failed as it failed; for a reply method that says more once
+        // the request has ended.
+        void endAsDelivered() const;
+        // The server refused the list in its answer's own terms; reason
+        // says so in a sentence, or is empty where there are no words for
+        // it.
+        void refuse(const QString &reason = QString()) const;
 
     private:
         friend class ListFetches;
@@ -35,8 +56,9 @@ public:
         std::shared_ptr<Token> m_token;
     };
 
-    // changed is called whenever loading() turns.
-    explicit ListFetches(std::function<void()> changed);
+    // loadingChanged is called whenever loading() turns, failuresChanged
+    // whenever failures() changes.
+    explicit ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged = {});
     ~ListFetches();
 
     ListFetches(const ListFetches &) = delete;
@@ -44,14 +66,27 @@ public:
 
     bool loading() const;
 
-    // Returns the command id; a negative one (nothing was sent) counts
-    // for nothing.
-    int sent(int commandId);
+    // Asks for a list with send, which returns the command id; a negative
+    // one (nothing was sent) counts for nothing. key names the list for the
+    // pages, notLoaded is the sentence that says it could not be loaded
+    // ("The zones could not be loaded."). Should the request fail,
+    // fetchAgain() asks with send once more.
+    int fetch(const QString &key, const QString &notLoaded, std::function<int()> send);
     // The request's reply is being handled: it ends with what is returned.
     [[nodiscard]] Ending ending(int commandId);
-    // Forgets every request: their replies will not come (another engine),
-    // and the Endings still held end nothing.
+
+    // What could not be loaded and why, in words, by the key of each list
+    // whose last request failed.
+    QVariantMap failures() const;
+    // Asks again for every list whose request failed.
+    void fetchAgain();
+
+    // Forgets every request and every failure: their replies will not come
+    // (another engine), and the Endings still held end nothing.
     void clear();
+
+    // Why a request failed, in a sentence; empty for a success.
+    static QString reasonOf(const ReplyOutcome &reply);
 
 private:
     std::shared_ptr<State> m_state;

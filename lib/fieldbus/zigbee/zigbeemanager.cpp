@@ -75,6 +75,16 @@ bool ZigbeeManager::loading() const
     return m_listFetches.loading();
 }
 
+QVariantMap ZigbeeManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ZigbeeManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 QStringList ZigbeeManager::availableBackends() const
 {
     return m_availableBackends;
@@ -368,10 +378,14 @@ void ZigbeeManager::init()
     m_availableBackends.clear();
     m_binding.registerNotifications();
     send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
-    m_listFetches.sent(send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse,
-                            {{AdapterBudget, {"adapters"}}}));
-    m_listFetches.sent(send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse,
-                            {{NetworkBudget, {"zigbeeNetworks"}}}));
+    m_listFetches.fetch(QStringLiteral("adapters"), tr("The Zigbee adapters could not be loaded."), [this]() {
+        return send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse,
+                    {{AdapterBudget, {"adapters"}}});
+    });
+    m_listFetches.fetch(QStringLiteral("networks"), tr("The Zigbee networks could not be loaded."), [this]() {
+        return send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse,
+                    {{NetworkBudget, {"zigbeeNetworks"}}});
+    });
 }
 
 void ZigbeeManager::setFetchingData(bool fetchingData)

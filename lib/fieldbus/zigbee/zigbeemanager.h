@@ -40,6 +40,9 @@ class ZigbeeManager : public QObject
     // From the requests for the adapters and the networks until both lists
     // are taken in, or the requests failed or were lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "adapters",
+    // "networks"; a list goes from here once it is asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(QStringList availableBackends READ availableBackends NOTIFY availableBackendsChanged)
     Q_PROPERTY(ZigbeeAdapters *adapters READ adapters CONSTANT)
     Q_PROPERTY(ZigbeeNetworks *networks READ networks CONSTANT)
@@ -111,6 +114,9 @@ public:
     // request has failed.
     bool fetchingData() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
     // The backend names the server offers, in its order.
     QStringList availableBackends() const;
     ZigbeeAdapters *adapters() const;
@@ -153,6 +159,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void availableBackendsChanged();
     void addNetworkReply(int commandId, ZigbeeManager::ZigbeeError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZigbeeManager::ZigbeeError error);
@@ -199,7 +206,7 @@ private:
     void abandonFetch();
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     bool m_fetchingData = false;
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;

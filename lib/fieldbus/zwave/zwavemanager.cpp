@@ -79,6 +79,16 @@ bool ZWaveManager::loading() const
     return m_listFetches.loading();
 }
 
+QVariantMap ZWaveManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ZWaveManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 bool ZWaveManager::zwaveAvailable() const
 {
     return m_zwaveAvailable;
@@ -184,6 +194,8 @@ void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &para
         qCWarning(dcZWave()) << "Could not read the serial ports of the server";
         return;
     }
+    // Asked for again, the list replaces the one shown.
+    m_serialPorts->clear();
     for (const QVariant &serialPort : serialPorts)
         m_serialPorts->addSerialPort(SerialPort::unpackSerialPort(serialPort.toMap(), this));
     qCDebug(dcZWave()) << "Added" << m_serialPorts->rowCount() << "ports";
@@ -294,10 +306,14 @@ void ZWaveManager::init()
     m_serialPorts->clear();
     m_binding.registerNotifications();
     send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
-    m_listFetches.sent(send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
-                            {{SerialPortBudget, {"serialPorts"}}}));
-    m_listFetches.sent(send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse,
-                            {{NetworkBudget, {"networks"}}}));
+    m_listFetches.fetch(QStringLiteral("serialPorts"), tr("The server's serial ports could not be loaded."), [this]() {
+        return send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
+                    {{SerialPortBudget, {"serialPorts"}}});
+    });
+    m_listFetches.fetch(QStringLiteral("networks"), tr("The Z-Wave networks could not be loaded."), [this]() {
+        return send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse,
+                    {{NetworkBudget, {"networks"}}});
+    });
 }
 
 void ZWaveManager::leaveEngine()

@@ -39,6 +39,9 @@ class ZWaveManager : public QObject
     // From the requests for the serial ports and the networks until both
     // lists are taken in, or the requests failed or were lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "serialPorts",
+    // "networks"; a list goes from here once it is asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool zwaveAvailable READ zwaveAvailable NOTIFY zwaveAvailableChanged)
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
     Q_PROPERTY(ZWaveNetworks *networks READ networks CONSTANT)
@@ -76,6 +79,9 @@ public:
     // request has failed; the node lists may still be on their way.
     bool fetchingData() const;
     bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
     // The server's answer; false until it came, and at each new fetch.
     bool zwaveAvailable() const;
     // The ports the server offers for a controller, as of the last fetch.
@@ -109,6 +115,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadingChanged();
+    void loadFailuresChanged();
     void zwaveAvailableChanged();
     void addNetworkReply(int commandId, ZWaveManager::ZWaveError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZWaveManager::ZWaveError error);
@@ -156,7 +163,7 @@ private:
     void updateNode(const QVariantMap &params);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     bool m_fetchingData = false;
     bool m_zwaveAvailable = false;
     SerialPorts *m_serialPorts;

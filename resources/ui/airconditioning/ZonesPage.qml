@@ -64,7 +64,9 @@ Item {
             // No count while the zones come in: the list below says so.
             Label {
                 Layout.fillWidth: true
-                text: airConditioning.loading ? "" : qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
+                // Nor where they could not be loaded: none is not known.
+                text: airConditioning.loading || (zonesPlaceholder.failure.length > 0 && airConditioning.zoneInfos.count === 0)
+                      ? "" : qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
                 color: Style.secondaryColor
             }
             Button {
@@ -83,11 +85,13 @@ Item {
         }
 
         ListPlaceholder {
+            id: zonesPlaceholder
             objectName: "zonesPlaceholder"
             Layout.fillWidth: true
             Layout.topMargin: Style.spacingHuge
             horizontalAlignment: Text.AlignHCenter
             loading: airConditioning.loading
+            fetches: airConditioning
             count: zoneList.count
             emptyText: qsTr("This server has no air-conditioning zones yet.")
         }

@@ -270,7 +270,10 @@ Item {
                         Layout.fillWidth: true
                         color: Style.secondaryColor
                         // No count while the profiles come in: the list says so.
-                        text: sessions.fetchingData ? "" : qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
+                        // Nor where they could not be loaded: none is not known.
+                        text: sessions.fetchingData
+                              || (reportProfilesPlaceholder.failure.length > 0 && sessions.reportProfiles.count === 0)
+                              ? "" : qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
                     }
                     Button {
                         objectName: "addReportProfileButton"
@@ -288,9 +291,12 @@ Item {
                 }
 
                 ListPlaceholder {
+                    id: reportProfilesPlaceholder
                     objectName: "reportProfilesPlaceholder"
                     Layout.fillWidth: true
                     loading: sessions.fetchingData
+                    fetches: sessions
+                    lists: ["reportProfiles"]
                     count: sessions.reportProfiles.count
                 }
 

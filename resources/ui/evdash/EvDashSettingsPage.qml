@@ -131,6 +131,7 @@ Item {
                     objectName: "evDashAccountsPlaceholder"
                     Layout.fillWidth: true
                     loading: evDash.loading
+                    fetches: evDash
                     count: accountList.count
                     emptyText: qsTr("No account may log in to the dashboard yet.")
                 }

@@ -167,6 +167,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: Style.spacing
                 loading: networkManager.devicesLoading
+                fetches: networkManager
                 count: networkManager.wiredNetworkDevices.count + networkManager.wirelessNetworkDevices.count
             }
 

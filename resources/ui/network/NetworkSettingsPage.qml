@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // How the server is connected. A server that describes its network
 // interfaces gets their list; any other gets the page of its network
@@ -132,21 +133,37 @@ Item {
             }
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "noInterfacesLabel"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: !networkInfo.loading && interfaceList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("No network interface to show.")
+            // The busy indicator above says that they are loading.
+            loadingText: ""
+            loading: networkInfo.loading
+            fetches: networkInfo
+            count: interfaceList.count
+            emptyText: qsTr("No network interface to show.")
         }
+    }
+
+    // Whether the server has the namespace is not known: the question
+    // failed, and is asked again from here.
+    ListPlaceholder {
+        objectName: "networkInfoPlaceholder"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        padding: Style.spacingHuge
+        horizontalAlignment: Text.AlignHCenter
+        visible: !networkInfo.supported && failure.length > 0
+        fetches: networkInfo
+        count: 1
     }
 
     Loader {
         anchors.fill: parent
-        active: !networkInfo.supported && !networkInfo.loading
+        active: !networkInfo.supported && !networkInfo.loading && Object.keys(networkInfo.loadFailures).length === 0
         sourceComponent: NetworkManagerPage {
             engine: page.engine
         }

@@ -156,6 +156,7 @@ Frame {
                 Layout.fillWidth: true
                 Layout.topMargin: Style.spacingSmall
                 loading: card.device !== null && card.device.scanning
+                fetches: card.device
                 count: networks.count
                 loadingText: qsTr("Searching for networks…")
                 emptyText: qsTr("No networks found yet. Search to see the networks around the server.")

@@ -87,8 +87,6 @@ Item {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
-        enabled: !ngw.loading
-        opacity: ngw.loading ? 0.4 : 1
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
@@ -98,119 +96,137 @@ Item {
             y: Style.pageMargin
             spacing: Style.spacingMedium
 
-            SettingsSection {
+            // A configuration that could not be read is not the server's:
+            // the form below waits for it.
+            ListPlaceholder {
+                id: configurationFailure
+                objectName: "ngwConfigurationPlaceholder"
                 Layout.fillWidth: true
-                title: qsTr("Gateway LAN")
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: qsTr("Run a local network of its own on the LAN interface")
-                    }
-                    Switch {
-                        id: enabledSwitch
-                        objectName: "ngwEnabledSwitch"
-                        checked: ngw.requestedEnabled
-                        onToggled: {
-                            if (checked) {
-                                page.send(ngw.changeEnabled(true), qsTr("Switch the LAN on"))
-                                return
-                            }
-                            page.askFirst(qsTr("Switch the gateway LAN off?"),
-                                          qsTr("The devices on %1 lose their network. If this app reaches the server through it, it loses the server.")
-                                          .arg(page.lanName),
-                                          qsTr("Switch off"), function() { return ngw.changeEnabled(false) },
-                                          qsTr("Switch the LAN off"))
-                        }
-                    }
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("From the LAN, devices reach")
-                }
-                ComboBox {
-                    id: accessBox
-                    objectName: "ngwAccessBox"
-                    Layout.fillWidth: true
-                    model: [qsTr("Nothing of the server"), qsTr("The server's own services"), qsTr("All ports of the server")]
-                    currentIndex: ngw.requestedGatewayServicesAccess
-                    onActivated: function(index) {
-                        var label = qsTr("Access: %1").arg(model[index])
-                        if (index !== NgwManager.GatewayServicesAccessAllPorts) {
-                            page.send(ngw.changeGatewayServicesAccess(index), label)
-                            return
-                        }
-                        page.askFirst(qsTr("Open all ports?"),
-                                      qsTr("Every device on %1 can then reach every service of the server, also those meant only for the home's own network and those without a login.")
-                                      .arg(page.lanName),
-                                      qsTr("Open all ports"), function() { return ngw.changeGatewayServicesAccess(index) }, label)
-                    }
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: qsTr("Share the server's internet connection with the LAN")
-                    }
-                    Switch {
-                        id: sharingSwitch
-                        objectName: "ngwSharingSwitch"
-                        checked: ngw.requestedInternetSharing
-                        onToggled: {
-                            if (!checked) {
-                                page.send(ngw.changeInternetSharing(false), qsTr("Stop sharing the internet connection"))
-                                return
-                            }
-                            page.askFirst(qsTr("Share the internet connection?"),
-                                          qsTr("Every device on %1 can then reach the internet through the server, and the internet traffic of the home's connection carries theirs too.")
-                                          .arg(page.lanName),
-                                          qsTr("Share"), function() { return ngw.changeInternetSharing(true) },
-                                          qsTr("Share the internet connection"))
-                        }
-                    }
-                }
-
-                // The answer to the controls above, under them.
-                Banner {
-                    objectName: "ngwAnswer"
-                    Layout.fillWidth: true
-                    tracker: replies
-                }
+                visible: failure.length > 0
+                fetches: ngw
+                count: 1
             }
 
-            SettingsSection {
+            ColumnLayout {
                 Layout.fillWidth: true
-                title: qsTr("Layout")
+                spacing: Style.spacingMedium
+                enabled: !ngw.loading && configurationFailure.failure.length === 0
+                opacity: enabled ? 1 : 0.4
 
-                GridLayout {
+                SettingsSection {
                     Layout.fillWidth: true
-                    columns: 2
-                    columnSpacing: Style.spacingLarge
-                    rowSpacing: Style.spacingSmall
+                    title: qsTr("Gateway LAN")
 
-                    NgwFieldName { text: qsTr("LAN interface") }
-                    NgwFieldValue { objectName: "ngwLanInterface"; text: ngw.lanInterface || "–" }
-                    NgwFieldName { text: qsTr("Internet through") }
-                    NgwFieldValue { objectName: "ngwWanInterface"; text: ngw.wanInterface || "–" }
-                    NgwFieldName { text: qsTr("Subnet") }
-                    NgwFieldValue { objectName: "ngwLanCidr"; text: ngw.lanCidr || "–" }
-                    NgwFieldName { text: qsTr("Server's address") }
-                    NgwFieldValue { objectName: "ngwLanAddress"; text: ngw.lanAddress || "–" }
-                    NgwFieldName { text: qsTr("Addresses handed out") }
-                    NgwFieldValue {
-                        objectName: "ngwDhcpRange"
-                        text: ngw.dhcpStart.length > 0 || ngw.dhcpEnd.length > 0
-                              ? qsTr("%1 to %2").arg(ngw.dhcpStart).arg(ngw.dhcpEnd) : "–"
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: qsTr("Run a local network of its own on the LAN interface")
+                        }
+                        Switch {
+                            id: enabledSwitch
+                            objectName: "ngwEnabledSwitch"
+                            checked: ngw.requestedEnabled
+                            onToggled: {
+                                if (checked) {
+                                    page.send(ngw.changeEnabled(true), qsTr("Switch the LAN on"))
+                                    return
+                                }
+                                page.askFirst(qsTr("Switch the gateway LAN off?"),
+                                              qsTr("The devices on %1 lose their network. If this app reaches the server through it, it loses the server.")
+                                              .arg(page.lanName),
+                                              qsTr("Switch off"), function() { return ngw.changeEnabled(false) },
+                                              qsTr("Switch the LAN off"))
+                            }
+                        }
                     }
-                    NgwFieldName { text: qsTr("Ports of the server's services") }
-                    NgwFieldValue {
-                        objectName: "ngwPorts"
-                        text: ngw.configuredGatewayPorts.length > 0 ? ngw.configuredGatewayPorts.join(", ") : "–"
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("From the LAN, devices reach")
+                    }
+                    ComboBox {
+                        id: accessBox
+                        objectName: "ngwAccessBox"
+                        Layout.fillWidth: true
+                        model: [qsTr("Nothing of the server"), qsTr("The server's own services"), qsTr("All ports of the server")]
+                        currentIndex: ngw.requestedGatewayServicesAccess
+                        onActivated: function(index) {
+                            var label = qsTr("Access: %1").arg(model[index])
+                            if (index !== NgwManager.GatewayServicesAccessAllPorts) {
+                                page.send(ngw.changeGatewayServicesAccess(index), label)
+                                return
+                            }
+                            page.askFirst(qsTr("Open all ports?"),
+                                          qsTr("Every device on %1 can then reach every service of the server, also those meant only for the home's own network and those without a login.")
+                                          .arg(page.lanName),
+                                          qsTr("Open all ports"), function() { return ngw.changeGatewayServicesAccess(index) }, label)
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: qsTr("Share the server's internet connection with the LAN")
+                        }
+                        Switch {
+                            id: sharingSwitch
+                            objectName: "ngwSharingSwitch"
+                            checked: ngw.requestedInternetSharing
+                            onToggled: {
+                                if (!checked) {
+                                    page.send(ngw.changeInternetSharing(false), qsTr("Stop sharing the internet connection"))
+                                    return
+                                }
+                                page.askFirst(qsTr("Share the internet connection?"),
+                                              qsTr("Every device on %1 can then reach the internet through the server, and the internet traffic of the home's connection carries theirs too.")
+                                              .arg(page.lanName),
+                                              qsTr("Share"), function() { return ngw.changeInternetSharing(true) },
+                                              qsTr("Share the internet connection"))
+                            }
+                        }
+                    }
+
+                    // The answer to the controls above, under them.
+                    Banner {
+                        objectName: "ngwAnswer"
+                        Layout.fillWidth: true
+                        tracker: replies
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    title: qsTr("Layout")
+
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: 2
+                        columnSpacing: Style.spacingLarge
+                        rowSpacing: Style.spacingSmall
+
+                        NgwFieldName { text: qsTr("LAN interface") }
+                        NgwFieldValue { objectName: "ngwLanInterface"; text: ngw.lanInterface || "–" }
+                        NgwFieldName { text: qsTr("Internet through") }
+                        NgwFieldValue { objectName: "ngwWanInterface"; text: ngw.wanInterface || "–" }
+                        NgwFieldName { text: qsTr("Subnet") }
+                        NgwFieldValue { objectName: "ngwLanCidr"; text: ngw.lanCidr || "–" }
+                        NgwFieldName { text: qsTr("Server's address") }
+                        NgwFieldValue { objectName: "ngwLanAddress"; text: ngw.lanAddress || "–" }
+                        NgwFieldName { text: qsTr("Addresses handed out") }
+                        NgwFieldValue {
+                            objectName: "ngwDhcpRange"
+                            text: ngw.dhcpStart.length > 0 || ngw.dhcpEnd.length > 0
+                                  ? qsTr("%1 to %2").arg(ngw.dhcpStart).arg(ngw.dhcpEnd) : "–"
+                        }
+                        NgwFieldName { text: qsTr("Ports of the server's services") }
+                        NgwFieldValue {
+                            objectName: "ngwPorts"
+                            text: ngw.configuredGatewayPorts.length > 0 ? ngw.configuredGatewayPorts.join(", ") : "–"
+                        }
                     }
                 }
             }

@@ -140,6 +140,7 @@ Item {
             Layout.topMargin: Style.spacingHuge
             horizontalAlignment: Text.AlignHCenter
             loading: rfid.loading
+            fetches: rfid
             count: tagList.count
             emptyText: rfid.tags.count === 0 ? qsTr("No RFID tag is registered on this server yet.")
                                              : qsTr("This account has no RFID tag.")

@@ -341,6 +341,8 @@ Item {
                 rightPadding: Style.spacingLarge
                 topPadding: Style.spacing
                 loading: page.configuration !== null && page.configuration.loading
+                fetches: page.configuration
+                lists: ["backupFiles"]
                 count: backupRows.count
                 emptyText: filterField.text.length > 0 ? qsTr("No backup matches the filter.")
                                                        : qsTr("The server keeps no backups.")

@@ -22,9 +22,13 @@ ColumnLayout {
     property string emptyText: ""
     // Whether the server's list is still on its way.
     property bool loading: false
+    // The keys of the manager's lists these rows come from (see
+    // ZintuConfiguration::loadFailures).
+    property var lists: []
     // Where this app's session reaches the server.
     property url sessionUrl: ""
-    // The manager whose answers end a deletion that track() follows.
+    // The manager whose answers end a deletion that track() follows, and
+    // that fetched the rows.
     property ZintuConfiguration manager: null
     // The height of the page's view: a longer list scrolls in that height.
     property alias maxHeight: rows.maxHeight
@@ -76,6 +80,8 @@ ColumnLayout {
         leftPadding: Style.spacingLarge
         rightPadding: Style.spacingLarge
         loading: section.loading
+        fetches: section.manager
+        lists: section.lists
         count: rows.count
         emptyText: section.emptyText
     }

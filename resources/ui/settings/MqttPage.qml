@@ -66,6 +66,7 @@ Item {
                 configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
                 emptyText: qsTr("The broker listens nowhere.")
                 loading: page.configuration !== null && page.configuration.loading
+                lists: ["mqttServerConfigurations"]
                 manager: page.configuration
                 // A new interface asks for a login, and is encrypted where the
                 // server can encrypt.
@@ -122,6 +123,8 @@ Item {
                 leftPadding: Style.spacingLarge
                 rightPadding: Style.spacingLarge
                 loading: page.configuration !== null && page.configuration.loading
+                fetches: page.configuration
+                lists: ["mqttPolicies"]
                 count: policyRows.count
                 emptyText: policySearch.text.trim().length > 0
                            ? qsTr("No client policy matches the search.") : qsTr("No client may log in.")

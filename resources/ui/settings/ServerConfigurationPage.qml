@@ -169,6 +169,7 @@ Item {
                 configurations: page.configuration ? page.configuration.tcpServerConfigurations : null
                 emptyText: qsTr("No TCP listener.")
                 loading: page.configuration !== null && page.configuration.loading
+                lists: ["configurations"]
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height
@@ -187,6 +188,7 @@ Item {
                 configurations: page.configuration ? page.configuration.webSocketServerConfigurations : null
                 emptyText: qsTr("No WebSocket listener.")
                 loading: page.configuration !== null && page.configuration.loading
+                lists: ["configurations"]
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height
@@ -206,6 +208,7 @@ Item {
                 configurations: page.configuration ? page.configuration.webServerConfigurations : null
                 emptyText: qsTr("No web server.")
                 loading: page.configuration !== null && page.configuration.loading
+                lists: ["configurations"]
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
                 maxHeight: view.height

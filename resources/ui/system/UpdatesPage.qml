@@ -211,6 +211,8 @@ Item {
                                    : qsTr("Installing updates…"))
                                 : page.controller.updateManagementBusy ? qsTr("Looking for updates…")
                                 : page.controller.loading ? qsTr("Loading…")
+                                // The list below says why the packages are not known.
+                                : packagesPlaceholder.failure.length > 0 ? ""
                                 : updates.count === 0 ? qsTr("The server is up to date.")
                                 : qsTr("%n update(s) available.", "", updates.count)
                     }
@@ -352,15 +354,20 @@ Item {
                         color: Style.secondaryColor
                         textFormat: Text.PlainText
                         // No count while the packages come in.
-                        text: page.controller && page.controller.loading ? "" : qsTr("%n update(s)", "", updates.count)
+                        text: page.controller && page.controller.loading
+                              || (packagesPlaceholder.failure.length > 0 && updates.count === 0)
+                              ? "" : qsTr("%n update(s)", "", updates.count)
                     }
                 }
                 ListPlaceholder {
+                    id: packagesPlaceholder
                     objectName: "packagesPlaceholder"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     topPadding: Style.spacingMedium
                     loading: page.controller !== null && page.controller.loading
+                    fetches: page.controller
+                    lists: ["capabilities", "packages"]
                     count: shownPackages.count
                     emptyText: page.search.length > 0 ? qsTr("No package matches the search.")
                                : page.updatesOnly ? qsTr("No package has an update.")
@@ -427,6 +434,8 @@ Item {
                     objectName: "repositoriesPlaceholder"
                     Layout.fillWidth: true
                     loading: page.controller !== null && page.controller.loading
+                    fetches: page.controller
+                    lists: ["capabilities", "repositories"]
                     count: page.controller ? page.controller.repositories.count : 0
                     emptyText: qsTr("The server lists no repositories.")
                 }

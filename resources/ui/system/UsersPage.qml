@@ -172,6 +172,8 @@ Item {
                     objectName: "noUserMatches"
                     Layout.fillWidth: true
                     loading: userManager.loading
+                    fetches: userManager
+                    lists: ["users"]
                     count: accounts.count
                     emptyText: userSearch.text.trim().length > 0 ? qsTr("No account matches the search.") : ""
                 }
@@ -263,6 +265,8 @@ Item {
                     objectName: "noTokens"
                     Layout.fillWidth: true
                     loading: userManager.loading
+                    fetches: userManager
+                    lists: ["tokens"]
                     count: shownTokens.count
                     // Whether a device is this account's is not known
                     // before its name is.

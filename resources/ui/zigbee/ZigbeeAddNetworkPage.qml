@@ -96,6 +96,8 @@ Item {
                 objectName: "zigbeeAdaptersPlaceholder"
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
+                fetches: page.manager
+                lists: ["adapters"]
                 count: recognizedAdapters.count
                 emptyText: qsTr("No free Zigbee adapter was recognised on the server.")
             }
@@ -148,6 +150,8 @@ Item {
                 objectName: "zigbeeSerialPortsPlaceholder"
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
+                fetches: page.manager
+                lists: ["adapters"]
                 count: plainPorts.count
                 emptyText: qsTr("No other free serial port on the server.")
             }

@@ -72,6 +72,8 @@ Item {
                 objectName: "zwaveNoSerialPorts"
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
+                fetches: page.manager
+                lists: ["serialPorts"]
                 count: ports.count
                 emptyText: qsTr("The server offers no serial port for a Z-Wave controller.")
             }

@@ -165,6 +165,8 @@ private slots:
         QTRY_VERIFY(!info.loading());
         QVERIFY(info.supported());
         QCOMPARE(info.interfaces()->count(), 0);
+        // Not a server without interfaces: one whose list did not come.
+        QVERIFY(info.loadFailures().contains(QStringLiteral("interfaces")));
     }
 
     void aDisconnectWhileTheInterfacesArePendingStartsOver()
