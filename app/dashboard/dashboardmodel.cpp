@@ -4,6 +4,7 @@
 #include "connection/session/jsonrpcclient.h"
 #include "dashboard/dashboardfolderitem.h"
 #include "dashboard/dashboardgraphitem.h"
+#include "dashboard/dashboardjson.h"
 #include "dashboard/dashboardloggingcategories.h"
 #include "dashboard/dashboardsceneitem.h"
 #include "dashboard/dashboardsensoritem.h"
@@ -251,14 +252,10 @@ void DashboardModel::loadStored(const QByteArray &json)
     m_lastStored = json;
     bool readable = true;
     if (!json.trimmed().isEmpty()) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        readable = error.error == QJsonParseError::NoError && document.isArray();
-        if (!readable) {
-            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
-                                   << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                               : QStringLiteral("not an array"));
-        }
+        const QString why = DashboardJson::notAList(json);
+        readable = why.isEmpty();
+        if (!readable)
+            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:" << why;
     }
     if (!readable) {
         // Whatever waited for a choice is no longer what the server keeps.
@@ -480,38 +477,50 @@ void DashboardModel::loadFromArray(const QJsonArray &array, int depth)
 DashboardItem *DashboardModel::readItem(const QJsonObject &object, int depth)
 {
     const QString type = object.value(QLatin1String("type")).toString();
+    const std::optional<DashboardJson::Kind> kind = DashboardJson::kindOf(type);
+    if (!kind) {
+        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
+        return nullptr;
+    }
     const QUuid thingId = readUuid(object, QStringLiteral("thingId"));
     const QUuid stateTypeId = readUuid(object, QStringLiteral("stateTypeId"));
     DashboardItem *item = nullptr;
-    if (type == QLatin1String("folder")) {
+    switch (*kind) {
+    case DashboardJson::Kind::Folder: {
         auto *folder = new DashboardFolderItem(object.value(QLatin1String("name")).toString(),
                                                object.value(QLatin1String("icon")).toString(QStringLiteral("folder")),
                                                this);
-        if (depth < MaxFolderDepth)
+        if (depth < DashboardJson::MaxFolderDepth)
             folder->model()->loadFromArray(object.value(QLatin1String("model")).toArray(), depth + 1);
         else
             qCWarning(dcDashboard) << "Dashboard folders nested too deep, leaving out the content of" << folder->name();
         connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
         item = folder;
-    } else if (type == QLatin1String("thing")) {
+        break;
+    }
+    case DashboardJson::Kind::Thing:
         item = new DashboardThingItem(thingId, this);
-    } else if (type == QLatin1String("graph")) {
+        break;
+    case DashboardJson::Kind::Graph:
         item = new DashboardGraphItem(thingId, stateTypeId, this);
-    } else if (type == QLatin1String("scene")) {
+        break;
+    case DashboardJson::Kind::Scene:
         item = new DashboardSceneItem(readUuid(object, QStringLiteral("ruleId")), this);
-    } else if (type == QLatin1String("webview")) {
+        break;
+    case DashboardJson::Kind::WebView:
         item = new DashboardWebViewItem(QUrl(object.value(QLatin1String("url")).toString()),
                                         object.value(QLatin1String("interactive")).toBool(false), this);
-    } else if (type == QLatin1String("state")) {
+        break;
+    case DashboardJson::Kind::State:
         item = new DashboardStateItem(thingId, stateTypeId, this);
-    } else if (type == QLatin1String("sensor")) {
+        break;
+    case DashboardJson::Kind::Sensor: {
         QStringList interfaces;
         for (const QJsonValue &name : object.value(QLatin1String("interfaces")).toArray())
             interfaces.append(name.toString());
         item = new DashboardSensorItem(thingId, interfaces, this);
-    } else {
-        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
-        return nullptr;
+        break;
+    }
     }
     item->setColumnSpan(readSpan(object, QStringLiteral("columnSpan")));
     item->setRowSpan(readSpan(object, QStringLiteral("rowSpan")));

@@ -145,10 +145,6 @@ signals:
     void statusTextChanged();
 
 private:
-    // Folders in stored dashboards nest; beyond this depth their content is
-    // left out, so that a hostile document cannot exhaust the stack.
-    static constexpr int MaxFolderDepth = 16;
-
     void loadFromArray(const QJsonArray &array, int depth);
     DashboardItem *readItem(const QJsonObject &object, int depth);
     QJsonArray toArray() const;
