@@ -46,7 +46,8 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // KeptDashboard), for the server of the engine, with what decides between
 // them and the server's dashboard; a model of the same server shows them
 // again, at the next start too, and decides the same way. The model of
-// another server never shows them.
+// another server never shows them. Kept tiles that cannot be read whole
+// are never shown: the server's dashboard is, as it keeps it.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
