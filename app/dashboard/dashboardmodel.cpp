@@ -111,6 +111,11 @@ void DashboardModel::setStore(AppData *store)
         connect(store, &AppData::valueStored, this, [this](const QString &, const QString &text) {
             storeConfirmed(text.toUtf8());
         });
+        connect(store, &AppData::storeRefused, this, [this](const QString &, const QString &reason) {
+            // The tiles stay unconfirmed, and so kept on this device.
+            if (holdsUnstoredTiles())
+                setStoreRefusal(reason);
+        });
     }
     emit storeChanged();
     emit loadStateChanged();
@@ -157,6 +162,7 @@ void DashboardModel::followServer()
         m_waitingStored.clear();
         setStoredConflict(false);
         setStoredUnreadable(false);
+        setStoreRefusal(std::nullopt);
         loadFromJson(QByteArrayLiteral("[]"));
     }
     restoreKept();
@@ -231,6 +237,14 @@ QString DashboardModel::statusText() const
     if (m_storedUnreadable)
         return tr("The dashboard stored on the server could not be read. It stays there unchanged, and changes made "
                   "here stay on this device.");
+    if (m_storeRefusal) {
+        return m_storeRefusal->isEmpty()
+                ? tr("The server refused to store the dashboard, so the changes stay on this device. The server gave "
+                     "no reason.")
+                : tr("The server refused to store the dashboard, so the changes stay on this device. The server "
+                     "said: %1")
+                          .arg(*m_storeRefusal);
+    }
     return m_items.isEmpty() ? tr("No tiles yet.") : QString();
 }
 
@@ -285,6 +299,7 @@ void DashboardModel::loadStored(const QByteArray &json)
     m_unconfirmed = false;
     m_waitingStored.clear();
     setStoredConflict(false);
+    setStoreRefusal(std::nullopt);
     loadFromJson(json);
     setStoredUnreadable(false);
 }
@@ -302,6 +317,7 @@ void DashboardModel::replaceStored()
 void DashboardModel::storeConfirmed(const QByteArray &json)
 {
     m_lastStored = json;
+    setStoreRefusal(std::nullopt);
     if (!m_edited && json == toJson())
         m_unconfirmed = false;
     keepOnDevice();
@@ -325,6 +341,7 @@ void DashboardModel::takeStoredTiles()
     m_edited = false;
     m_unconfirmed = false;
     setStoredConflict(false);
+    setStoreRefusal(std::nullopt);
     loadFromJson(json);
     keepOnDevice();
 }
@@ -335,6 +352,14 @@ void DashboardModel::setStoredUnreadable(bool unreadable)
         return;
     m_storedUnreadable = unreadable;
     emit storedUnreadableChanged();
+}
+
+void DashboardModel::setStoreRefusal(const std::optional<QString> &reason)
+{
+    if (m_storeRefusal == reason)
+        return;
+    m_storeRefusal = reason;
+    emit statusTextChanged();
 }
 
 void DashboardModel::setStoredConflict(bool conflict)
@@ -370,6 +395,9 @@ void DashboardModel::storeTilesShown()
     m_edited = false;
     // Saving what the server keeps already leaves nothing to confirm.
     m_unconfirmed = m_lastStored != json;
+    // A refusal still holds for changes held here until a store is taken.
+    if (!m_unconfirmed)
+        setStoreRefusal(std::nullopt);
     keepOnDevice();
     emit storeRequested(json);
 }

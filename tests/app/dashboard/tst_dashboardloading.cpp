@@ -894,6 +894,55 @@ private slots:
         QCOMPARE(dashboard.kept()->serverText, std::optional<QByteArray>(twoScenes.toUtf8()));
     }
 
+    // A store the server refuses leaves the tiles on this device, and the
+    // page says so in the server's words; saved again or loaded again once
+    // the server takes them, they are stored, and nothing of them stays.
+    void aStoreTheServerRefusesIsSaidAndKeptHere_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("savedAgain");
+        QTest::addColumn<QString>("status");
+
+        const QString said = QStringLiteral("The server refused to store the dashboard, so the changes stay on this "
+                                            "device. The server said: AppData backend unavailable");
+        const QString noReason = QStringLiteral("The server refused to store the dashboard, so the changes stay on "
+                                                "this device. The server gave no reason.");
+        QTest::newRow("with a reason, saved again") << QStringLiteral("AppData backend unavailable") << true << said;
+        QTest::newRow("with a reason, loaded again") << QStringLiteral("AppData backend unavailable") << false << said;
+        QTest::newRow("without a reason, saved again") << QString() << true << noReason;
+    }
+
+    void aStoreTheServerRefusesIsSaidAndKeptHere()
+    {
+        QFETCH(QString, reason);
+        QFETCH(bool, savedAgain);
+        QFETCH(QString, status);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(twoScenes));
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        dashboard.store.setStoreRefusal(reason);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Storing app data .* failed")));
+        QByteArray held = dashboard.saveATile(false);
+        QTRY_COMPARE_WITH_TIMEOUT(model.statusText(), status, TestBounds::allowing(500 + 1250));
+        QCOMPARE(dashboard.kept()->tiles, held);
+        QCOMPARE(dashboard.store.value(group, key).toString(), twoScenes);
+        QCOMPARE(model.toJson(), held);
+
+        // Until the server takes a store, the changes are still here.
+        emit model.save();
+        QCOMPARE(model.statusText(), status);
+        dashboard.store.setStoreRefusal(std::nullopt);
+        if (savedAgain)
+            held = dashboard.saveATile(false);
+        else
+            QVERIFY(dashboard.reload());
+        QTRY_VERIFY_WITH_TIMEOUT(!dashboard.kept(), TestBounds::allowing(500 + 1250));
+        QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), held);
+        QCOMPARE(model.statusText(), QString());
+    }
+
     // A model shows kept tiles for the server they were made on alone: a
     // model of another server shows none, and the model whose engine is
     // pointed at another server shows none of them, stores none there, and
