@@ -223,7 +223,11 @@ void AppData::appDataWritten(int commandId, const QVariantMap &params)
     // before a quit goes on.
     const auto settled = qScopeGuard([this]() { updateWorkAtQuit(); });
     if (m_binding.replyFailed()) {
-        qCWarning(dcAppData) << "Storing app data" << written.key << "in group" << m_group << "failed";
+        const ReplyOutcome &reply = m_binding.reply();
+        qCWarning(dcAppData) << "Storing app data" << written.key << "in group" << m_group
+                             << "failed:" << reply.errorText();
+        if (!written.key.isEmpty() && reply.kind() == ReplyOutcome::Kind::Refused)
+            emit storeRefused(written.key, reply.errorText());
         return;
     }
     qCDebug(dcAppData) << "App data written:" << commandId << loggableJson(params);

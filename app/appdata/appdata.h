@@ -83,6 +83,9 @@ signals:
     void valueLoaded(const QString &key, const QString &text);
     // The server confirmed that it keeps text for the property named key.
     void valueStored(const QString &key, const QString &text);
+    // The server refused to keep the property named key, in its words
+    // (empty when it gave none); it keeps what it kept before.
+    void storeRefused(const QString &key, const QString &reason);
 
 private slots:
     void load();

@@ -4,6 +4,7 @@
 #include "connection/session/jsonrpcclient.h"
 #include "dashboard/dashboardfolderitem.h"
 #include "dashboard/dashboardgraphitem.h"
+#include "dashboard/dashboardjson.h"
 #include "dashboard/dashboardloggingcategories.h"
 #include "dashboard/dashboardsceneitem.h"
 #include "dashboard/dashboardsensoritem.h"
@@ -110,6 +111,11 @@ void DashboardModel::setStore(AppData *store)
         connect(store, &AppData::valueStored, this, [this](const QString &, const QString &text) {
             storeConfirmed(text.toUtf8());
         });
+        connect(store, &AppData::storeRefused, this, [this](const QString &, const QString &reason) {
+            // The tiles stay unconfirmed, and so kept on this device.
+            if (holdsUnstoredTiles())
+                setStoreRefusal(reason);
+        });
     }
     emit storeChanged();
     emit loadStateChanged();
@@ -156,6 +162,7 @@ void DashboardModel::followServer()
         m_waitingStored.clear();
         setStoredConflict(false);
         setStoredUnreadable(false);
+        setStoreRefusal(std::nullopt);
         loadFromJson(QByteArrayLiteral("[]"));
     }
     restoreKept();
@@ -230,6 +237,14 @@ QString DashboardModel::statusText() const
     if (m_storedUnreadable)
         return tr("The dashboard stored on the server could not be read. It stays there unchanged, and changes made "
                   "here stay on this device.");
+    if (m_storeRefusal) {
+        return m_storeRefusal->isEmpty()
+                ? tr("The server refused to store the dashboard, so the changes stay on this device. The server gave "
+                     "no reason.")
+                : tr("The server refused to store the dashboard, so the changes stay on this device. The server "
+                     "said: %1")
+                          .arg(*m_storeRefusal);
+    }
     return m_items.isEmpty() ? tr("No tiles yet.") : QString();
 }
 
@@ -251,14 +266,10 @@ void DashboardModel::loadStored(const QByteArray &json)
     m_lastStored = json;
     bool readable = true;
     if (!json.trimmed().isEmpty()) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        readable = error.error == QJsonParseError::NoError && document.isArray();
-        if (!readable) {
-            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
-                                   << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                               : QStringLiteral("not an array"));
-        }
+        const QString why = DashboardJson::notAList(json);
+        readable = why.isEmpty();
+        if (!readable)
+            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:" << why;
     }
     if (!readable) {
         // Whatever waited for a choice is no longer what the server keeps.
@@ -288,6 +299,7 @@ void DashboardModel::loadStored(const QByteArray &json)
     m_unconfirmed = false;
     m_waitingStored.clear();
     setStoredConflict(false);
+    setStoreRefusal(std::nullopt);
     loadFromJson(json);
     setStoredUnreadable(false);
 }
@@ -305,6 +317,7 @@ void DashboardModel::replaceStored()
 void DashboardModel::storeConfirmed(const QByteArray &json)
 {
     m_lastStored = json;
+    setStoreRefusal(std::nullopt);
     if (!m_edited && json == toJson())
         m_unconfirmed = false;
     keepOnDevice();
@@ -328,6 +341,7 @@ void DashboardModel::takeStoredTiles()
     m_edited = false;
     m_unconfirmed = false;
     setStoredConflict(false);
+    setStoreRefusal(std::nullopt);
     loadFromJson(json);
     keepOnDevice();
 }
@@ -338,6 +352,14 @@ void DashboardModel::setStoredUnreadable(bool unreadable)
         return;
     m_storedUnreadable = unreadable;
     emit storedUnreadableChanged();
+}
+
+void DashboardModel::setStoreRefusal(const std::optional<QString> &reason)
+{
+    if (m_storeRefusal == reason)
+        return;
+    m_storeRefusal = reason;
+    emit statusTextChanged();
 }
 
 void DashboardModel::setStoredConflict(bool conflict)
@@ -373,6 +395,9 @@ void DashboardModel::storeTilesShown()
     m_edited = false;
     // Saving what the server keeps already leaves nothing to confirm.
     m_unconfirmed = m_lastStored != json;
+    // A refusal still holds for changes held here until a store is taken.
+    if (!m_unconfirmed)
+        setStoreRefusal(std::nullopt);
     keepOnDevice();
     emit storeRequested(json);
 }
@@ -480,38 +505,50 @@ void DashboardModel::loadFromArray(const QJsonArray &array, int depth)
 DashboardItem *DashboardModel::readItem(const QJsonObject &object, int depth)
 {
     const QString type = object.value(QLatin1String("type")).toString();
+    const std::optional<DashboardJson::Kind> kind = DashboardJson::kindOf(type);
+    if (!kind) {
+        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
+        return nullptr;
+    }
     const QUuid thingId = readUuid(object, QStringLiteral("thingId"));
     const QUuid stateTypeId = readUuid(object, QStringLiteral("stateTypeId"));
     DashboardItem *item = nullptr;
-    if (type == QLatin1String("folder")) {
+    switch (*kind) {
+    case DashboardJson::Kind::Folder: {
         auto *folder = new DashboardFolderItem(object.value(QLatin1String("name")).toString(),
                                                object.value(QLatin1String("icon")).toString(QStringLiteral("folder")),
                                                this);
-        if (depth < MaxFolderDepth)
+        if (depth < DashboardJson::MaxFolderDepth)
             folder->model()->loadFromArray(object.value(QLatin1String("model")).toArray(), depth + 1);
         else
             qCWarning(dcDashboard) << "Dashboard folders nested too deep, leaving out the content of" << folder->name();
         connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
         item = folder;
-    } else if (type == QLatin1String("thing")) {
+        break;
+    }
+    case DashboardJson::Kind::Thing:
         item = new DashboardThingItem(thingId, this);
-    } else if (type == QLatin1String("graph")) {
+        break;
+    case DashboardJson::Kind::Graph:
         item = new DashboardGraphItem(thingId, stateTypeId, this);
-    } else if (type == QLatin1String("scene")) {
+        break;
+    case DashboardJson::Kind::Scene:
         item = new DashboardSceneItem(readUuid(object, QStringLiteral("ruleId")), this);
-    } else if (type == QLatin1String("webview")) {
+        break;
+    case DashboardJson::Kind::WebView:
         item = new DashboardWebViewItem(QUrl(object.value(QLatin1String("url")).toString()),
                                         object.value(QLatin1String("interactive")).toBool(false), this);
-    } else if (type == QLatin1String("state")) {
+        break;
+    case DashboardJson::Kind::State:
         item = new DashboardStateItem(thingId, stateTypeId, this);
-    } else if (type == QLatin1String("sensor")) {
+        break;
+    case DashboardJson::Kind::Sensor: {
         QStringList interfaces;
         for (const QJsonValue &name : object.value(QLatin1String("interfaces")).toArray())
             interfaces.append(name.toString());
         item = new DashboardSensorItem(thingId, interfaces, this);
-    } else {
-        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
-        return nullptr;
+        break;
+    }
     }
     item->setColumnSpan(readSpan(object, QStringLiteral("columnSpan")));
     item->setRowSpan(readSpan(object, QStringLiteral("rowSpan")));

@@ -46,7 +46,10 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // KeptDashboard), for the server of the engine, with what decides between
 // them and the server's dashboard; a model of the same server shows them
 // again, at the next start too, and decides the same way. The model of
-// another server never shows them.
+// another server never shows them. Kept tiles that cannot be read whole
+// are never shown: the server's dashboard is, as it keeps it. A store the
+// server refuses leaves the tiles held here, and the status says so in the
+// server's words.
 class DashboardModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -63,8 +66,8 @@ class DashboardModel : public QAbstractListModel
     // The server answered with the stored dashboard, or keeps none yet.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
     // In words, for the page's bar: loading, the failed load, a stored
-    // dashboard that could not be read, or no tiles at all; empty when the
-    // loaded tiles show.
+    // dashboard that could not be read, a store the server refused, or no
+    // tiles at all; empty when the loaded tiles show.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     // The server's stored text could not be read as a dashboard.
     Q_PROPERTY(bool storedUnreadable READ storedUnreadable NOTIFY storedUnreadableChanged)
@@ -145,10 +148,6 @@ signals:
     void statusTextChanged();
 
 private:
-    // Folders in stored dashboards nest; beyond this depth their content is
-    // left out, so that a hostile document cannot exhaust the stack.
-    static constexpr int MaxFolderDepth = 16;
-
     void loadFromArray(const QJsonArray &array, int depth);
     DashboardItem *readItem(const QJsonObject &object, int depth);
     QJsonArray toArray() const;
@@ -157,6 +156,7 @@ private:
     void announceSpan(DashboardItem *item, int role);
     void setStoredUnreadable(bool unreadable);
     void setStoredConflict(bool conflict);
+    void setStoreRefusal(const std::optional<QString> &reason);
     void requestStore();
     void storeTilesShown();
     bool holdsUnstoredTiles() const;
@@ -186,6 +186,10 @@ private:
     // The server's readable text that waits for the person's choice.
     bool m_storedConflict = false;
     QByteArray m_waitingStored;
+    // The server's words for the last store it refused (empty for none
+    // given), until a store is confirmed or the tiles are no longer held
+    // here: a Done without changes sends nothing, and they are still here.
+    std::optional<QString> m_storeRefusal;
 };
 
 #endif // DASHBOARDMODEL_H

@@ -7,6 +7,7 @@
 #include "logcapture/applogcontroller.h"
 #include "registration/coreregistration.h"
 #include "charts/chartsregistration.h"
+#include "dashboard/keptdashboard.h"
 #include "startup/networkinformationstartup.h"
 #include "platform/platformhelper.h"
 #include "startup/startup.h"
@@ -54,6 +55,9 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
     AppLogController::instance();
+    // Before anything writes the settings, so that a kept value too large
+    // to be a dashboard is not written again and again.
+    KeptDashboard::dropUnreadable();
 
     PlatformHelper *platformHelper = PlatformHelper::instance(true);
     reportSystem(arguments, platformHelper);

@@ -1512,6 +1512,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Na serveru byla uložena jiná nástěnka, zatímco změny provedené zde ještě nebyly uloženy. Vyberte, kterou ponechat.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>Server odmítl nástěnku uložit, změny proto zůstanou v tomto zařízení. Server neuvedl důvod.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>Server odmítl nástěnku uložit, změny proto zůstanou v tomto zařízení. Server uvedl: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -1508,6 +1508,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Auf dem Server wurde ein anderes Dashboard gespeichert, während Änderungen hier noch nicht gespeichert waren. Wählen Sie, welches bleiben soll.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>Der Server hat das Speichern des Dashboards abgelehnt, daher bleiben die Änderungen auf diesem Gerät. Der Server hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>Der Server hat das Speichern des Dashboards abgelehnt, daher bleiben die Änderungen auf diesem Gerät. Der Server meldete: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -1508,6 +1508,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Sul server è stata salvata un&apos;altra dashboard mentre le modifiche fatte qui non erano ancora salvate. Scegli quale tenere.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>Il server ha rifiutato di salvare la dashboard, quindi le modifiche restano su questo dispositivo. Il server non ha indicato il motivo.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>Il server ha rifiutato di salvare la dashboard, quindi le modifiche restano su questo dispositivo. Il server ha risposto: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -1504,6 +1504,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>여기서 바꾼 내용이 아직 저장되지 않은 동안 서버에 다른 대시보드가 저장되었습니다. 어느 쪽을 남길지 고르세요.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>서버가 대시보드 저장을 거부하여 변경 내용이 이 기기에만 남습니다. 서버가 이유를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>서버가 대시보드 저장을 거부하여 변경 내용이 이 기기에만 남습니다. 서버 응답: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

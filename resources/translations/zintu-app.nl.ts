@@ -1508,6 +1508,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Er is een ander dashboard op de server opgeslagen terwijl wijzigingen hier nog niet waren opgeslagen. Kies welk u wilt houden.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>De server weigerde het dashboard op te slaan, dus de wijzigingen blijven op dit apparaat. De server gaf geen reden.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>De server weigerde het dashboard op te slaan, dus de wijzigingen blijven op dit apparaat. De server zei: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -1504,6 +1504,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Burada yapılan değişiklikler henüz kaydedilmemişken sunucuya başka bir pano kaydedildi. Hangisinin kalacağını seçin.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>Sunucu panoyu kaydetmeyi reddetti, bu yüzden değişiklikler bu cihazda kalıyor. Sunucu bir neden bildirmedi.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>Sunucu panoyu kaydetmeyi reddetti, bu yüzden değişiklikler bu cihazda kalıyor. Sunucunun yanıtı: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -1504,6 +1504,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Another dashboard was stored on the server while changes made here were not stored yet. Choose which one to keep.</source>
         <translation>Một bảng điều khiển khác đã được lưu trên máy chủ trong khi các thay đổi tại đây chưa được lưu. Hãy chọn bảng nào để giữ.</translation>
     </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server gave no reason.</source>
+        <translation>Máy chủ từ chối lưu bảng điều khiển nên các thay đổi được giữ trên thiết bị này. Máy chủ không nêu lý do.</translation>
+    </message>
+    <message>
+        <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
+        <translation>Máy chủ từ chối lưu bảng điều khiển nên các thay đổi được giữ trên thiết bị này. Máy chủ cho biết: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>

@@ -2,14 +2,17 @@
 // built through the tile wizard and kept on the server, where a second
 // client finds it; until its load is answered the page says it is loading,
 // and a failed load claims no empty dashboard; a load lost with the link
-// never leads to a store over the saved one; a stored dashboard that cannot
+// never leads to a store over the saved one; a store the server refuses is
+// said on the page, and its tiles stay on this device until the server
+// takes them; a stored dashboard that cannot
 // be read stays on the server until the user confirms replacing it, and
 // tiles held here are not replaced by one stored meanwhile until the user
 // chooses, and come back at the next start; a stored web tile that is no
 // web page is not opened. With
 // ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
 // the choice of main views and the privacy policy are saved there, and the
-// dashboard while it loads, empty, when its load was refused, and when the
+// dashboard while it loads, empty, when its load was refused, when a store
+// of it was refused, and when the
 // stored one cannot be read (shown, edited, and the question to replace it),
 // the question which of two dashboards to keep, and the tiles kept here
 // shown again after a restart.
@@ -379,6 +382,48 @@ private slots:
         QTRY_COMPARE(status->property("text").toString(), answered);
         QCOMPARE(tileCount(), 0);
         shoot(picture);
+    }
+
+    // The person adds a tile and taps Done, and the server refuses the
+    // store: the bar beside Done says so in the server's words, the server
+    // keeps its dashboard and this device the tiles; once the server takes
+    // stores again, the next link stores them and the words go.
+    void aStoreTheServerRefusesIsSaidOnThePage()
+    {
+        showKeptDashboard(QStringLiteral("[]"));
+        if (QTest::currentTestFailed())
+            return;
+        TestAppDataStore &store = home().appData();
+        store.setStoreRefusal(QStringLiteral("The server's storage is full"));
+        const auto takeStoresAgain = qScopeGuard([&store]() { store.setStoreRefusal(std::nullopt); });
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        QVERIFY(status);
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        addTile(QStringLiteral("webview"), [this]() {
+            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/weather"));
+        });
+        server().clearRequests();
+        click(find(QStringLiteral("dashboardEditButton")));
+        QVERIFY(server().waitForAnswer(QStringLiteral("AppData.Store"), TestBounds::allowing(500 + 1250)));
+        QTRY_COMPARE(status->property("text").toString(),
+                     QStringLiteral("The server refused to store the dashboard, so the changes stay on this device. "
+                                    "The server said: The server's storage is full"));
+        QCOMPARE(storedDashboard(), QStringLiteral("[]"));
+        QByteArray shown;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, shown)));
+        const QString keptKey = server().serverUuid().toString(QUuid::WithBraces)
+                + QStringLiteral("/dashboardHeldHere/tiles");
+        QCOMPARE(QSettings().value(keptKey).toString().toUtf8(), shown);
+        shoot(QStringLiteral("dashboard-store-refused"));
+
+        store.setStoreRefusal(std::nullopt);
+        server().clearRequests();
+        reconnect();
+        QVERIFY(server().waitForAnswer(QStringLiteral("AppData.Store"), TestBounds::sessionStarts()));
+        QTRY_COMPARE(storedDashboard().toUtf8(), shown);
+        QTRY_COMPARE(status->property("text").toString(), QString());
+        QTRY_VERIFY(!QSettings().contains(keptKey));
     }
 
     // A stored dashboard that cannot be read stays on the server as it is:

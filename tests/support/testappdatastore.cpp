@@ -34,6 +34,8 @@ void TestAppDataStore::install(TestServer *server)
         return TestServerReply::success(loadReply(request));
     });
     server->setHandler(QStringLiteral("AppData.Store"), [this](const TestServerRequest &request) {
+        if (m_storeRefusal)
+            return TestServerReply::error(*m_storeRefusal);
         const QVariantMap &params = request.params;
         setValue(params.value(QStringLiteral("group")).toString(), params.value(QStringLiteral("key")).toString(),
                  params.value(QStringLiteral("value")), params.value(QStringLiteral("appId")).toString());
@@ -44,6 +46,11 @@ void TestAppDataStore::install(TestServer *server)
 void TestAppDataStore::setLoadBehaviour(LoadBehaviour behaviour)
 {
     m_loadBehaviour = behaviour;
+}
+
+void TestAppDataStore::setStoreRefusal(const std::optional<QString> &errorText)
+{
+    m_storeRefusal = errorText;
 }
 
 void TestAppDataStore::releaseHeldLoads()

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <optional>
+
 class TestServer;
 
 // The server's "AppData" namespace, for the test server: values kept by
@@ -21,7 +23,8 @@ class TestServer;
 // (answered by releaseHeldLoads() from the values as they are then, or
 // refused by failHeldLoads() as a failing load is), or
 // close the link as soon as a load comes in, so that it is pending when the
-// link goes.
+// link goes; and make stores fail with an error reply of its words, keeping
+// nothing.
 class TestAppDataStore : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ public:
     void install(TestServer *server);
 
     void setLoadBehaviour(LoadBehaviour behaviour);
+    // Stores are refused with that error text (empty: none given); none
+    // keeps them again.
+    void setStoreRefusal(const std::optional<QString> &errorText);
     int heldLoadCount() const { return int(m_held.count()); }
     void releaseHeldLoads();
     void failHeldLoads();
@@ -58,6 +64,7 @@ private:
 
     QPointer<TestServer> m_server;
     LoadBehaviour m_loadBehaviour = LoadBehaviour::Answer;
+    std::optional<QString> m_storeRefusal;
     QList<TestServerRequest> m_held;
     QHash<QString, QVariant> m_values;
 };

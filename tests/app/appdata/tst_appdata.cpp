@@ -4,6 +4,7 @@
 
 #include "enginefixture.h"
 #include "testappdatastore.h"
+#include "testbounds.h"
 #include "testlogcapture.h"
 
 #include <QElapsedTimer>
@@ -326,6 +327,41 @@ private slots:
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.takeFirst(), (QVariantList{key, QStringLiteral("edited")}));
         QCOMPARE(stored.count(), 0);
+    }
+
+    // A store the server refuses is said with the server's words (none
+    // when it gave none) and never as stored; the server keeps what it
+    // had, and a later store it takes is confirmed as before.
+    void aRefusedStoreIsSaidInTheServersWords_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("with a reason") << QStringLiteral("AppData backend unavailable");
+        QTest::newRow("without a reason") << QString();
+    }
+
+    void aRefusedStoreIsSaidInTheServersWords()
+    {
+        QFETCH(QString, reason);
+        store->setValue(group, key, QStringLiteral("saved"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        QSignalSpy refused(appData.get(), SIGNAL(storeRefused(QString,QString)));
+        QSignalSpy stored(appData.get(), SIGNAL(valueStored(QString,QString)));
+        store->setStoreRefusal(reason);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Storing app data .* failed"));
+        appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        QVERIFY(refused.wait(TestBounds::allowing(500 + 1250)));
+        QCOMPARE(refused.takeFirst(), (QVariantList{key, reason}));
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("saved"));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("edited"));
+
+        store->setStoreRefusal(std::nullopt);
+        appData->setProperty("dashboardConfig", QStringLiteral("edited again"));
+        QVERIFY(stored.wait(TestBounds::allowing(500 + 1250)));
+        QCOMPARE(stored.takeFirst(), (QVariantList{key, QStringLiteral("edited again")}));
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("edited again"));
     }
 
     // A change made while there was no server is not stored by the timer

@@ -5,6 +5,7 @@
 // it.
 
 #include "appdata/appdata.h"
+#include "dashboard/dashboardjson.h"
 #include "dashboard/dashboardmodel.h"
 #include "dashboard/keptdashboard.h"
 #include "registration/coreregistration.h"
@@ -12,11 +13,13 @@
 #include "connection/hosts/zintuhost.h"
 #include "enginefixture.h"
 #include "testappdatastore.h"
+#include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -38,9 +41,40 @@ const QString unread = QStringLiteral("{not json");
 const QUuid ruleId = QUuid(QStringLiteral("{c1a2b3d4-e5f6-4789-8abc-def012345678}"));
 const QString twoScenes = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"},{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
                                   .arg(ruleId.toString(QUuid::WithoutBraces));
+const QString dropped = QStringLiteral("Dropping the dashboard kept on this device");
+
+// A dashboard text as the model writes it, of exactly that many bytes: one
+// web tile whose address fills what the rest leaves.
+QByteArray dashboardOfSize(qsizetype bytes)
+{
+    const QByteArray head = QByteArrayLiteral("[{\"type\":\"webview\",\"url\":\"https://example.com/");
+    const QByteArray tail = QByteArrayLiteral("\"}]");
+    return head + QByteArray(bytes - head.size() - tail.size(), 'a') + tail;
+}
+
+// Folders within folders, that many, the innermost holding a scene.
+QByteArray nestedFolders(int depth)
+{
+    QByteArray tiles = "[{\"ruleId\":\"" + ruleId.toString(QUuid::WithoutBraces).toLatin1() + "\",\"type\":\"scene\"}]";
+    for (int i = 0; i < depth; ++i)
+        tiles = "[{\"icon\":\"folder\",\"model\":" + tiles + ",\"name\":\"f\",\"type\":\"folder\"}]";
+    return tiles;
+}
+
+// What the kept tiles were made over, as this device kept it.
+enum class KeptServerText { TheServers, Another, None };
+
+// Everything this device keeps for the server, by key.
+QStringList keptKeys(const QUuid &server)
+{
+    QSettings settings;
+    settings.beginGroup(server.toString(QUuid::WithBraces) + QStringLiteral("/dashboardHeldHere"));
+    return settings.allKeys();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
+Q_DECLARE_METATYPE(KeptServerText)
 
 // The dashboard page's pair against a server connected anew: the app data
 // declared in a document, and the model reading what it loads and asking
@@ -719,6 +753,194 @@ private slots:
         QTRY_COMPARE(dashboard.kept().has_value(), !settled);
         if (stores > 0)
             QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), held);
+    }
+
+    // Tiles kept on this device that cannot be read whole as a dashboard
+    // (the settings file cut short or edited by hand), or whose text is
+    // beyond the bound, are never shown and never stored, whatever the
+    // device kept of the server's text: the server's dashboard shows as
+    // the server keeps it, what was kept is gone from the settings, and
+    // the log says so in one line. Readable tiles decide as before: a kept
+    // list of no tiles (every tile removed here) is stored over the
+    // dashboard it was made on, and a dashboard the device did not see
+    // leaves the choice to the person.
+    void keptTilesThatCannotBeReadNeverReachTheServer_data()
+    {
+        QTest::addColumn<QByteArray>("tiles");
+        QTest::addColumn<KeptServerText>("serverText");
+        QTest::addColumn<bool>("readable");
+
+        const QByteArray oneScene = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
+                                            .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))
+                                            .toUtf8();
+        const QList<std::tuple<const char *, QByteArray, bool>> values{
+                {"cut in half", oneScene.left(oneScene.size() / 2), false},
+                {"garbage", QByteArrayLiteral("garbage{"), false},
+                {"JSON that is no list", QByteArrayLiteral("{\"a\":1}"), false},
+                {"empty", QByteArray(), false},
+                {"a list of no tiles", QByteArrayLiteral("[1]"), false},
+                {"a tile of no known kind", QByteArrayLiteral("[{\"type\":\"clock\"}]"), false},
+                {"a folder of a tile of no known kind",
+                 QByteArrayLiteral("[{\"icon\":\"folder\",\"model\":[{\"type\":\"clock\"}],\"name\":\"f\","
+                                   "\"type\":\"folder\"}]"),
+                 false},
+                {"folders nested too deep", nestedFolders(DashboardJson::MaxFolderDepth + 1), false},
+                {"a byte beyond the bound", dashboardOfSize(DashboardJson::MaxKeptBytes + 1), false},
+                {"no tiles", QByteArrayLiteral("[]"), true},
+                {"folders nested as deep as read", nestedFolders(DashboardJson::MaxFolderDepth), true},
+                {"at the bound", dashboardOfSize(DashboardJson::MaxKeptBytes), true},
+        };
+        const QList<std::pair<const char *, KeptServerText>> serverTexts{
+                {"made over the server's", KeptServerText::TheServers},
+                {"made over another", KeptServerText::Another},
+                {"server's unknown", KeptServerText::None},
+        };
+        for (const auto &[name, tiles, readable] : values) {
+            for (const auto &[serverName, serverText] : serverTexts)
+                QTest::addRow("%s, %s", name, serverName) << tiles << serverText << readable;
+        }
+    }
+
+    void keptTilesThatCannotBeReadNeverReachTheServer()
+    {
+        QFETCH(QByteArray, tiles);
+        QFETCH(KeptServerText, serverText);
+        QFETCH(bool, readable);
+
+        Dashboard dashboard;
+        const QUuid server = dashboard.fixture.server.serverUuid();
+        KeptDashboard kept{tiles, std::nullopt, false};
+        if (serverText == KeptServerText::TheServers)
+            kept.serverText = twoScenes.toUtf8();
+        else if (serverText == KeptServerText::Another)
+            kept.serverText = oneTile.toUtf8();
+        kept.write(server);
+        dashboard.store.setValue(group, key, twoScenes);
+
+        TestLogCapture log(QStringLiteral("*.debug=false"));
+        QVERIFY(dashboard.open());
+        DashboardModel &model = dashboard.model;
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        const bool storedOver = readable && serverText == KeptServerText::TheServers;
+        const bool asked = readable && !storedOver;
+        QCOMPARE(model.toJson(), readable ? tiles : twoScenes.toUtf8());
+        QCOMPARE(model.storedConflict(), asked);
+        QCOMPARE(model.statusText(), asked              ? conflictText
+                                     : tiles == "[]" ? noTiles
+                                                     : QString());
+        QCOMPARE(log.lines(QStringLiteral("Dashboard")).filter(dropped).size(), readable ? 0 : 1);
+        if (!readable)
+            QCOMPARE(keptKeys(server), QStringList());
+
+        // Once confirmed, nothing of the tiles stays here; whatever else was
+        // to be stored has been by the close.
+        if (storedOver)
+            QTRY_VERIFY_WITH_TIMEOUT(keptKeys(server).isEmpty(), TestBounds::allowing(500 + 1250));
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), storedOver ? 1 : 0);
+        QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), storedOver ? tiles : twoScenes.toUtf8());
+        QCOMPARE(keptKeys(server).isEmpty(), !asked);
+    }
+
+    // What the start does before anything writes the settings: of each
+    // server's kept tiles, those that cannot be read are gone, with one line
+    // in the log for each, and readable ones stay as they were.
+    void theStartDropsKeptTilesThatCannotBeRead()
+    {
+        const QUuid unreadable = QUuid::createUuid();
+        const QUuid oversized = QUuid::createUuid();
+        const QUuid readable = QUuid::createUuid();
+        KeptDashboard{QByteArrayLiteral("garbage{"), twoScenes.toUtf8(), false}.write(unreadable);
+        KeptDashboard{dashboardOfSize(DashboardJson::MaxKeptBytes + 1), std::nullopt, true}.write(oversized);
+        const KeptDashboard kept{twoScenes.toUtf8(), oneTile.toUtf8(), true};
+        kept.write(readable);
+        QSettings().setValue(readable.toString(QUuid::WithBraces) + QStringLiteral("/beside"), 1);
+
+        TestLogCapture log(QStringLiteral("*.debug=false"));
+        KeptDashboard::dropUnreadable();
+        const QStringList lines = log.lines(QStringLiteral("Dashboard")).filter(dropped);
+        QCOMPARE(lines.filter(unreadable.toString()).size(), 1);
+        QCOMPARE(lines.filter(oversized.toString()).size(), 1);
+        QCOMPARE(lines.filter(readable.toString()).size(), 0);
+        QCOMPARE(keptKeys(unreadable), QStringList());
+        QCOMPARE(keptKeys(oversized), QStringList());
+        QCOMPARE(QSettings().value(readable.toString(QUuid::WithBraces) + QStringLiteral("/beside")).toInt(), 1);
+        const std::optional<KeptDashboard> still = KeptDashboard::read(readable);
+        QVERIFY(still);
+        QCOMPARE(still->tiles, kept.tiles);
+        QCOMPARE(still->serverText, kept.serverText);
+        QCOMPARE(still->conflict, kept.conflict);
+    }
+
+    // A server's text kept beyond the bound says nothing of what the tiles
+    // were made on: it goes, the tiles stay, and the person is asked once
+    // the server's dashboard is in.
+    void aServersTextKeptBeyondTheBoundLeavesTheChoiceToThePerson()
+    {
+        Dashboard dashboard;
+        const QUuid server = dashboard.fixture.server.serverUuid();
+        const QByteArray tiles = oneTile.toUtf8();
+        KeptDashboard{tiles, dashboardOfSize(DashboardJson::MaxKeptBytes + 1), false}.write(server);
+        dashboard.store.setValue(group, key, twoScenes);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Dropping the server's dashboard text")));
+        QVERIFY(dashboard.open());
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard.model.loaded(), TestBounds::linkAnswers());
+        QCOMPARE(dashboard.model.toJson(), tiles);
+        QVERIFY(dashboard.model.storedConflict());
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 0);
+        QCOMPARE(dashboard.store.value(group, key).toString(), twoScenes);
+        QCOMPARE(keptKeys(server).contains(QStringLiteral("serverText")), true);
+        QCOMPARE(dashboard.kept()->serverText, std::optional<QByteArray>(twoScenes.toUtf8()));
+    }
+
+    // A store the server refuses leaves the tiles on this device, and the
+    // page says so in the server's words; saved again or loaded again once
+    // the server takes them, they are stored, and nothing of them stays.
+    void aStoreTheServerRefusesIsSaidAndKeptHere_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("savedAgain");
+        QTest::addColumn<QString>("status");
+
+        const QString said = QStringLiteral("The server refused to store the dashboard, so the changes stay on this "
+                                            "device. The server said: AppData backend unavailable");
+        const QString noReason = QStringLiteral("The server refused to store the dashboard, so the changes stay on "
+                                                "this device. The server gave no reason.");
+        QTest::newRow("with a reason, saved again") << QStringLiteral("AppData backend unavailable") << true << said;
+        QTest::newRow("with a reason, loaded again") << QStringLiteral("AppData backend unavailable") << false << said;
+        QTest::newRow("without a reason, saved again") << QString() << true << noReason;
+    }
+
+    void aStoreTheServerRefusesIsSaidAndKeptHere()
+    {
+        QFETCH(QString, reason);
+        QFETCH(bool, savedAgain);
+        QFETCH(QString, status);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(twoScenes));
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        dashboard.store.setStoreRefusal(reason);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Storing app data .* failed")));
+        QByteArray held = dashboard.saveATile(false);
+        QTRY_COMPARE_WITH_TIMEOUT(model.statusText(), status, TestBounds::allowing(500 + 1250));
+        QCOMPARE(dashboard.kept()->tiles, held);
+        QCOMPARE(dashboard.store.value(group, key).toString(), twoScenes);
+        QCOMPARE(model.toJson(), held);
+
+        // Until the server takes a store, the changes are still here.
+        emit model.save();
+        QCOMPARE(model.statusText(), status);
+        dashboard.store.setStoreRefusal(std::nullopt);
+        if (savedAgain)
+            held = dashboard.saveATile(false);
+        else
+            QVERIFY(dashboard.reload());
+        QTRY_VERIFY_WITH_TIMEOUT(!dashboard.kept(), TestBounds::allowing(500 + 1250));
+        QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), held);
+        QCOMPARE(model.statusText(), QString());
     }
 
     // A model shows kept tiles for the server they were made on alone: a

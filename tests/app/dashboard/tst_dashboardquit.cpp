@@ -6,8 +6,10 @@
 // is then quit by closing that window or by SIGTERM, started again on the
 // same settings, and the page shows what this device kept with the same
 // words; once the person chose and the server confirmed, nothing of those
-// tiles is left in the settings. The document says what it sees in lines
-// of its own on the standard error; the test answers by the server's
+// tiles is left in the settings. Kept tiles that a settings file cut short
+// or edited by hand makes unreadable are dropped at the start, and the
+// server's dashboard shows as it is. The document says what it sees in
+// lines of its own on the standard error; the test answers by the server's
 // behaviour and by signals.
 
 #include "testappdatastore.h"
@@ -289,6 +291,12 @@ public:
     QString log;
 };
 
+// The settings file of the program in that home.
+QString settingsFile(const QTemporaryDir &home)
+{
+    return home.filePath(QStringLiteral("config/zintu/QJ-energy.conf"));
+}
+
 // What the settings of the program in that home keep for the server.
 QStringList keptFor(const QTemporaryDir &home, const QUuid &server)
 {
@@ -303,6 +311,33 @@ QStringList keptFor(const QTemporaryDir &home, const QUuid &server)
         key += QLatin1Char('=') + settings.value(key).toString();
     return keys;
 }
+
+// The test server with the app data it keeps, showing the state to the
+// person.
+struct StateServer
+{
+    explicit StateServer(State state)
+    {
+        listening = server.listen();
+        store.install(&server);
+        show(state);
+    }
+
+    void show(State state)
+    {
+        using Load = TestAppDataStore::LoadBehaviour;
+        const bool readable = state == State::Ordinary || state == State::LoadRefused
+                || state == State::LostBeforeTheLoad;
+        store.setValue(group, configKey, readable ? QStringLiteral("[]") : unreadable);
+        store.setLoadBehaviour(state == State::LoadRefused ? Load::Fail
+                               : state == State::LostBeforeTheLoad ? Load::CloseLink
+                                                                   : Load::Answer);
+    }
+
+    TestServer server;
+    TestAppDataStore store;
+    bool listening = false;
+};
 
 } // namespace
 
@@ -338,18 +373,6 @@ private:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
             return {};
         return path;
-    }
-
-    // The server as it shows the state to the person.
-    static void showState(TestAppDataStore &store, State state)
-    {
-        using Load = TestAppDataStore::LoadBehaviour;
-        const bool readable = state == State::Ordinary || state == State::LoadRefused
-                || state == State::LostBeforeTheLoad;
-        store.setValue(group, configKey, readable ? QStringLiteral("[]") : unreadable);
-        store.setLoadBehaviour(state == State::LoadRefused ? Load::Fail
-                               : state == State::LostBeforeTheLoad ? Load::CloseLink
-                                                                   : Load::Answer);
     }
 
 private slots:
@@ -395,11 +418,10 @@ private slots:
         QFETCH(Quit, quit);
         QFETCH(QString, words);
 
-        TestServer server;
-        QVERIFY(server.listen());
-        TestAppDataStore store;
-        store.install(&server);
-        showState(store, state);
+        StateServer served(state);
+        QVERIFY(served.listening);
+        TestServer &server = served.server;
+        TestAppDataStore &store = served.store;
         QTemporaryDir home;
         const QUrl address = server.url(QStringLiteral("zintu"));
 
@@ -465,6 +487,72 @@ private slots:
         QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
     }
 
+    // Tiles kept in the settings for the server, made over the dashboard it
+    // keeps, that cannot be read: the file cut in the middle of their line,
+    // or the tiles garbage, no list or beyond the bound. The program shows
+    // the server's dashboard as it keeps it, stores nothing up to its end,
+    // and drops what was kept with one line in its log.
+    void keptTilesThatCannotBeReadAreDroppedAtTheStart_data()
+    {
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<bool>("cutTheFile");
+
+        const QString oneScene = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
+                                         .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        QTest::newRow("the file cut in the middle of their line") << oneScene << true;
+        QTest::newRow("garbage") << QStringLiteral("garbage{") << false;
+        QTest::newRow("JSON that is no list") << QStringLiteral("{\"a\":1}") << false;
+        // Readable but for its size: 20 000 scenes, a fifth beyond the 1 MiB
+        // bound.
+        QStringList scenes(20000, QStringLiteral("{\"ruleId\":\"5e0b2f1c-7a43-4d8e-9c61-2b7f0a9d3e41\",\"type\":\"scene\"}"));
+        QTest::newRow("beyond the bound") << QLatin1Char('[') + scenes.join(QLatin1Char(',')) + QLatin1Char(']') << false;
+    }
+
+    void keptTilesThatCannotBeReadAreDroppedAtTheStart()
+    {
+        QFETCH(QString, tiles);
+        QFETCH(bool, cutTheFile);
+
+        StateServer served(State::Ordinary);
+        QVERIFY(served.listening);
+        TestServer &server = served.server;
+        TestAppDataStore &store = served.store;
+        store.setValue(group, configKey, twoTiles);
+        QTemporaryDir home;
+        {
+            QSettings settings(settingsFile(home), QSettings::IniFormat);
+            settings.beginGroup(server.serverUuid().toString(QUuid::WithBraces) + QStringLiteral("/dashboardHeldHere"));
+            settings.setValue(QStringLiteral("conflict"), false);
+            settings.setValue(QStringLiteral("serverText"), twoTiles);
+            settings.setValue(QStringLiteral("tiles"), tiles);
+        }
+        if (cutTheFile) {
+            QFile file(settingsFile(home));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray text = file.readAll();
+            const qsizetype line = text.indexOf("dashboardHeldHere\\tiles=");
+            QVERIFY(line >= 0);
+            const qsizetype end = text.indexOf('\n', line);
+            QVERIFY(file.resize(line + ((end < 0 ? text.size() : end) - line) / 2));
+        }
+        QVERIFY(!keptFor(home, server.serverUuid()).isEmpty());
+
+        Run run(home, documentFor(QStringLiteral("check"), State::Ordinary, Quit::CloseTheWindow,
+                                  server.url(QStringLiteral("zintu"))));
+        const QJsonObject shown = run.said(QStringLiteral("shown")).toObject();
+        QVERIFY2(!shown.isEmpty(), qPrintable(run.tail()));
+        QCOMPARE(shown.value(QStringLiteral("tiles")).toString(), twoTiles);
+        QCOMPARE(shown.value(QStringLiteral("status")).toString(), QString());
+        QVERIFY(!shown.value(QStringLiteral("asked")).toBool());
+        // A store due is sent at the quit, which waits for its answer.
+        QVERIFY2(run.endsNormally(quitRoom), qPrintable(run.tail()));
+        QCOMPARE(server.requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(store.value(group, configKey).toString(), twoTiles);
+        const QStringList kept = keptFor(home, server.serverUuid());
+        QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n')).left(400)));
+        QCOMPARE(run.log.count(QStringLiteral("Dropping the dashboard kept on this device")), 1);
+    }
+
     // SIGTERM right after Done, to a server that takes the store and never
     // answers it: the program waits two seconds for the answer, then ends,
     // and the tiles stay on this device; a second SIGTERM meanwhile ends it
@@ -479,11 +567,9 @@ private slots:
     void aQuitWaitsForTheServerWithinItsBound()
     {
         QFETCH(bool, signalAgain);
-        TestServer server;
-        QVERIFY(server.listen());
-        TestAppDataStore store;
-        store.install(&server);
-        showState(store, State::Ordinary);
+        StateServer served(State::Ordinary);
+        QVERIFY(served.listening);
+        TestServer &server = served.server;
         server.holdBack(QStringLiteral("AppData.Store"));
         QTemporaryDir home;
 
