@@ -16,6 +16,7 @@
 
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/jsonrpcmessagepump.h"
+#include "experiences/ngw/ngwregistration.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -119,7 +120,8 @@ private slots:
         // The gateway LAN's page is offered where the server has it.
         server().setExperience(QStringLiteral("Ngw"), QStringLiteral("1.0"));
         QVERIFY(server().listen());
-        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
+                      [](QQmlApplicationEngine *) { Zintu::Ngw::registerQmlTypes(); }));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
