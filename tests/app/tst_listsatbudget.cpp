@@ -1198,10 +1198,12 @@ private slots:
             return;
 
         // Whatever the window draws from here: the texts are the list's own,
-        // and the page may be made anew meanwhile.
+        // and the page may be made anew meanwhile. Read as each frame is
+        // handed to the renderer, on this thread, once the items are
+        // polished: what a render thread shows.
         QStringList saidOfNoneSeen;
         QObject frameWatch;
-        connect(window(), &QQuickWindow::frameSwapped, &frameWatch, [&]() {
+        connect(window(), &QQuickWindow::afterAnimating, &frameWatch, [&]() {
             for (const QString &text : shownTexts(window()->contentItem())) {
                 if (saidOfNone.contains(text) && !saidOfNoneSeen.contains(text))
                     saidOfNoneSeen.append(text);
