@@ -701,7 +701,7 @@ private slots:
         QTest::newRow("IO connections, each listed again with other ends")
                 << ioConnections(Listing::TwiceWithOtherEnds) << 25000;
         QTest::newRow("browser items") << browserItems() << 10000;
-        QTest::newRow("discovered things") << discoveredThings() << 30000;
+        QTest::newRow("discovered things") << discoveredThings() << int(ThingDiscovery::DescriptorBudget.most);
         QTest::newRow("types of a thing as one model") << thingModel() << 40000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }
