@@ -1,7 +1,9 @@
 // Measures a server with many Z-Wave and Zigbee networks, N distinct ones
-// (20 000, 50 000 and 200 000 by default), served by the test server over
-// the socket, with the node list of each asked for in turn as the managers
-// do (the server answers each at once, with one device):
+// (by default a tenth, half and all of what the program's list of them
+// holds: 1 000, 5 000 and 10 000 Z-Wave networks, 500, 2 500 and 5 000
+// Zigbee ones), served by the test server over the socket, with the node
+// list of each asked for in turn as the managers do (the server answers
+// each at once, with one device):
 // - the engine and a manager, as the settings page makes it: from giving the
 //   manager the engine to the network list taken in, and then to the last
 //   node list taken in;
@@ -19,8 +21,10 @@
 // A Z-Wave network is listed with five keys (about 25 MB for 200 000, within
 // the program's limit on the values of one message); --full-maps lists
 // every key the server has, which passes that limit above about 150 000.
+// A list longer than the program holds (--sizes past the manager's
+// NetworkBudget) is refused whole.
 //
-//     bench_fieldbusnetworks [--sizes 20000,50000,200000] [--only zwave|zigbee] [--no-page] [--full-maps]
+//     bench_fieldbusnetworks [--sizes N,...] [--only zwave|zigbee] [--no-page] [--full-maps]
 
 #include "interfacetest.h"
 
@@ -88,6 +92,8 @@ struct Kind
     QString listName;
     std::function<QVariantMap(int n)> network;
     std::function<TestServerReply(const QUuid &networkUuid)> nodes;
+    // The most networks the program's list of them holds.
+    qsizetype budget = 0;
 };
 
 QVariantMap zwaveNetwork(int n, bool fullMap)
@@ -121,7 +127,8 @@ Kind zwave(bool fullMaps)
                         QStringLiteral("CentralController"), QStringLiteral("CentralController"));
                 return TestServerReply::success({{QStringLiteral("zwaveError"), QStringLiteral("ZWaveErrorNoError")},
                                                  {QStringLiteral("nodes"), QVariantList{controller}}});
-            }};
+            },
+            ZWaveManager::NetworkBudget.most};
 }
 
 Kind zigbee()
@@ -147,7 +154,8 @@ Kind zigbee()
                         QStringLiteral("Bench"), QStringLiteral("Stick"), true, 255);
                 return TestServerReply::success({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
                                                  {QStringLiteral("zigbeeNodes"), QVariantList{coordinator}}});
-            }};
+            },
+            ZigbeeManager::NetworkBudget.most};
 }
 
 // The node count of the network in a row of a manager's list.
@@ -284,7 +292,7 @@ int main(int argc, char *argv[])
     FetchBaseline::logAsTheProgram();
     g_previousHandler = qInstallMessageHandler(countUnanswered);
     const QStringList arguments = app.arguments();
-    QList<int> sizes{20000, 50000, 200000};
+    QList<int> sizes;
     const qsizetype sizesAt = arguments.indexOf(QStringLiteral("--sizes"));
     if (sizesAt > 0 && sizesAt + 1 < arguments.size()) {
         sizes.clear();
@@ -302,7 +310,10 @@ int main(int argc, char *argv[])
     for (const Kind &kind : {zwave(arguments.contains(QStringLiteral("--full-maps"))), zigbee()}) {
         if (!only.isEmpty() && kind.entry != only)
             continue;
-        for (int n : std::as_const(sizes)) {
+        const QList<int> sizesOfKind = !sizes.isEmpty()
+                ? sizes
+                : QList<int>{int(kind.budget / 10), int(kind.budget / 2), int(kind.budget)};
+        for (int n : sizesOfKind) {
             const double baseline = bench.serve(kind, n);
             out << kind.name << ", " << n << " networks, reply of " << QString::number(bench.replySize() / 1048576.0, 'f', 1)
                 << " MB; baseline (parse of the reply) " << QString::number(baseline, 'f', 1) << " ms\n";

@@ -8,7 +8,11 @@
 // back, the peak as a ratio to the resident size before the fetch, the
 // longest the event loop was kept from a 10 ms timer meanwhile, in ticks of
 // it (what a termination signal or the interface would have waited for),
-// and the time to the end of the fetch or to the refusal. After a refusal
+// and the time to the end of the fetch or to the refusal. A list at its
+// budget ("full") also gives that longest turn in runs of the reference
+// that the table of intakes judges it by (see TurnReference): the same
+// thread making the text of a reply of 1000 things into variants, just
+// before and just after the fetch. After a refusal
 // the benchmark goes no further: the program would connect again, and each
 // attempt costs the same.
 //
@@ -71,6 +75,7 @@
 #include "fulllists.h"
 #include "generatedhome.h"
 #include "residentsize.h"
+#include "turnreference.h"
 #include "testserver.h"
 
 #include <QCoreApplication>
@@ -271,6 +276,14 @@ void measure(const QStringList &scenario)
         done = [&listed, rowsListed]() { return listed() && listed()->rowCount() >= rowsListed; };
     }
 
+    // For a list at its budget: the turn reference, before and after.
+    std::unique_ptr<TurnReference> reference;
+    if (fullTable) {
+        const FullList &things = fullTable->lists.at(0);
+        reference = std::make_unique<TurnReference>(TurnReference::replyText(things.key, 1000, things.entryAt));
+        reference->sample(5);
+        FreedMemory::release();
+    }
     const double before = ResidentSize::megabytes("VmRSS:");
     ResidentSize::resetPeak();
     QElapsedTimer clock;
@@ -333,8 +346,15 @@ void measure(const QStringList &scenario)
     settling.exec();
     QThreadPool::globalInstance()->waitForDone();
     const double peak = ResidentSize::megabytes("VmHWM:");
+    QString inRuns;
+    if (reference) {
+        reference->sample(5);
+        inRuns = QStringLiteral(", %1 runs of the reference's %2 ms")
+                         .arg(reference->runsIn(longestProcessorNs), 0, 'f', 1)
+                         .arg(reference->milliseconds(), 0, 'f', 1);
+    }
     QTextStream(stdout) << QStringLiteral("%1  %2 rows  %3  peak +%4 MB (%5x before)  held +%6 MB  "
-                                          "event loop held %7 ticks (%9 ms of processor time)  %8 ms\n")
+                                          "event loop held %7 ticks (%9 ms of processor time%10)  %8 ms\n")
                                    .arg(scenario.join(QLatin1Char(' ')), -44)
                                    .arg(rows, 7)
                                    .arg(refused ? QStringLiteral("refused") : QStringLiteral("fetched"), -7)
@@ -343,7 +363,8 @@ void measure(const QStringList &scenario)
                                    .arg(ResidentSize::megabytes("VmRSS:") - before, 6, 'f', 0)
                                    .arg(double(longestGapMs) / tickMs, 5, 'f', 1)
                                    .arg(ms, 6)
-                                   .arg(longestProcessorNs / 1000000, 5);
+                                   .arg(longestProcessorNs / 1000000, 5)
+                                   .arg(inRuns);
     serverProcess.kill();
     serverProcess.waitForFinished();
 }

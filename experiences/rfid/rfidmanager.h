@@ -47,8 +47,9 @@ class RfidManager : public QObject
 
 public:
     // What one reply may make this program build (see BuildBudget), far
-    // above the cards of a household or a small company.
-    static constexpr BuildBudget TagBudget{"RFID tags", 50000};
+    // above the cards of a household or a small company. A tag costs the
+    // interface some 15 us to take in: 10 000 take a sixth of a second.
+    static constexpr BuildBudget TagBudget{"RFID tags", 10000};
 
     // The server sends the key name under "rfidError".
     enum RfidError : int {

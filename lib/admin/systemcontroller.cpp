@@ -8,9 +8,13 @@
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/requestscopes.h"
 #include "core/loggablejson.h"
+#include "core/slicedintake.h"
 #include "core/wireenum.h"
 
 #include <QTimerEvent>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -79,6 +83,7 @@ SystemController::SystemController(JsonRpcClient *client, QObject *parent)
     , m_channel(new CommandChannel(client, this))
     , m_notifications(this, {QStringLiteral("System")}, "notificationReceived")
     , m_packages(new Packages(this))
+    , m_packagesIntake(new SlicedIntake(this))
     , m_repositories(new Repositories(this))
     , m_clock(new PlatformMonotonicClock(this))
 {
@@ -377,11 +382,13 @@ void SystemController::getPackagesResponse(int commandId, const QVariantMap &par
     if (!m_channel->admits(PackageBudget, packages.size(), dcSystemController()) || replyFailed())
         return;
     m_packages->clear();
-    QList<Package *> read;
-    read.reserve(packages.count());
-    for (const QVariant &record : packages)
-        read.append(newPackage(record.toMap()));
-    m_packages->addPackages(read);
+    // Each slice's packages are listed in one go. The packages are loading
+    // until the last slice is in; an intake abandoned for a newer list lets
+    // the request go with it.
+    auto read = std::make_shared<QList<Package *>>();
+    m_packagesIntake->start(
+            packages, [read](qsizetype, const QVariant &record) { read->append(newPackage(record.toMap())); },
+            [this, read]() { m_packages->addPackages(std::exchange(*read, {})); }, [fetched]() { fetched.end(); });
 }
 
 void SystemController::getRepositoriesResponse(int commandId, const QVariantMap &params)
@@ -465,11 +472,18 @@ void SystemController::notificationReceived(const QVariantMap &message)
         qCDebug(dcSystemController()).noquote() << "System.UpdateStatusChanged:" << loggableJson(params);
         applyUpdateStatusChanges(params);
     } else if (notification == QLatin1String("System.PackageAdded")) {
-        applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Add);
+        // Those announced while the list comes change it once it is whole.
+        m_packagesIntake->afterIntake([this, params]() {
+            applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Add);
+        });
     } else if (notification == QLatin1String("System.PackageChanged")) {
-        applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Warn);
+        m_packagesIntake->afterIntake([this, params]() {
+            applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Warn);
+        });
     } else if (notification == QLatin1String("System.PackageRemoved")) {
-        m_packages->removePackage(params.value(QStringLiteral("packageId")).toString());
+        m_packagesIntake->afterIntake([this, params]() {
+            m_packages->removePackage(params.value(QStringLiteral("packageId")).toString());
+        });
     } else if (notification == QLatin1String("System.RepositoryAdded")) {
         applyRepository(params.value(QStringLiteral("repository")).toMap(), UnknownIds::Add);
     } else if (notification == QLatin1String("System.RepositoryChanged")) {

@@ -18,6 +18,7 @@ class MonotonicClock;
 class Package;
 class Packages;
 class Repositories;
+class SlicedIntake;
 
 // The client of the server's "System" namespace: what the server's host
 // system offers (power, update and time management), its update status,
@@ -216,6 +217,9 @@ private:
     NotificationRegistration m_notifications;
     ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     Packages *m_packages;
+    // A distribution's packages are tens of thousands: they are taken in a
+    // slice per turn of the event loop (see SlicedIntake).
+    SlicedIntake *m_packagesIntake;
     Repositories *m_repositories;
     MonotonicClock *m_clock;
 

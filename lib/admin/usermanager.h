@@ -47,8 +47,10 @@ class UserManager : public QObject
 public:
     // What one reply may make this program build (see BuildBudget): a home
     // has a handful of users, each with a token per device they signed in on.
+    // A token costs the interface some 9 us to take in: 20 000 take a fifth
+    // of a second.
     static constexpr BuildBudget UserBudget{"users", 10000};
-    static constexpr BuildBudget TokenBudget{"tokens", 50000};
+    static constexpr BuildBudget TokenBudget{"tokens", 20000};
 
     // On the wire as the key name in "error"; -1 for a missing or unknown
     // key, which is also what a request lost with the link reports.

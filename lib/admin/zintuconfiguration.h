@@ -75,9 +75,10 @@ class ZintuConfiguration : public QObject
 public:
     // What one reply may make this program build (see BuildBudget): a
     // server listens on a handful of interfaces, and a large installation
-    // gives some thousand MQTT clients a policy each.
+    // gives some thousand MQTT clients a policy each. A policy costs the
+    // interface some 10 us to take in: 20 000 take a fifth of a second.
     static constexpr BuildBudget ServerConfigurationBudget{"server configurations", 50000};
-    static constexpr BuildBudget MqttPolicyBudget{"MQTT policies", 50000};
+    static constexpr BuildBudget MqttPolicyBudget{"MQTT policies", 20000};
     static constexpr BuildBudget BackupFileBudget{"backup files", 20000};
 
     ZintuConfiguration(JsonRpcClient *client, QObject *parent = nullptr);

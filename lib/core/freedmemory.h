@@ -19,8 +19,9 @@ constexpr int ReleaseDelayMs = 250;
 void release();
 
 // Held by a reader of a link over the handling of each message it takes,
-// whether it reads or refuses it: when the text is large, a worker calls
-// release() once no large message has been handled for ReleaseDelayMs. A
+// whether it reads or refuses it (and by a reader that goes on building from
+// it after its handling): when the text is large, a worker calls release()
+// once no large message has been under way for ReleaseDelayMs. A
 // message of many small values otherwise leaves the hundreds of megabytes
 // it took resident for good. Not after each one: the next large message
 // would have to touch all those pages anew, which makes a run of them take

@@ -89,19 +89,26 @@ void SlicedIntake::takeSlice()
     QElapsedTimer clock;
     clock.start();
     const qsizetype first = m_next;
+    qsizetype listed = m_next;
+    const auto list = [this, &listed, generation]() {
+        listed = m_next;
+        m_sliceTaken();
+        return generation == m_generation;
+    };
     while (m_next < m_count) {
         // The index first: take() may start another intake.
         m_take(m_next++);
         if (generation != m_generation)
             return;
+        // Listing what was taken can cost more than taking it: it is done
+        // within the slice's time.
+        if (m_sliceTaken && m_next - listed >= LeastEntriesPerSlice && !list())
+            return;
         if (m_next - first >= LeastEntriesPerSlice && clock.hasExpired(SliceMilliseconds))
             break;
     }
-    if (m_sliceTaken) {
-        m_sliceTaken();
-        if (generation != m_generation)
-            return;
-    }
+    if (m_sliceTaken && (listed < m_next || m_next == first) && !list())
+        return;
     if (m_next < m_count) {
         if (!m_giveBack)
             m_giveBack = std::make_unique<FreedMemory::AfterMessage>(FreedMemory::LargeTextBytes);

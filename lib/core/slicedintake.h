@@ -48,9 +48,11 @@ public:
 
     // Takes count entries in, calling take(index) for each in order; the
     // first slice right away, the others in later turns of the event loop.
-    // sliceTaken, when given, runs after each slice (to list the slice's
-    // entries in one go); done once every entry is in and the changes held
-    // meanwhile are made. An intake under way is abandoned first.
+    // sliceTaken, when given, runs after every LeastEntriesPerSlice entries,
+    // and at the end of a slice for those taken since (to list them in one
+    // go), within the slice's time; done once every entry is in and the
+    // changes held meanwhile are made. An intake under way is abandoned
+    // first.
     void start(qsizetype count, std::function<void(qsizetype index)> take, std::function<void()> sliceTaken,
                std::function<void()> done);
     // The same over the entries of a reply, each handed to take with its

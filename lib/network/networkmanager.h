@@ -53,9 +53,11 @@ class NetworkManager : public QObject
 
 public:
     // What one reply may make this program build (see BuildBudget): a server
-    // has a few network devices, and sees some dozens of Wi-Fi networks.
+    // has a few network devices, and sees some dozens of Wi-Fi networks. A
+    // Wi-Fi network costs the interface some 9 us to take in: 20 000 take a
+    // sixth of a second.
     static constexpr BuildBudget NetworkDeviceBudget{"network devices", 50000};
-    static constexpr BuildBudget AccessPointBudget{"Wi-Fi access points", 50000};
+    static constexpr BuildBudget AccessPointBudget{"Wi-Fi access points", 20000};
 
     // A key name the enum lacks arrives as -1 and is kept as such.
     enum NetworkManagerState : int {

@@ -31,8 +31,10 @@ class ThingDiscovery : public QAbstractListModel
 
 public:
     // What the replies of one search may make this program build (see
-    // BuildBudget), far above the devices that one network holds.
-    static constexpr BuildBudget DescriptorBudget{"discovered things", 50000};
+    // BuildBudget), far above the devices that one network holds. A thing
+    // found costs the interface some 12 us to take in: 10 000 take an
+    // eighth of a second.
+    static constexpr BuildBudget DescriptorBudget{"discovered things", 10000};
 
     enum Roles {
         RoleId = Qt::UserRole,

@@ -5,6 +5,7 @@
 #include "connection/session/requestscopes.h"
 #include "core/loggablejson.h"
 #include "core/objectlistproxy.h"
+#include "core/slicedintake.h"
 #include "core/wireenum.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
@@ -25,6 +26,11 @@
 #include <QQmlEngine>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,45 +102,18 @@ Thing *readThing(ThingManager *thingManager, const WireForm::Map &object, Thing 
                                           ThingReader::StateValues::Typed);
 }
 
-template<typename W>
-QList<ThingClass *> readThingClasses(const typename W::List &entries)
+// Entry index of a list that the lean parser read, for an intake that
+// takes the entries in order over several turns of the event loop: the
+// parsed reply lives as long as the function. The entries are found once,
+// up front: the parser's array finds one by going through those before it.
+std::function<void(qsizetype index)> eachOf(const WireObject &reply, const WireForm::List &list,
+                                            const std::function<void(const WireForm::Map &entry)> &take)
 {
-    QList<ThingClass *> thingClasses;
-    thingClasses.reserve(entries.size());
-    for (const typename W::Element &entry : entries)
-        thingClasses.append(readThingClass(W::map(entry)));
-    return thingClasses;
-}
-
-// The things that are new to the list, in reply order.
-template<typename W>
-QList<Thing *> readThings(ThingManager *thingManager, const typename W::List &entries)
-{
-    QList<Thing *> newThings;
-    newThings.reserve(entries.size());
-    // A thing may already be listed (a ThingAdded notification came
-    // first) or come twice; it is updated then, never listed twice.
-    IdHash<Thing *> newById;
-    newById.reserve(entries.size());
-    for (const typename W::Element &entry : entries) {
-        const typename W::Map thingMap = W::map(entry);
-        const QUuid thingId = W::uuid(thingMap, QStringLiteral("id"));
-        Thing *known = thingManager->things()->getThing(thingId);
-        if (!known)
-            known = newById.value(thingId);
-        // The first fetch stores state values with the type their state
-        // types name; notifications keep them as they came.
-        Thing *thing = readThing(thingManager, thingMap, known);
-        if (!thing) {
-            qWarning() << "Error unpacking thing" << W::text(thingMap, QStringLiteral("name"));
-            continue;
-        }
-        if (!known) {
-            newThings.append(thing);
-            newById.insert(thingId, thing);
-        }
-    }
-    return newThings;
+    auto elements = std::make_shared<std::vector<WireForm::Element>>();
+    elements->reserve(size_t(list.count()));
+    for (const WireForm::Element &element : list)
+        elements->push_back(element);
+    return [reply, list, elements, take](qsizetype index) { take(WireForm::map(elements->at(size_t(index)))); };
 }
 
 } // namespace
@@ -148,6 +127,7 @@ ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     , m_ioConnections(new IOConnections(this))
     , m_channel(new CommandChannel(jsonRpcClient, this))
     , m_notifications(this, {QStringLiteral("Integrations")}, "notificationReceived")
+    , m_fetchIntake(new SlicedIntake(this))
 {
     m_notifications.bind(jsonRpcClient);
 }
@@ -164,6 +144,10 @@ bool ThingManager::fetchingData() const { return m_fetchingData; }
 
 void ThingManager::clear()
 {
+    // What is left of a fetch is of the session before.
+    m_fetchIntake->abandon();
+    qDeleteAll(m_fetchedThings.sliced(m_listedThings));
+    forgetFetchedThings();
     m_things->clearModel();
     m_thingClasses->clearModel();
     m_vendors->clearModel();
@@ -310,8 +294,10 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
     const QVariantList thingClasses = listOf(params, "thingClasses");
     if (!admitsThingClasses(thingClasses))
         return;
-    addFetchedThingClasses(readThingClasses<VariantForm>(thingClasses));
-    requestThings();
+    m_fetchIntake->start(
+            thingClasses,
+            [this](qsizetype, const QVariant &entry) { addFetchedThingClass(readThingClass(entry.toMap())); },
+            nullptr, [this]() { requestThings(); });
 }
 
 void ThingManager::getThingClassesObjectResponse(int commandId, const WireObject &params)
@@ -322,16 +308,17 @@ void ThingManager::getThingClassesObjectResponse(int commandId, const WireObject
     const WireForm::List thingClasses = WireForm::list(params.object(), QStringLiteral("thingClasses"));
     if (!admitsThingClasses(thingClasses))
         return;
-    addFetchedThingClasses(readThingClasses<WireForm>(thingClasses));
-    requestThings();
+    m_fetchIntake->start(
+            thingClasses.count(),
+            eachOf(params, thingClasses,
+                   [this](const WireForm::Map &entry) { addFetchedThingClass(readThingClass(entry)); }),
+            nullptr, [this]() { requestThings(); });
 }
 
-void ThingManager::addFetchedThingClasses(const QList<ThingClass *> &thingClasses)
+void ThingManager::addFetchedThingClass(ThingClass *thingClass)
 {
-    for (ThingClass *thingClass : thingClasses) {
-        collectSecretParamTypes(thingClass);
-        m_thingClasses->addThingClass(thingClass);
-    }
+    collectSecretParamTypes(thingClass);
+    m_thingClasses->addThingClass(thingClass);
 }
 
 void ThingManager::requestThings()
@@ -349,8 +336,12 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
     const QVariantList thingMaps = listOf(params, "things");
     if (!admits(ThingBudget, thingMaps.count()))
         return;
-    addFetchedThings(readThings<VariantForm>(this, thingMaps));
-    endThingFetch();
+    auto entries = std::make_shared<QVariantList>(thingMaps);
+    takeInThings(thingMaps.count(), [this, entries](qsizetype index) {
+        // Let go once read: the entries' memory goes a slice at a time.
+        const QVariant entry = std::exchange((*entries)[index], QVariant());
+        readFetchedThing<VariantForm>(entry.toMap());
+    });
 }
 
 void ThingManager::getThingsObjectResponse(int commandId, const WireObject &params)
@@ -359,18 +350,82 @@ void ThingManager::getThingsObjectResponse(int commandId, const WireObject &para
     const WireForm::List thingMaps = WireForm::list(params.object(), QStringLiteral("things"));
     if (!admits(ThingBudget, thingMaps.count()))
         return;
-    const QList<Thing *> things = readThings<WireForm>(this, thingMaps);
-    // The parsed reply is almost half the size of the things read from it:
-    // it goes before they are listed, which makes more of them.
-    if (jsonRpcClient())
-        jsonRpcClient()->releaseObjectReply();
-    addFetchedThings(things);
-    endThingFetch();
+    takeInThings(thingMaps.count(),
+                 eachOf(params, thingMaps, [this](const WireForm::Map &entry) { readFetchedThing<WireForm>(entry); }));
 }
 
-void ThingManager::addFetchedThings(const QList<Thing *> &things)
+void ThingManager::takeInThings(qsizetype count, std::function<void(qsizetype index)> read)
 {
-    m_things->addThings(things);
+    // Read a slice at a time while the parsed reply lives, then listed a
+    // slice at a time once it has gone: it is almost half the size of the
+    // things read from it, and listing them makes more.
+    auto due = std::make_shared<qsizetype>(0);
+    m_fetchIntake->start(
+            2 * count,
+            [this, count, read = std::move(read), due](qsizetype step) mutable {
+                if (step < count) {
+                    read(step);
+                    return;
+                }
+                if (step == count) {
+                    read = nullptr;
+                    // Read within the reply's own handling, the session
+                    // still holds its parsed form too.
+                    if (jsonRpcClient())
+                        jsonRpcClient()->releaseObjectReply();
+                    m_fetchedThingsById.clear();
+                }
+                *due = step - count + 1;
+            },
+            // Listed some at a time, not one by one: each listing announces
+            // its rows to every view and proxy of the list.
+            [this, due]() { listFetchedThings(*due); },
+            [this]() {
+                forgetFetchedThings();
+                endThingFetch();
+            });
+}
+
+template<typename W>
+void ThingManager::readFetchedThing(const typename W::Map &thingMap)
+{
+    // A thing may already be listed (a ThingAdded notification came
+    // first) or come twice; it is updated then, never listed twice.
+    const QUuid thingId = W::uuid(thingMap, QStringLiteral("id"));
+    Thing *known = m_things->getThing(thingId);
+    if (!known)
+        known = m_fetchedThingsById.value(thingId);
+    // The first fetch stores state values with the type their state types
+    // name; notifications keep them as they came.
+    Thing *thing = readThing(this, thingMap, known);
+    if (!thing) {
+        qWarning() << "Error unpacking thing" << W::text(thingMap, QStringLiteral("name"));
+        return;
+    }
+    if (!known) {
+        m_fetchedThings.append(thing);
+        m_fetchedThingsById.insert(thingId, thing);
+    }
+}
+
+void ThingManager::listFetchedThings(qsizetype upTo)
+{
+    // An entry that made no new thing (one listed twice, or unreadable)
+    // lists none.
+    upTo = qMin(upTo, m_fetchedThings.size());
+    if (upTo <= m_listedThings)
+        return;
+    const QList<Thing *> listed = m_fetchedThings.mid(m_listedThings, upTo - m_listedThings);
+    // First: whoever hears of the rows may end the session, and the fetch.
+    m_listedThings = upTo;
+    m_things->addThings(listed);
+}
+
+void ThingManager::forgetFetchedThings()
+{
+    m_fetchedThings.clear();
+    m_fetchedThingsById.clear();
+    m_listedThings = 0;
 }
 
 void ThingManager::endThingFetch()
@@ -441,6 +496,11 @@ void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
 // --- Notifications
 
 void ThingManager::notificationReceived(const QVariantMap &data)
+{
+    m_fetchIntake->afterIntake([this, data]() { handleNotification(data); });
+}
+
+void ThingManager::handleNotification(const QVariantMap &data)
 {
     qCDebug(dcThingManager()).noquote() << "ThingManager notifications received:" << loggable(data);
     const QString notification = data.value(QStringLiteral("notification")).toString();

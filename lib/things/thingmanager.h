@@ -16,6 +16,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <functional>
+
 class BrowserItem;
 class BrowserItems;
 class CommandChannel;
@@ -24,6 +26,7 @@ class IOConnections;
 class JsonRpcClient;
 class ParamTypes;
 class Plugins;
+class SlicedIntake;
 class ThingClasses;
 class ThingGroup;
 class Things;
@@ -271,8 +274,18 @@ private:
     // more than the parse.
     void getThingClassesObjectResponse(int commandId, const WireObject &params);
     void getThingsObjectResponse(int commandId, const WireObject &params);
-    void addFetchedThingClasses(const QList<ThingClass *> &thingClasses);
-    void addFetchedThings(const QList<Thing *> &things);
+    // The classes and the things of the first fetch are taken in a slice
+    // at a time (see SlicedIntake): a large home's are thousands of heavy
+    // objects. The namespace's notifications wait meanwhile, so that each
+    // finds the thing or the class it names.
+    void addFetchedThingClass(ThingClass *thingClass);
+    // read(index) reads entry index of the reply.
+    void takeInThings(qsizetype count, std::function<void(qsizetype index)> read);
+    template<typename W>
+    void readFetchedThing(const typename W::Map &thingMap);
+    // Lists the things read, up to that many of them.
+    void listFetchedThings(qsizetype upTo);
+    void forgetFetchedThings();
     void requestThings();
     void requestVendors();
     void endThingFetch();
@@ -310,6 +323,7 @@ private slots:
     void setPluginConfigResponse(int commandId, const QVariantMap &params);
 
 private:
+    void handleNotification(const QVariantMap &data);
     void handleStateChanged(const QVariantMap &params);
     void handleThingAdded(const QVariantMap &params, const QVariantMap &message);
     void handleThingRemoved(const QVariantMap &params);
@@ -354,6 +368,12 @@ private:
     QHash<int, QPointer<BrowserItems>> m_pendingBrowseRequests;
     QHash<int, QPointer<BrowserItem>> m_pendingBrowserItemRequests;
     QElapsedTimer m_fetchStart;
+    SlicedIntake *m_fetchIntake;
+    // The new things of the fetch's reply in its order, as they are read;
+    // the first m_listedThings of them are listed.
+    QList<Thing *> m_fetchedThings;
+    IdHash<Thing *> m_fetchedThingsById;
+    qsizetype m_listedThings = 0;
     IdSet m_secretParamTypeIds;
     IdSet m_knownParamTypeIds;
 };

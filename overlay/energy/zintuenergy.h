@@ -63,14 +63,14 @@ public:
     // checks against the system's time zone file): 50 000 of them held the
     // interface for over a second, 5 000 (seven weeks of quarter hours) take
     // a sixth of it.
-    static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 50000};
+    static constexpr BuildBudget SpotMarketProviderBudget{"spot market providers", 20000};
     static constexpr BuildBudget ScoreEntryBudget{"spot market score entries", 5000};
-    // A charger's configuration and a schedule entry cost the interface some
-    // 20 us each to take in (their moments are local times too): 20 000 of
-    // them, a car park's chargers and a year of their schedules, take under
-    // half a second.
-    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 20000};
-    static constexpr BuildBudget ChargerBudget{"chargers", 20000};
+    // A schedule entry costs the interface some 20 us to take in, a
+    // charger's configuration some 30 (their moments are local times too):
+    // 10 000 entries, a week of a hundred chargers' quarter hours, take a
+    // fifth of a second, and 5 000 chargers, a city's car parks, an eighth.
+    static constexpr BuildBudget ChargingScheduleBudget{"charging schedules", 10000};
+    static constexpr BuildBudget ChargerBudget{"chargers", 5000};
 
     // Sent by the server as the key name under "energyError". A fixed
     // underlying type, because a missing or unknown name is passed on as -1.

@@ -13,9 +13,12 @@
 // on the session all rows share, or on a session of its own where the first
 // fetch asks for the list, and measures the intake until the list is whole:
 // the longest turn of the event loop, as the processor time that the test's
-// own thread spent between two ticks of a timer that fires at every turn
-// (so that other processes' load does not count), and the wall time of that
-// turn, printed; and the resident size added at the peak.
+// own thread spent between two ticks of a timer that fires at every turn,
+// and the resident size added at the peak. Other processes' load stretches
+// a turn's processor time too, several times over on a busy machine: the
+// turn is judged in runs of a reference that the same thread does just
+// before and just after the intake (see TurnReference), and its processor
+// and wall time are printed beside.
 
 #include "enginefixture.h"
 #include "fulllists.h"
@@ -23,6 +26,7 @@
 #include "residentsize.h"
 #include "testbounds.h"
 #include "turnprobe.h"
+#include "turnreference.h"
 
 #include "core/freedmemory.h"
 
@@ -42,11 +46,19 @@
 
 namespace {
 
-// The longest the event loop may be held by an intake, in processor time of
-// its thread: the interface is to answer within about a second on an idle
-// machine, and a busy one stretches what a turn costs in processor time a
-// little (caches and cores shared), not as its wall time.
-constexpr qint64 MostTurnMilliseconds = 1500;
+// The longest the event loop may be held by an intake, in runs of the
+// reference: making the text of a reply of a thousand things into
+// variants, some 70 ms on an idle machine, so about 0.6 s. The interface
+// is to answer within about a second. A list that would hold the thread
+// for longer is taken in slices, or has a budget that keeps it well below:
+// the longest of the lists at their budgets come out at about four runs,
+// where the things read in one go came out at 16 to 21, and a busy machine
+// moves a turn's count by up to half as much again either way.
+constexpr double MostTurnReferenceRuns = 9;
+// The reference is done this often before the intake and as often after:
+// its median counts.
+constexpr int ReferenceRuns = 5;
+constexpr qsizetype ReferenceThings = 1000;
 constexpr double MostAddedMegabytes = 300;
 // Past this the test ends at once: a list that took gigabytes would take
 // the machine with it before any check after it could fail.
@@ -129,6 +141,7 @@ private:
     QUrl m_url;
     QUuid m_serverUuid;
     Engine *m_engine = nullptr;
+    QByteArray m_referenceText;
 
     bool startSession(Engine *engine)
     {
@@ -184,6 +197,9 @@ private slots:
         const QList<QByteArray> address = m_server.readLine().trimmed().split(' ');
         m_url = QUrl(QString::fromLatin1(address.value(0)));
         m_serverUuid = QUuid(QString::fromLatin1(address.value(1)));
+        // The first things of the table, as their reply has them.
+        const FullList &things = m_table.lists.at(0);
+        m_referenceText = TurnReference::replyText(things.key, ReferenceThings, things.entryAt);
         m_engine = new Engine(this);
         QVERIFY(startSession(m_engine));
         QVERIFY(settled());
@@ -211,6 +227,8 @@ private slots:
         const qsizetype rows = list.rowsOf(length);
         QVERIFY(serve(row));
 
+        TurnReference reference(m_referenceText);
+        reference.sample(ReferenceRuns);
         FreedMemory::release();
         ResidentSize::resetPeak();
         const double before = ResidentSize::megabytes("VmRSS:");
@@ -239,10 +257,12 @@ private slots:
         }
         const qint64 elapsed = clock.elapsed();
         const double added = ResidentSize::megabytes("VmHWM:") - before;
+        reference.sample(ReferenceRuns);
+        const double turnRuns = reference.runsIn(probe.longestProcessorNs());
         qInfo("%s: %lld entries in %lld ms, the event loop held at most %lld ms of processor time (%lld ms of wall "
-              "time), %.0f MB added at the peak",
+              "time), %.1f runs of the reference's %.1f ms, %.0f MB added at the peak",
               list.name, qlonglong(length), qlonglong(elapsed), qlonglong(probe.longestProcessorMs()),
-              qlonglong(probe.longestWallMs()), added);
+              qlonglong(probe.longestWallMs()), turnRuns, reference.milliseconds(), added);
 
         // The list goes before the next row is measured, with a session of
         // its own; so does what its manager asked for besides.
@@ -251,9 +271,12 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(settled());
 
-        QVERIFY2(probe.longestProcessorMs() <= MostTurnMilliseconds,
-                 qPrintable(QStringLiteral("the event loop was held for %1 ms of processor time")
-                                    .arg(probe.longestProcessorMs())));
+        QVERIFY2(turnRuns <= MostTurnReferenceRuns,
+                 qPrintable(QStringLiteral("the event loop was held for %1 ms of processor time, %2 runs of the "
+                                           "reference's %3 ms")
+                                    .arg(probe.longestProcessorMs())
+                                    .arg(turnRuns, 0, 'f', 1)
+                                    .arg(reference.milliseconds(), 0, 'f', 1)));
         QVERIFY2(added <= MostAddedMegabytes, qPrintable(QStringLiteral("%1 MB added").arg(added)));
     }
 };

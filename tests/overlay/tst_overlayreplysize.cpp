@@ -314,18 +314,18 @@ void TestOverlayReplySize::eachEntryCostsAboutTheSameAtAnySize_data()
     QTest::addColumn<int>("count");
 
     QTest::newRow("charging configurations") << Taken::ChargingConfigurations << int(ZintuEnergy::ChargerBudget.most);
-    QTest::newRow("charging states") << Taken::ChargingStates << 20000;
+    QTest::newRow("charging states") << Taken::ChargingStates << int(ZintuEnergy::ChargerBudget.most);
     QTest::newRow("spot-market score entries") << Taken::ScoreEntries << int(ZintuEnergy::ScoreEntryBudget.most);
     QTest::newRow("score entries, all but one ended")
             << Taken::EndedScoreEntries << int(ZintuEnergy::ScoreEntryBudget.most);
     QTest::newRow("spot-market providers") << Taken::SpotMarketProviders << 20000;
-    QTest::newRow("charging schedules") << Taken::ChargingSchedules << 20000;
+    QTest::newRow("charging schedules") << Taken::ChargingSchedules << int(ZintuEnergy::ChargingScheduleBudget.most);
     QTest::newRow("report profiles listed") << Taken::ListedReportProfiles << 20000;
     QTest::newRow("report profiles added one by one") << Taken::AddedReportProfiles << 40000;
     QTest::newRow("air-conditioning zones") << Taken::Zones << int(AirConditioningManager::ZoneBudget.most);
     QTest::newRow("periods of one zone's day") << Taken::DayPeriods << 20000;
-    QTest::newRow("RFID tags listed") << Taken::ListedRfidTags << 20000;
-    QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << 50000;
+    QTest::newRow("RFID tags listed") << Taken::ListedRfidTags << int(RfidManager::TagBudget.most);
+    QTest::newRow("RFID tags added one by one") << Taken::AddedRfidTags << int(RfidManager::TagBudget.most);
     QTest::newRow("RFID tags renamed one by one") << Taken::ChangedRfidTags << 10000;
 }
 

@@ -70,16 +70,16 @@ private:
 // make the large one look slow. Each entry beyond that costs what the
 // differences say.
 // The smaller sizes are cheap and have the most noise (caches not yet
-// warm, a timer of the event loop), so the best of five counts. The large
-// size runs again, up to three times, only while it seems too slow: a cache
-// shared with other busy processes can slow a run, but a square part stays
-// in all three. Linear intakes come out at 0.2 to 5 times the cost per
-// entry beside other work (the tables outgrow the caches). A walk through
-// the rows for each entry comes out at 40 to 100 times where the entry's
-// own work is cheap, but at only a few times where reading the entry costs
-// most of it: so the rows that lists go through are counted as well, and a
-// test compares with an intake of the same size without the walk where a
-// list keeps tables of its own.
+// warm, a timer of the event loop), so the best of five counts, the two
+// sizes taking turns. The large size runs again, up to three times, only
+// while it seems too slow: a cache shared with other busy processes can
+// slow a run, but a square part stays in all three. Linear intakes come out
+// at 0.2 to 5 times the cost per entry beside other work (the tables
+// outgrow the caches). A walk through the rows for each entry comes out at
+// 40 to 100 times where the entry's own work is cheap, but at only a few
+// times where reading the entry costs most of it: so the rows that lists go
+// through are counted as well, and a test compares with an intake of the
+// same size without the walk where a list keeps tables of its own.
 inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qint64(int entries)> &takeIn)
 {
     static constexpr double Bound = 8;
@@ -100,8 +100,16 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
         }
         return nanoseconds;
     };
-    const qint64 fixed = best(few, 5);
-    const qint64 small = best(some, 5);
+    // The two smaller sizes take turns, so that the best of each comes from
+    // the same stretch of the machine's load: a burst of other work that
+    // slowed every run of the fewest entries, and none of the others, made
+    // the entries in between look several times cheaper than they are.
+    qint64 fixed = std::numeric_limits<qint64>::max();
+    qint64 small = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 5 && !QTest::currentTestFailed(); ++attempt) {
+        fixed = std::min(fixed, best(few, 1));
+        small = std::min(small, best(some, 1));
+    }
     if (QTest::currentTestFailed())
         return;
     const double smallEach = double(std::max<qint64>(small - fixed, 1000)) / (some - few);

@@ -37,6 +37,7 @@ public:
         m_timer.stop();
     }
 
+    qint64 longestProcessorNs() const { return m_longestProcessor; }
     qint64 longestProcessorMs() const { return m_longestProcessor / 1000000; }
     qint64 longestWallMs() const { return m_longestWall / 1000000; }
 

@@ -36,8 +36,9 @@ class ModbusRtuManager : public QObject
 
 public:
     // What one reply may make this program build (see BuildBudget): a server
-    // has a few serial ports, each a master at most.
-    static constexpr BuildBudget MasterBudget{"Modbus RTU masters", 50000};
+    // has a few serial ports, each a master at most. A master costs the
+    // interface some 18 us to take in: 10 000 take a sixth of a second.
+    static constexpr BuildBudget MasterBudget{"Modbus RTU masters", 10000};
     static constexpr BuildBudget SerialPortBudget{"serial ports", 50000};
 
     explicit ModbusRtuManager(QObject *parent = nullptr);

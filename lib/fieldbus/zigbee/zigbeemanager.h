@@ -51,13 +51,13 @@ public:
     // What one reply may make this program build (see BuildBudget): a home
     // has an adapter or two, and a network some hundred nodes at most. A
     // network list is read entry by entry whatever it holds, so it may be
-    // long: its budget is far above any server's, not just any home's. A
-    // network (with its list of nodes) and a node (with its endpoints) cost
-    // the interface some 20 and 50 us each to take in: the budgets keep a
-    // whole list within half a second.
-    static constexpr BuildBudget AdapterBudget{"Zigbee adapters", 50000};
-    static constexpr BuildBudget NetworkBudget{"Zigbee networks", 20000};
-    static constexpr BuildBudget NodeBudget{"Zigbee nodes of a network", 10000};
+    // long: its budget is far above any server's, not just any home's. An
+    // adapter, a network (with its list of nodes) and a node (with its
+    // endpoints) cost the interface some 15, 35 and 100 us each to take in:
+    // the budgets keep a whole list within a third of a second.
+    static constexpr BuildBudget AdapterBudget{"Zigbee adapters", 10000};
+    static constexpr BuildBudget NetworkBudget{"Zigbee networks", 5000};
+    static constexpr BuildBudget NodeBudget{"Zigbee nodes of a network", 3000};
 
     // The server's key names under "zigbeeError". A key that is missing or
     // unknown, and a request lost with the link, read as -1.

@@ -50,9 +50,11 @@ public:
     // What one reply may make this program build (see BuildBudget): a home
     // has a controller or two, and a network holds at most 232 nodes. A
     // network list is read entry by entry whatever it holds, so it may be
-    // long: its budget is far above any server's, not just any home's.
+    // long: its budget is far above any server's, not just any home's. A
+    // network costs the interface some 15 us to take in: 10 000 take a
+    // sixth of a second.
     static constexpr BuildBudget SerialPortBudget{"serial ports", 50000};
-    static constexpr BuildBudget NetworkBudget{"Z-Wave networks", 50000};
+    static constexpr BuildBudget NetworkBudget{"Z-Wave networks", 10000};
     static constexpr BuildBudget NodeBudget{"Z-Wave nodes of a network", 1000};
 
     // The server's key names under "zwaveError". A key that is missing or

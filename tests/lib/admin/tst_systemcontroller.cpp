@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
 
@@ -405,6 +406,63 @@ private slots:
         QTRY_COMPARE(packages->rowCount(), 3);
         QVERIFY(!packages->getPackage("zintu-plugin-modbus"));
         QCOMPARE(packages->getPackage("zintu-core"), core);
+    }
+
+    // A distribution's packages come a slice per turn of the event loop.
+    // What the server changed right after it listed them, sent behind the
+    // list, ends as the server meant it, and the packages are loading until
+    // the last slice is in.
+    void changesAnnouncedWhileALongListOfPackagesIsTakenInEndAsTheServerMeantThem()
+    {
+        // Enough that the list takes several turns, and the changes sent
+        // behind it arrive meanwhile.
+        static constexpr int Count = 20000;
+        const auto numbered = [](int n, const QString &installedVersion) {
+            return TestSystem::packageMap(QStringLiteral("package%1").arg(n), QStringLiteral("Package %1").arg(n),
+                                          installedVersion, "1.1", installedVersion != "1.1", false);
+        };
+        QVariantList listed;
+        for (int n = 0; n < Count; ++n)
+            listed.append(numbered(n, "1.0"));
+        const QList<QVariantMap> changes = {
+                TestServer::notification("System.PackageChanged", {{"package", numbered(Count - 1, "1.1")}}),
+                TestServer::notification("System.PackageRemoved",
+                                         {{"packageId", QStringLiteral("package%1").arg(Count - 2)}}),
+                TestServer::notification("System.PackageAdded", {{"package", numbered(Count, "1.0")}}),
+                TestServer::notification("System.PackageChanged", {{"package", numbered(0, "1.1")}}),
+        };
+        Session session;
+        session.server.setReply("System.GetPackages", 1,
+                                TestServerReply::success({{"packages", listed}}).coalescedWith(changes));
+        SystemController *controller = session.controller();
+        Packages *packages = controller->packages();
+        // The list seen between two turns while it was loading, and as it
+        // stopped loading.
+        QList<int> countsWhileLoading;
+        QList<int> countsWhenLoaded;
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, [&]() {
+            if (controller->loading() && packages->rowCount() > 0)
+                countsWhileLoading << packages->rowCount();
+        });
+        connect(controller, &SystemController::loadingChanged, this, [&]() {
+            if (!controller->loading())
+                countsWhenLoaded << packages->rowCount();
+        });
+        turns.start();
+
+        QVERIFY(session.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!countsWhenLoaded.isEmpty(), TestBounds::allowing(5000));
+        turns.stop();
+        QVERIFY2(!countsWhileLoading.isEmpty(), "the event loop did not turn while the packages were listed");
+        QVERIFY(countsWhileLoading.constFirst() < Count);
+        QCOMPARE(countsWhenLoaded, QList<int>({Count}));
+        QCOMPARE(packages->get(0)->installedVersion(), QStringLiteral("1.1"));
+        QVERIFY(!packages->getPackage(QStringLiteral("package%1").arg(Count - 2)));
+        QCOMPARE(packages->get(Count - 2)->id(), QStringLiteral("package%1").arg(Count - 1));
+        QCOMPARE(packages->get(Count - 2)->installedVersion(), QStringLiteral("1.1"));
+        QCOMPARE(packages->get(Count - 1)->id(), QStringLiteral("package%1").arg(Count));
     }
 
     void anAddedPackageThatIsListedKeepsItsOneRow()

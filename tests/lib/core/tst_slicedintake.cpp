@@ -1,7 +1,8 @@
-// A long list is taken in a slice per turn of the event loop, in order; a
-// short one within the call, as before; changes that come meanwhile are made
-// after the last entry, in their order; an intake abandoned, restarted or
-// destroyed takes nothing more.
+// A long list is taken in a slice per turn of the event loop, in order, and
+// listed a batch at a time within the slice; a short one within the call,
+// as before; changes that come meanwhile are made after the last entry, in
+// their order; an intake abandoned, restarted or destroyed takes nothing
+// more.
 
 #include "core/slicedintake.h"
 
@@ -133,6 +134,32 @@ private slots:
         QCOMPARE(record.steps.count(QStringLiteral("|")), 4);
         QCOMPARE(record.steps.last(), QStringLiteral("done"));
         QVERIFY(!intake.isRunning());
+    }
+
+    // Listing the entries can cost more than taking them: a batch at a
+    // time is listed within the slice's time, so that a slice of cheap
+    // entries and a dear listing still ends in time.
+    void aSliceListsItsEntriesABatchAtATimeWithinItsTime()
+    {
+        SlicedIntake intake;
+        Record record;
+        const int count = int(3 * SlicedIntake::LeastEntriesPerSlice + 1);
+        const auto list = [&record]() {
+            spend(2 * qint64(SlicedIntake::SliceMilliseconds) * 1000000);
+            record.steps.append(QStringLiteral("|"));
+        };
+        intake.start(count, record.take(), list, record.step(QStringLiteral("done")));
+        QCOMPARE(record.taken, int(SlicedIntake::LeastEntriesPerSlice));
+        QCOMPARE(record.steps.last(), QStringLiteral("|"));
+
+        QTRY_VERIFY(record.steps.contains(QStringLiteral("done")));
+        QCOMPARE(record.entries(), indexes(count));
+        int unlisted = 0;
+        for (const QString &step : std::as_const(record.steps)) {
+            unlisted = step == QStringLiteral("|") ? 0 : unlisted + 1;
+            QVERIFY(unlisted <= SlicedIntake::LeastEntriesPerSlice || step == QStringLiteral("done"));
+        }
+        QCOMPARE(record.steps.count(QStringLiteral("|")), 4);
     }
 
     void changesMeanwhileComeAfterTheLastEntryInTheirOrder()

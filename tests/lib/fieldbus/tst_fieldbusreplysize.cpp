@@ -834,17 +834,23 @@ private slots:
     {
         QTest::addColumn<Intake>("intake");
         QTest::addColumn<int>("entries");
-        QTest::newRow("Z-Wave network list") << Intake(zwaveNetworkList) << 20000;
-        QTest::newRow("Z-Wave devices announced, one per network") << Intake(zwaveNodesAnnounced) << 40000;
-        QTest::newRow("Zigbee network list, free adapters shown") << Intake(zigbeeNetworkList) << 20000;
-        QTest::newRow("Zigbee nodes announced, one per network") << Intake(zigbeeNodesAnnounced) << 20000;
+        QTest::newRow("Z-Wave network list") << Intake(zwaveNetworkList) << int(ZWaveManager::NetworkBudget.most);
+        QTest::newRow("Z-Wave devices announced, one per network")
+                << Intake(zwaveNodesAnnounced) << int(ZWaveManager::NetworkBudget.most);
+        QTest::newRow("Zigbee network list, free adapters shown")
+                << Intake(zigbeeNetworkList) << int(ZigbeeManager::NetworkBudget.most);
+        QTest::newRow("Zigbee nodes announced, one per network")
+                << Intake(zigbeeNodesAnnounced) << int(ZigbeeManager::NetworkBudget.most);
         QTest::newRow("Zigbee nodes of one network")
                 << Intake(zigbeeNodesByIeeeAddress) << int(ZigbeeManager::NodeBudget.most);
         QTest::newRow("Zigbee nodes named by network address")
                 << Intake(zigbeeNodesByNetworkAddress) << int(ZigbeeManager::NodeBudget.most);
-        QTest::newRow("Zigbee adapters announced") << Intake(zigbeeAdaptersAnnounced) << 20000;
+        // Half the budget: the fixture's own adapters are listed before.
+        QTest::newRow("Zigbee adapters announced")
+                << Intake(zigbeeAdaptersAnnounced) << int(ZigbeeManager::AdapterBudget.most / 2);
         QTest::newRow("Modbus serial ports announced") << Intake(modbusSerialPortsAnnounced) << 20000;
-        QTest::newRow("Modbus masters announced") << Intake(modbusMastersAnnounced) << 20000;
+        QTest::newRow("Modbus masters announced")
+                << Intake(modbusMastersAnnounced) << int(ModbusRtuManager::MasterBudget.most);
     }
 
     void eachEntryCostsAboutTheSameAtAnySize()

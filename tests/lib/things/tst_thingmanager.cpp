@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -60,6 +61,16 @@ private:
     ThingManager *m_manager = nullptr;
 
     const SampleHome &home() const { return m_fixture->server.home(); }
+    // Light n of a large home: the sample home's living room light, with an
+    // id and a name of its own.
+    static QUuid lightId(int n) { return QUuid(uint(0x11000000 + n), 0, 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 1); }
+    QVariantMap numberedLight(int n, const QVariantMap &changes = {}) const
+    {
+        QVariantMap light = thingOf(home(), "Living room light",
+                                    {{"id", lightId(n).toString()}, {"name", QStringLiteral("Light %1").arg(n)}});
+        light.insert(changes);
+        return light;
+    }
     void notify(const QString &name, const QVariantMap &params)
     {
         m_fixture->server.sendNotification(name, params);
@@ -340,6 +351,93 @@ private slots:
         QCOMPARE(listings, 1);
         QCOMPARE(m_manager->things()->rowCount(), 4);
         QVERIFY2(!heldWhenListed, "the parsed things reply was still held when the things were listed");
+    }
+
+    // A large home's things come a slice per turn of the event loop. What
+    // the server changed right after it listed them, sent behind the list,
+    // ends as the server meant it, and the fetch is over only once the last
+    // thing is in.
+    void changesAnnouncedWhileALongListOfThingsIsTakenInEndAsTheServerMeantThem()
+    {
+        // Enough that listing them takes several turns, and the changes
+        // sent behind them arrive meanwhile.
+        static constexpr int Lights = 20000;
+        const QUuid brightness = home().thingStateTypeId("Living room light", "brightness");
+        QVariantList things;
+        for (int n = 0; n < Lights; ++n)
+            things.append(numberedLight(n));
+        const QList<QVariantMap> changes = {
+                TestServer::notification("Integrations.StateChanged", {{"thingId", lightId(Lights - 1).toString()},
+                                                                        {"stateTypeId", brightness.toString()},
+                                                                        {"value", 42}}),
+                TestServer::notification("Integrations.ThingRemoved", {{"thingId", lightId(Lights - 2).toString()}}),
+                TestServer::notification("Integrations.ThingChanged",
+                                         {{"thing", numberedLight(0, {{"name", QStringLiteral("Renamed light")}})}}),
+                TestServer::notification("Integrations.ThingAdded", {{"thing", numberedLight(Lights)}}),
+        };
+        m_fixture->server.setReply("Integrations.GetThings",
+                                   TestServerReply::success({{"things", things}}).coalescedWith(changes));
+        // The list seen between two turns while the fetch went on, and as the
+        // fetch ended.
+        QList<int> countsWhileFetching;
+        QList<int> countsWhenFetched;
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, [&]() {
+            if (m_manager->fetchingData() && m_manager->things()->rowCount() > 0)
+                countsWhileFetching << m_manager->things()->rowCount();
+        });
+        connect(m_manager, &ThingManager::fetchingDataChanged, this, [&]() {
+            if (!m_manager->fetchingData())
+                countsWhenFetched << m_manager->things()->rowCount();
+        });
+        turns.start();
+
+        m_fixture->connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(!countsWhenFetched.isEmpty(), TestBounds::allowing(5000));
+        turns.stop();
+        QVERIFY2(!countsWhileFetching.isEmpty(), "the event loop did not turn while the things were listed");
+        QVERIFY(countsWhileFetching.constFirst() < Lights);
+        // The one removed and the one added; the changes were made before
+        // the fetch said it was over.
+        QCOMPARE(countsWhenFetched, QList<int>({Lights}));
+        Things *listed = m_manager->things();
+        QCOMPARE(listed->getThing(lightId(0))->name(), QStringLiteral("Renamed light"));
+        QVERIFY(!listed->getThing(lightId(Lights - 2)));
+        QCOMPARE(listed->getThing(lightId(Lights - 1))->state(brightness)->value(), QVariant(42));
+        QCOMPARE(listed->get(Lights - 1), listed->getThing(lightId(Lights)));
+        QVERIFY(m_fixture->sync());
+        QCOMPARE(listed->rowCount(), Lights);
+    }
+
+    // A new session's fetch starts afresh: the things still to come of the
+    // one before are not listed, and none of its things is left.
+    void aLongListOfThingsUnderWayIsDroppedWithItsSession()
+    {
+        static constexpr int Lights = 20000;
+        QVariantList things;
+        for (int n = 0; n < Lights; ++n)
+            things.append(numberedLight(n));
+        m_fixture->server.setReply("Integrations.GetThings", 1, TestServerReply::success({{"things", things}}));
+        // Between two turns, once some of them are listed.
+        bool dropped = false;
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, [&]() {
+            if (!dropped && m_manager->fetchingData() && m_manager->things()->rowCount() > 0) {
+                dropped = true;
+                m_fixture->engine->jsonRpcClient()->disconnectFromHost();
+            }
+        });
+        turns.start();
+        m_fixture->connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(dropped && !m_fixture->engine->jsonRpcClient()->connected(), TestBounds::allowing(5000));
+        QCOMPARE(m_manager->things()->rowCount(), 0);
+
+        QVERIFY(m_fixture->connectAndFetch());
+        QVERIFY(!m_manager->fetchingData());
+        QCOMPARE(m_manager->things()->rowCount(), 4);
+        QVERIFY(!m_manager->things()->getThing(lightId(0)));
     }
 
     void aThingWithoutSettingsHasAnEmptyListOfThem()

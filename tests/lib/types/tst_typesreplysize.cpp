@@ -176,6 +176,20 @@ struct Run
         return false;
     }
 
+    // The first fetch answers with these lists, written out beforehand. The
+    // test server would write their text anew at every fetch, in the
+    // test's own thread: for a class of 100 000 types that was two thirds
+    // of the time before the things were asked for, and on a busy machine
+    // it took that wait past its bound.
+    void serveThingClasses(const QVariantList &thingClasses)
+    {
+        server().setReply(QStringLiteral("Integrations.GetThingClasses"), written({{"thingClasses", thingClasses}}));
+    }
+    void serveThings(const QVariantList &things)
+    {
+        server().setReply(QStringLiteral("Integrations.GetThings"), written({{"things", things}}));
+    }
+
     // Connects with the method held back; false, naming the step, when its
     // request did not come. The request follows the replies of the fetch
     // before it, which may be large.
@@ -288,7 +302,7 @@ Intake thingValues(const QString &typesKey, const QString &valuesKey, int kind)
 {
     return {
         [typesKey, valuesKey, kind](Run &run, int n) {
-            run.server().home().thingClasses = {classMap(typesKey, kind, n)};
+            run.serveThingClasses({classMap(typesKey, kind, n)});
             run.reply = written({{"things", QVariantList{thingMap(valuesKey, kind, n)}}});
             // The things are asked for once the class of n types is in.
             return run.connectHolding("Integrations.GetThings", ClassOfManyTypesIdleMs);
@@ -433,8 +447,8 @@ Intake stateNotifications()
 {
     return {
         [](Run &run, int n) {
-            run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, 4 * n)};
-            run.server().home().things = {thingMap("states", StateTypeKind, 4 * n)};
+            run.serveThingClasses({classMap("stateTypes", StateTypeKind, 4 * n)});
+            run.serveThings({thingMap("states", StateTypeKind, 4 * n)});
             if (!run.connectAndFetch(QStringLiteral("Connecting and fetching a thing of %1 states").arg(4 * n),
                                      ThingOfManyStatesIdleMs))
                 return false;
@@ -580,8 +594,8 @@ Intake thingModel()
 {
     return {
         [](Run &run, int n) {
-            run.server().home().thingClasses = {classMap("stateTypes", StateTypeKind, n)};
-            run.server().home().things = {thingMap("states", StateTypeKind, 0)};
+            run.serveThingClasses({classMap("stateTypes", StateTypeKind, n)});
+            run.serveThings({thingMap("states", StateTypeKind, 0)});
             return run.connectAndFetch(QStringLiteral("Connecting and fetching a class of %1 state types").arg(n),
                                        ClassOfManyTypesIdleMs);
         },
@@ -687,7 +701,7 @@ private slots:
         QTest::newRow("IO connections, each listed again with other ends")
                 << ioConnections(Listing::TwiceWithOtherEnds) << 25000;
         QTest::newRow("browser items") << browserItems() << 10000;
-        QTest::newRow("discovered things") << discoveredThings() << 30000;
+        QTest::newRow("discovered things") << discoveredThings() << int(ThingDiscovery::DescriptorBudget.most);
         QTest::newRow("types of a thing as one model") << thingModel() << 40000;
         QTest::newRow("interfaces of the classes as one model") << interfacesModel() << 10000;
     }

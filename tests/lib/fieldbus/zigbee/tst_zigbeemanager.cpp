@@ -798,7 +798,7 @@ private slots:
     // asked for once, a few networks at a time.
     void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime_data()
     {
-        addListLengthRows(2000);
+        addListLengthRows(2000, int(ZigbeeManager::NetworkBudget.most));
     }
 
     void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime()

@@ -751,7 +751,7 @@ private slots:
     // asked for once, a few networks at a time.
     void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime_data()
     {
-        addListLengthRows(2000);
+        addListLengthRows(2000, int(ZWaveManager::NetworkBudget.most));
     }
 
     void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime()
