@@ -160,6 +160,27 @@ QVariantMap failuresOf(QObject *teller)
     return teller ? teller->property("loadFailures").toMap() : QVariantMap();
 }
 
+// A list's teller opened on an engine whose request for the list the
+// server holds back.
+struct HeldBackList
+{
+    EngineFixture fixture;
+    std::shared_ptr<void> offer;
+    QObject owner;
+    QPointer<QObject> teller;
+
+    // False unless the teller is open and the server holds its request.
+    bool open(const LoadingList &loading)
+    {
+        offer = loading.offer ? loading.offer(&fixture.server) : nullptr;
+        fixture.server.holdBack(loading.method);
+        if (!fixture.connectAndFetch())
+            return false;
+        teller = loading.open(fixture.engine, &owner);
+        return teller && fixture.server.waitFor([this]() { return !fixture.server.heldRequests().isEmpty(); });
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -209,17 +230,13 @@ private slots:
         QFETCH(Outcome, outcome);
         const LoadingList &loading = lists().at(list);
 
-        EngineFixture fixture;
-        const std::shared_ptr<void> offer = loading.offer ? loading.offer(&fixture.server) : nullptr;
-        fixture.server.holdBack(loading.method);
-        QVERIFY(fixture.connectAndFetch());
-        QObject owner;
-        QPointer<QObject> teller = loading.open(fixture.engine, &owner);
-        QVERIFY(teller);
+        HeldBackList opened;
+        QVERIFY(opened.open(loading));
+        EngineFixture &fixture = opened.fixture;
+        QPointer<QObject> &teller = opened.teller;
         const QMetaObject *type = teller->metaObject();
         const QMetaProperty tells = type->property(type->indexOfProperty(loading.property));
         QVERIFY(tells.isValid());
-        QVERIFY(fixture.server.waitFor([&fixture]() { return !fixture.server.heldRequests().isEmpty(); }));
         QVERIFY2(tells.read(teller).toBool(), "not loading while the answer is held back");
         // It announces only its turns: the first is the end of the loading.
         QSignalSpy turns(teller, tells.notifySignal());
@@ -281,17 +298,13 @@ private slots:
         QFETCH(QString, why);
         const LoadingList &loading = lists().at(list);
 
-        EngineFixture fixture;
+        HeldBackList opened;
+        EngineFixture &fixture = opened.fixture;
         // Short enough for a test to wait, long enough for what is answered.
         if (outcome == Outcome::TimedOut)
             fixture.engine->jsonRpcClient()->setRequestTimeouts(TestBounds::allowing(250), TestBounds::allowing(250));
-        const std::shared_ptr<void> offer = loading.offer ? loading.offer(&fixture.server) : nullptr;
-        fixture.server.holdBack(loading.method);
-        QVERIFY(fixture.connectAndFetch());
-        QObject owner;
-        QPointer<QObject> teller = loading.open(fixture.engine, &owner);
-        QVERIFY(teller);
-        QVERIFY(fixture.server.waitFor([&fixture]() { return !fixture.server.heldRequests().isEmpty(); }));
+        QVERIFY(opened.open(loading));
+        QPointer<QObject> &teller = opened.teller;
         QVERIFY(failuresOf(teller).isEmpty());
         const TestServerRequest held = fixture.server.heldRequests().constFirst();
         const int askedBefore = fixture.server.requestCount(loading.method);
