@@ -303,6 +303,11 @@ private slots:
     {
         showEnergyPage(0);
         QTRY_VERIFY(find(QStringLiteral("energyFlowPicture")));
+        // The page asks the server for the balance as it opens: a change
+        // pushed while that answer is on its way is overwritten by it.
+        auto *manager = qobject_cast<EnergyManager *>(find(QStringLiteral("energyManager")));
+        QVERIFY(manager);
+        QTRY_VERIFY(manager->currentPowerConsumption() != 0);
         home().energy().powerBalance.insert(QStringLiteral("currentPowerProduction"), -1221.9);
         home().energy().powerBalance.insert(QStringLiteral("currentPowerAcquisition"), -247.7);
         home().energy().powerBalance.insert(QStringLiteral("currentPowerStorage"), 247.7);
