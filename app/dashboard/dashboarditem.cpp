@@ -1,5 +1,7 @@
 #include "dashboard/dashboarditem.h"
 
+#include "dashboard/dashboardjson.h"
+
 #include <QtGlobal>
 
 DashboardItem::DashboardItem(const QString &type, QObject *parent)
@@ -20,7 +22,7 @@ int DashboardItem::columnSpan() const
 
 void DashboardItem::setColumnSpan(int columnSpan)
 {
-    columnSpan = qMax(1, columnSpan);
+    columnSpan = qBound(1, columnSpan, DashboardJson::MaxColumnSpan);
     if (m_columnSpan == columnSpan)
         return;
     m_columnSpan = columnSpan;
@@ -35,7 +37,7 @@ int DashboardItem::rowSpan() const
 
 void DashboardItem::setRowSpan(int rowSpan)
 {
-    rowSpan = qMax(1, rowSpan);
+    rowSpan = qBound(1, rowSpan, DashboardJson::MaxRowSpan);
     if (m_rowSpan == rowSpan)
         return;
     m_rowSpan = rowSpan;

@@ -18,8 +18,9 @@ public:
 
     QString type() const;
 
-    // A tile covers at least one cell: a span below 1 reads as 1, so that a
-    // stored 0 neither hides the tile nor breaks the grid.
+    // A tile covers 1 to DashboardJson::MaxColumnSpan columns and 1 to
+    // MaxRowSpan rows: a span set beyond either end takes that end, so that
+    // no tile hides itself or makes the grid lay out rows without end.
     int columnSpan() const;
     void setColumnSpan(int columnSpan);
     int rowSpan() const;

@@ -34,10 +34,10 @@ QUuid readUuid(const QJsonObject &object, const QString &key)
     return QUuid::fromString(object.value(key).toString());
 }
 
-// Spans are whole cells; a stored fraction rounds to the nearest.
+// Spans as the reading checked them: whole cells within the bounds.
 int readSpan(const QJsonObject &object, const QString &key)
 {
-    return qRound(object.value(key).toDouble(1));
+    return object.value(key).toInt(1);
 }
 
 } // namespace
@@ -48,6 +48,7 @@ DashboardModel::DashboardModel(QObject *parent)
     connect(this, &DashboardModel::countChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::loadStateChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::storedUnreadableChanged, this, &DashboardModel::statusTextChanged);
+    connect(this, &DashboardModel::storedUnshownChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::storedConflictChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
     connect(this, &DashboardModel::changed, this, [this]() {
@@ -162,6 +163,7 @@ void DashboardModel::followServer()
         m_waitingStored.clear();
         setStoredConflict(false);
         setStoredUnreadable(false);
+        setStoredUnshown(0);
         setStoreRefusal(std::nullopt);
         loadFromJson(QByteArrayLiteral("[]"));
     }
@@ -237,6 +239,10 @@ QString DashboardModel::statusText() const
     if (m_storedUnreadable)
         return tr("The dashboard stored on the server could not be read. It stays there unchanged, and changes made "
                   "here stay on this device.");
+    if (m_storedUnshown > 0)
+        return tr("%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays "
+                  "there unchanged, and changes made here stay on this device.",
+                  nullptr, m_storedUnshown);
     if (m_storeRefusal) {
         return m_storeRefusal->isEmpty()
                 ? tr("The server refused to store the dashboard, so the changes stay on this device. The server gave "
@@ -253,9 +259,53 @@ bool DashboardModel::storedUnreadable() const
     return m_storedUnreadable;
 }
 
+int DashboardModel::storedUnshown() const
+{
+    return m_storedUnshown;
+}
+
 bool DashboardModel::storedConflict() const
 {
     return m_storedConflict;
+}
+
+const DashboardModel *DashboardModel::outermost() const
+{
+    const DashboardModel *model = this;
+    while (auto *folder = qobject_cast<const DashboardFolderItem *>(model->parent())) {
+        const auto *outer = qobject_cast<const DashboardModel *>(folder->parent());
+        if (!outer)
+            break;
+        model = outer;
+    }
+    return model;
+}
+
+int DashboardModel::tileCount() const
+{
+    int tiles = int(m_items.count());
+    for (const DashboardItem *item : m_items) {
+        if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item))
+            tiles += folder->model()->tileCount();
+    }
+    return tiles;
+}
+
+QString DashboardModel::addRefusal() const
+{
+    if (m_items.count() >= DashboardJson::MaxTilesPerGrid) {
+        if (qobject_cast<const DashboardFolderItem *>(parent()))
+            return tr("This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.")
+                    .arg(DashboardJson::MaxTilesPerGrid);
+        return tr("The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it "
+                  "in a folder.")
+                .arg(DashboardJson::MaxTilesPerGrid);
+    }
+    if (outermost()->tileCount() >= DashboardJson::MaxTiles)
+        return tr("The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add "
+                  "another.")
+                .arg(DashboardJson::MaxTiles);
+    return {};
 }
 
 void DashboardModel::loadStored(const QByteArray &json)
@@ -264,20 +314,32 @@ void DashboardModel::loadStored(const QByteArray &json)
     // A server that kept nothing before loses nothing either.
     const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
     m_lastStored = json;
-    bool readable = true;
-    if (!json.trimmed().isEmpty()) {
-        const QString why = DashboardJson::notAList(json);
-        readable = why.isEmpty();
-        if (!readable)
-            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:" << why;
+    DashboardJson::Reading reading;
+    if (json.trimmed().isEmpty()) {
+        reading.list = true;
+    } else {
+        reading = DashboardJson::read(json);
+        if (!reading.list)
+            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
+                                   << reading.why;
+        else if (reading.unshown > 0)
+            qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
+                                             << "tiles cannot be shown, first" << reading.why;
     }
-    if (!readable) {
+    if (!reading.list || reading.unshown > 0) {
         // Whatever waited for a choice is no longer what the server keeps.
         m_waitingStored.clear();
         setStoredConflict(false);
-        setStoredUnreadable(true);
+        setStoredUnreadable(!reading.list);
+        setStoredUnshown(reading.unshown);
+        // Tiles held here stay; else the readable ones of the server show.
+        if (reading.list && !holdsUnstoredTiles()) {
+            setStoreRefusal(std::nullopt);
+            showReading(json, reading);
+        }
         return;
     }
+    setStoredUnshown(0);
     if (holdsUnstoredTiles() && json != toJson()) {
         if (serverUnchanged && !m_storedConflict) {
             // Nobody stored another dashboard over the one these changes
@@ -300,7 +362,7 @@ void DashboardModel::loadStored(const QByteArray &json)
     m_waitingStored.clear();
     setStoredConflict(false);
     setStoreRefusal(std::nullopt);
-    loadFromJson(json);
+    showReading(json, reading);
     setStoredUnreadable(false);
 }
 
@@ -308,9 +370,10 @@ void DashboardModel::replaceStored()
 {
     // Until the server's answer is in, the app data stores nothing, and the
     // answer would bring the unreadable text back.
-    if (!m_storedUnreadable || !loaded())
+    if (!storedHeldBack() || !loaded())
         return;
     setStoredUnreadable(false);
+    setStoredUnshown(0);
     storeTilesShown();
 }
 
@@ -354,6 +417,19 @@ void DashboardModel::setStoredUnreadable(bool unreadable)
     emit storedUnreadableChanged();
 }
 
+void DashboardModel::setStoredUnshown(int unshown)
+{
+    if (m_storedUnshown == unshown)
+        return;
+    m_storedUnshown = unshown;
+    emit storedUnshownChanged();
+}
+
+bool DashboardModel::storedHeldBack() const
+{
+    return m_storedUnreadable || m_storedUnshown > 0;
+}
+
 void DashboardModel::setStoreRefusal(const std::optional<QString> &reason)
 {
     if (m_storeRefusal == reason)
@@ -377,12 +453,13 @@ bool DashboardModel::holdsUnstoredTiles() const
 
 void DashboardModel::requestStore()
 {
-    if (m_storedUnreadable || m_storedConflict) {
+    if (storedHeldBack() || m_storedConflict) {
         m_edited = false;
         m_unconfirmed = true;
         qCDebug(dcDashboard) << "Keeping the dashboard on this device:"
-                             << (m_storedUnreadable ? "the stored one could not be read"
-                                                    : "another one was stored meanwhile");
+                             << (m_storedUnreadable  ? "the stored one could not be read"
+                                 : m_storedUnshown > 0 ? "tiles of the stored one could not be shown"
+                                                     : "another one was stored meanwhile");
         keepOnDevice();
         return;
     }
@@ -402,29 +479,29 @@ void DashboardModel::storeTilesShown()
     emit storeRequested(json);
 }
 
-void DashboardModel::addThingItem(const QUuid &thingId, int index)
+bool DashboardModel::addThingItem(const QUuid &thingId, int index)
 {
-    addItem(new DashboardThingItem(thingId, this), index);
+    return addItem(new DashboardThingItem(thingId, this), index);
 }
 
-void DashboardModel::addFolderItem(const QString &name, const QString &icon, int index)
+bool DashboardModel::addFolderItem(const QString &name, const QString &icon, int index)
 {
     auto *folder = new DashboardFolderItem(name, icon, this);
     connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
-    addItem(folder, index);
+    return addItem(folder, index);
 }
 
-void DashboardModel::addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
+bool DashboardModel::addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
 {
-    addItem(new DashboardGraphItem(thingId, stateTypeId, this), index);
+    return addItem(new DashboardGraphItem(thingId, stateTypeId, this), index);
 }
 
-void DashboardModel::addSceneItem(const QUuid &ruleId, int index)
+bool DashboardModel::addSceneItem(const QUuid &ruleId, int index)
 {
-    addItem(new DashboardSceneItem(ruleId, this), index);
+    return addItem(new DashboardSceneItem(ruleId, this), index);
 }
 
-void DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index)
+bool DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index)
 {
     // Giving such a URL only a scheme would make "https:host/path", with the
     // host read as a path.
@@ -436,17 +513,17 @@ void DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan
     item->allow();
     item->setColumnSpan(columnSpan);
     item->setRowSpan(rowSpan);
-    addItem(item, index);
+    return addItem(item, index);
 }
 
-void DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
+bool DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
 {
-    addItem(new DashboardStateItem(thingId, stateTypeId, this), index);
+    return addItem(new DashboardStateItem(thingId, stateTypeId, this), index);
 }
 
-void DashboardModel::addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index)
+bool DashboardModel::addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index)
 {
-    addItem(new DashboardSensorItem(thingId, interfaces, this), index);
+    return addItem(new DashboardSensorItem(thingId, interfaces, this), index);
 }
 
 void DashboardModel::removeItem(int index)
@@ -477,39 +554,46 @@ void DashboardModel::loadFromJson(const QByteArray &json)
 {
     if (json == toJson())
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    const QScopedValueRollback reading(m_reading, true);
+    showReading(json, DashboardJson::read(json));
+}
+
+void DashboardModel::showReading(const QByteArray &json, const DashboardJson::Reading &reading)
+{
+    if (json == toJson())
+        return;
+    for (const QString &type : reading.unknownTypes)
+        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
+    if (reading.unshown > reading.unknownTypes.size())
+        qCWarning(dcDashboard).noquote() << "Leaving out" << reading.unshown - reading.unknownTypes.size()
+                                         << "tiles of the dashboard that cannot be read, first" << reading.why;
+    const QScopedValueRollback reading_(m_reading, true);
     beginResetModel();
     for (DashboardItem *item : std::as_const(m_items)) {
         item->disconnect(this);
         item->deleteLater();
     }
     m_items.clear();
-    loadFromArray(document.array(), 0);
+    loadFromArray(reading.tiles);
     endResetModel();
     emit countChanged();
 }
 
-void DashboardModel::loadFromArray(const QJsonArray &array, int depth)
+void DashboardModel::loadFromArray(const QJsonArray &array)
 {
     for (const QJsonValue &entry : array) {
-        DashboardItem *item = readItem(entry.toObject(), depth);
-        if (!item)
-            continue;
+        DashboardItem *item = readItem(entry.toObject());
         m_items.append(item);
         watchItem(item);
         emit changed();
     }
 }
 
-DashboardItem *DashboardModel::readItem(const QJsonObject &object, int depth)
+// A tile as DashboardJson::read has checked it.
+DashboardItem *DashboardModel::readItem(const QJsonObject &object)
 {
     const QString type = object.value(QLatin1String("type")).toString();
     const std::optional<DashboardJson::Kind> kind = DashboardJson::kindOf(type);
-    if (!kind) {
-        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
-        return nullptr;
-    }
+    Q_ASSERT(kind);
     const QUuid thingId = readUuid(object, QStringLiteral("thingId"));
     const QUuid stateTypeId = readUuid(object, QStringLiteral("stateTypeId"));
     DashboardItem *item = nullptr;
@@ -518,10 +602,10 @@ DashboardItem *DashboardModel::readItem(const QJsonObject &object, int depth)
         auto *folder = new DashboardFolderItem(object.value(QLatin1String("name")).toString(),
                                                object.value(QLatin1String("icon")).toString(QStringLiteral("folder")),
                                                this);
-        if (depth < DashboardJson::MaxFolderDepth)
-            folder->model()->loadFromArray(object.value(QLatin1String("model")).toArray(), depth + 1);
-        else
-            qCWarning(dcDashboard) << "Dashboard folders nested too deep, leaving out the content of" << folder->name();
+        {
+            const QScopedValueRollback folderReading(folder->model()->m_reading, true);
+            folder->model()->loadFromArray(object.value(QLatin1String("model")).toArray());
+        }
         connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
         item = folder;
         break;
@@ -596,8 +680,14 @@ QJsonArray DashboardModel::toArray() const
     return array;
 }
 
-void DashboardModel::addItem(DashboardItem *item, int index)
+bool DashboardModel::addItem(DashboardItem *item, int index)
 {
+    const QString refusal = addRefusal();
+    if (!refusal.isEmpty()) {
+        qCDebug(dcDashboard) << "Not adding a tile:" << refusal;
+        delete item;
+        return false;
+    }
     const int position = index >= 0 && index <= m_items.count() ? index : int(m_items.count());
     watchItem(item);
     beginInsertRows(QModelIndex(), position, position);
@@ -605,6 +695,7 @@ void DashboardModel::addItem(DashboardItem *item, int index)
     endInsertRows();
     emit changed();
     emit countChanged();
+    return true;
 }
 
 void DashboardModel::watchItem(DashboardItem *item)

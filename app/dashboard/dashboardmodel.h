@@ -18,6 +18,7 @@ class Engine;
 Q_MOC_INCLUDE("engine/engine.h")
 class DashboardItem;
 Q_MOC_INCLUDE("dashboard/dashboarditem.h")
+#include "dashboard/dashboardjson.h"
 
 // The tiles of a dashboard (or of one of its folders) in display order, and
 // their stored form: a compact JSON array of tile objects, which the
@@ -30,10 +31,14 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // through the app data that keeps the dashboard, and says in its status
 // what the page may claim.
 //
+// Every text is read the one way DashboardJson reads it, within its bounds.
 // A stored text that is no dashboard is not taken for an empty one: the
 // model keeps the tiles it shows, and a save no longer asks to store them
 // until the person replaces the stored text or a readable one arrives, so
-// that the server keeps what it has until someone chose otherwise.
+// that the server keeps what it has until someone chose otherwise. A
+// stored dashboard some of whose tiles cannot be read, or lie beyond the
+// bounds, shows the others, and is held back from stores the same way: the
+// program never stores by itself a text that loses the server's tiles.
 //
 // Tiles changed here are this device's alone until the server confirms it
 // keeps them. A stored dashboard that arrives meanwhile replaces them only
@@ -71,6 +76,12 @@ class DashboardModel : public QAbstractListModel
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     // The server's stored text could not be read as a dashboard.
     Q_PROPERTY(bool storedUnreadable READ storedUnreadable NOTIFY storedUnreadableChanged)
+    // Tiles of the server's stored dashboard that could not be shown: of
+    // no known kind, with a field that cannot be read, or beyond a bound.
+    Q_PROPERTY(int storedUnshown READ storedUnshown NOTIFY storedUnshownChanged)
+    // Why no tile can be added here, in words for the page; empty while
+    // one can.
+    Q_PROPERTY(QString addRefusal READ addRefusal NOTIFY changed)
     // Another dashboard was stored on the server while this device held
     // changes it never stored; the person chooses which to keep.
     Q_PROPERTY(bool storedConflict READ storedConflict NOTIFY storedConflictChanged)
@@ -99,16 +110,22 @@ public:
     bool loaded() const;
     QString statusText() const;
     bool storedUnreadable() const;
+    int storedUnshown() const;
     bool storedConflict() const;
+    QString addRefusal() const;
+    // The tiles of this grid with those in its folders.
+    int tileCount() const;
 
-    Q_INVOKABLE void addThingItem(const QUuid &thingId, int index = -1);
-    Q_INVOKABLE void addFolderItem(const QString &name, const QString &icon, int index = -1);
-    Q_INVOKABLE void addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
-    Q_INVOKABLE void addSceneItem(const QUuid &ruleId, int index = -1);
-    // A text without a scheme (a host and path) becomes an https address.
-    Q_INVOKABLE void addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index = -1);
-    Q_INVOKABLE void addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
-    Q_INVOKABLE void addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index = -1);
+    // Each adds nothing and returns false while addRefusal says why.
+    Q_INVOKABLE bool addThingItem(const QUuid &thingId, int index = -1);
+    Q_INVOKABLE bool addFolderItem(const QString &name, const QString &icon, int index = -1);
+    Q_INVOKABLE bool addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
+    Q_INVOKABLE bool addSceneItem(const QUuid &ruleId, int index = -1);
+    // A text without a scheme (a host and path) becomes an https address;
+    // the spans take the nearest within the bounds.
+    Q_INVOKABLE bool addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index = -1);
+    Q_INVOKABLE bool addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
+    Q_INVOKABLE bool addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index = -1);
     Q_INVOKABLE void removeItem(int index);
     Q_INVOKABLE void move(int from, int to);
 
@@ -123,7 +140,7 @@ public:
     // and anything else could not be read.
     Q_INVOKABLE void loadStored(const QByteArray &json);
     // The person chose to store this device's tiles over a stored text that
-    // could not be read; only once that text is loaded.
+    // could not be read, or not whole; only once that text is loaded.
     Q_INVOKABLE void replaceStored();
     // The server confirmed that it keeps this text.
     Q_INVOKABLE void storeConfirmed(const QByteArray &json);
@@ -141,6 +158,7 @@ signals:
     // replaced, and on replaceStored().
     void storeRequested(const QByteArray &json);
     void storedUnreadableChanged();
+    void storedUnshownChanged();
     void storedConflictChanged();
     void storeChanged();
     void engineChanged();
@@ -148,13 +166,21 @@ signals:
     void statusTextChanged();
 
 private:
-    void loadFromArray(const QJsonArray &array, int depth);
-    DashboardItem *readItem(const QJsonObject &object, int depth);
+    // Shows the tiles of a reading, unless the model shows them already.
+    void showReading(const QByteArray &json, const DashboardJson::Reading &reading);
+    void loadFromArray(const QJsonArray &array);
+    DashboardItem *readItem(const QJsonObject &object);
     QJsonArray toArray() const;
-    void addItem(DashboardItem *item, int index);
+    // The model of the whole dashboard, a folder's included.
+    const DashboardModel *outermost() const;
+    bool addItem(DashboardItem *item, int index);
     void watchItem(DashboardItem *item);
     void announceSpan(DashboardItem *item, int role);
     void setStoredUnreadable(bool unreadable);
+    void setStoredUnshown(int unshown);
+    // The stored text may not be stored over by a save: unreadable, or
+    // holding tiles that are not shown.
+    bool storedHeldBack() const;
     void setStoredConflict(bool conflict);
     void setStoreRefusal(const std::optional<QString> &reason);
     void requestStore();
@@ -175,6 +201,7 @@ private:
     // Something is kept on this device for that server.
     bool m_kept = false;
     bool m_storedUnreadable = false;
+    int m_storedUnshown = 0;
     // While loading a text: its tiles are the server's, not changes.
     bool m_reading = false;
     // Tiles changed since they were last loaded or saved.

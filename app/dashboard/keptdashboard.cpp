@@ -3,7 +3,10 @@
 #include "dashboard/dashboardjson.h"
 #include "dashboard/dashboardloggingcategories.h"
 
+#include <QFileInfo>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 const QString heldHere = QStringLiteral("dashboardHeldHere");
@@ -21,12 +24,28 @@ QString groupOf(const QUuid &server)
 std::optional<QByteArray> boundedText(const QVariant &value)
 {
     const QString text = value.toString();
-    if (text.size() > DashboardJson::MaxKeptBytes)
+    if (text.size() > DashboardJson::MaxBytes)
         return std::nullopt;
     QByteArray bytes = text.toUtf8();
-    if (bytes.size() > DashboardJson::MaxKeptBytes)
+    if (bytes.size() > DashboardJson::MaxBytes)
         return std::nullopt;
     return bytes;
+}
+
+// Whether a change of the settings would reach their file. A write that
+// cannot be stays pending in the settings that every QSettings of the
+// program shares, and each later one then says so in its status, so that
+// the interface's own settings read as their defaults: where the file or
+// its folder is read-only, nothing kept here is written or removed.
+bool writable(const QSettings &settings)
+{
+    static bool said = false;
+    const bool writable = settings.status() == QSettings::NoError && settings.isWritable()
+            && QFileInfo(QFileInfo(settings.fileName()).absolutePath()).isWritable();
+    if (!writable && !std::exchange(said, true))
+        qCWarning(dcDashboard) << "The settings in" << settings.fileName()
+                               << "cannot be written; the dashboard kept on this device is left as it is";
+    return writable;
 }
 } // namespace
 
@@ -39,14 +58,15 @@ std::optional<KeptDashboard> KeptDashboard::read(const QUuid &server)
     const QVariant tiles = settings.value(tilesKey);
     const std::optional<QByteArray> text = boundedText(tiles);
     const QString why = text ? DashboardJson::notWhole(*text)
-                             : QStringLiteral("more than the %1 bytes a dashboard may have").arg(DashboardJson::MaxKeptBytes);
+                             : QStringLiteral("more than the %1 bytes a dashboard may have").arg(DashboardJson::MaxBytes);
     if (!why.isEmpty()) {
         qCWarning(dcDashboard).noquote()
                 << QStringLiteral("Dropping the dashboard kept on this device for %1, which the server has not "
                                   "confirmed: it cannot be read (%2). The server's dashboard is shown as it keeps it.")
                            .arg(server.toString(), why);
         settings.endGroup();
-        settings.remove(groupOf(server));
+        if (writable(settings))
+            settings.remove(groupOf(server));
         return std::nullopt;
     }
     KeptDashboard kept;
@@ -59,8 +79,9 @@ std::optional<KeptDashboard> KeptDashboard::read(const QUuid &server)
                                       "than %2 bytes. The tiles kept go to the server only where it keeps none or the "
                                       "person chooses so.")
                                .arg(server.toString())
-                               .arg(DashboardJson::MaxKeptBytes);
-            settings.remove(serverTextKey);
+                               .arg(DashboardJson::MaxBytes);
+            if (writable(settings))
+                settings.remove(serverTextKey);
         }
     }
     kept.conflict = settings.value(conflictKey).toBool();
@@ -70,10 +91,14 @@ std::optional<KeptDashboard> KeptDashboard::read(const QUuid &server)
 void KeptDashboard::write(const QUuid &server) const
 {
     QSettings settings;
+    if (!writable(settings))
+        return;
     settings.beginGroup(groupOf(server));
     // As text, which the settings file shows as it is.
     settings.setValue(tilesKey, QString::fromUtf8(tiles));
-    if (serverText)
+    // A server's text beyond the bound is not read back: kept, it would
+    // only be rewritten with the file at every write.
+    if (serverText && serverText->size() <= DashboardJson::MaxBytes)
         settings.setValue(serverTextKey, QString::fromUtf8(*serverText));
     else
         settings.remove(serverTextKey);
@@ -82,7 +107,9 @@ void KeptDashboard::write(const QUuid &server) const
 
 void KeptDashboard::remove(const QUuid &server)
 {
-    QSettings().remove(groupOf(server));
+    QSettings settings;
+    if (writable(settings))
+        settings.remove(groupOf(server));
 }
 
 void KeptDashboard::dropUnreadable()

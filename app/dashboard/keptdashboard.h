@@ -36,6 +36,10 @@ public:
     // serverText beyond the same bound reads as none and is removed, which
     // leaves the choice to the person once the server's text is in.
     static std::optional<KeptDashboard> read(const QUuid &server);
+    // Leaves out a serverText beyond DashboardJson::MaxBytes. Where the
+    // settings cannot be written, neither this nor remove, nor read's
+    // dropping, changes them: a write that fails stays pending for every
+    // later reader of the settings.
     void write(const QUuid &server) const;
     static void remove(const QUuid &server);
 
