@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QSettings>
+
+namespace {
+const QString acceptedKey = QStringLiteral("privacyPolicy/acceptedVersion");
+}
 
 PrivacyPolicyHelper::PrivacyPolicyHelper(const QString &root, QObject *parent)
     : QObject(parent),
@@ -61,4 +66,22 @@ QString PrivacyPolicyHelper::text() const
         return {};
     }
     return QString::fromUtf8(file.readAll());
+}
+
+int PrivacyPolicyHelper::acceptedVersion() const
+{
+    return QSettings().value(acceptedKey, 0).toInt();
+}
+
+bool PrivacyPolicyHelper::due() const
+{
+    return m_version > acceptedVersion();
+}
+
+void PrivacyPolicyHelper::accept()
+{
+    if (acceptedVersion() == m_version)
+        return;
+    QSettings().setValue(acceptedKey, m_version);
+    emit acceptedVersionChanged();
 }

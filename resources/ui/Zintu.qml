@@ -85,7 +85,7 @@ ApplicationWindow {
             }
         }
         geometryRestored = true
-        if (PrivacyPolicyHelper.version > privacyPolicySettings.acceptedVersion)
+        if (PrivacyPolicyHelper.due)
             made(privacyPolicyDialog).showIfDue()
     }
 
@@ -191,11 +191,6 @@ ApplicationWindow {
     // The privacy policy is asked about at the first start and whenever the
     // program carries a newer version than the one accepted; only then is
     // its dialog made.
-    Settings {
-        id: privacyPolicySettings
-        category: "privacyPolicy"
-        property int acceptedVersion: 0
-    }
     Component {
         id: privacyPolicyDialog
         PrivacyPolicyDialog {}

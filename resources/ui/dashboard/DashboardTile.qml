@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
@@ -20,15 +19,20 @@ Item {
     // Where, in the tile's coordinates, a drag of it ended.
     signal dropped(real x, real y)
 
-    Pane {
+    // Flat, with no layer of its own: a page of a few hundred tiles draws
+    // each in the scene's own pass. A shadow per tile took a texture each.
+    Rectangle {
         id: frame
+        // Set while the tile is dragged, by the edit controls.
+        property bool dragging: false
         width: tile.width
         height: tile.height
-        padding: 0
-        Material.elevation: dragArea.drag.active ? 8 : 2
-        Material.background: Style.tileColor
-        z: dragArea.drag.active ? 10 : 0
-        opacity: dragArea.drag.active ? 0.85 : 1
+        color: Style.tileColor
+        border.width: 1
+        border.color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b,
+                              frame.dragging ? 0.8 : 0.25)
+        z: frame.dragging ? 10 : 0
+        opacity: frame.dragging ? 0.85 : 1
 
         Loader {
             id: content
@@ -53,41 +57,48 @@ Item {
             }
         }
 
-        // The whole tile is the handle while editing.
-        MouseArea {
-            id: dragArea
+        // Made only while editing: most tiles are never edited.
+        Loader {
             anchors.fill: parent
-            visible: tile.editMode
-            drag.target: tile.editMode ? frame : null
-            onReleased: function(mouse) {
-                if (drag.active || frame.x !== 0 || frame.y !== 0)
-                    tile.dropped(frame.x + mouse.x, frame.y + mouse.y)
-                frame.x = 0
-                frame.y = 0
+            active: tile.editMode
+            sourceComponent: Item {
+                // The whole tile is the handle while editing.
+                MouseArea {
+                    id: dragArea
+                    anchors.fill: parent
+                    drag.target: frame
+                    drag.onActiveChanged: frame.dragging = drag.active
+                    onReleased: function(mouse) {
+                        if (drag.active || frame.x !== 0 || frame.y !== 0)
+                            tile.dropped(frame.x + mouse.x, frame.y + mouse.y)
+                        frame.x = 0
+                        frame.y = 0
+                    }
+                }
+
+                TintedIcon {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: Style.spacingSmall
+                    size: 20
+                    source: "qrc:/ui/icons/drag.svg"
+                    color: Style.secondaryColor
+                }
+
+                RoundButton {
+                    objectName: "removeTileButton"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: Style.smallControlHeight
+                    height: Style.smallControlHeight
+                    padding: Style.spacingSmall
+                    icon.source: "qrc:/ui/icons/delete.svg"
+                    icon.color: Style.errorColor
+                    onClicked: tile.removeRequested()
+                }
+
+                Component.onDestruction: frame.dragging = false
             }
-        }
-
-        TintedIcon {
-            visible: tile.editMode
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: Style.spacingSmall
-            size: 20
-            source: "qrc:/ui/icons/drag.svg"
-            color: Style.secondaryColor
-        }
-
-        RoundButton {
-            objectName: "removeTileButton"
-            visible: tile.editMode
-            anchors.right: parent.right
-            anchors.top: parent.top
-            width: Style.smallControlHeight
-            height: Style.smallControlHeight
-            padding: Style.spacingSmall
-            icon.source: "qrc:/ui/icons/delete.svg"
-            icon.color: Style.errorColor
-            onClicked: tile.removeRequested()
         }
     }
 }

@@ -8,8 +8,10 @@ import "../components"
 // A grid of tiles under its edit bar: edit mode (the bar's button, or a
 // long press on the grid) adds, moves and removes tiles, and leaving it
 // asks the model to be stored. While the stored dashboard cannot be read,
-// the bar says so and offers to replace it with this one; when another one
-// was stored while changes made here were not, it asks which to keep.
+// or some of its tiles cannot be shown, the bar says so and offers to
+// replace it with this one, saying how many tiles that takes from the
+// server; when another one was stored while changes made here were not, it
+// asks which to keep.
 ColumnLayout {
     id: view
 
@@ -20,6 +22,9 @@ ColumnLayout {
     // Names the bar's buttons: "dashboard" or "folder".
     property string namePrefix: "dashboard"
     readonly property bool storedUnreadable: model !== null && model.storedUnreadable
+    readonly property int storedUnshown: model !== null ? model.storedUnshown : 0
+    // A save keeps the tiles on this device until the person replaces it.
+    readonly property bool storedHeldBack: storedUnreadable || storedUnshown > 0
     // Asked once the server's answer is in: tiles kept from an earlier run
     // wait for what the server keeps now.
     readonly property bool storedConflict: model !== null && model.storedConflict && model.loaded
@@ -61,7 +66,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     color: Style.secondaryColor
                     // That edits stay on this device matters most while editing.
-                    text: view.editMode && !view.storedUnreadable && !view.storedConflict ? qsTr("Drag tiles to move them; add or remove tiles.")
+                    text: view.editMode && !view.storedHeldBack && !view.storedConflict ? qsTr("Drag tiles to move them; add or remove tiles.")
                                                                   : view.model ? view.model.statusText : ""
                 }
                 Button {
@@ -84,7 +89,7 @@ ColumnLayout {
                 objectName: view.namePrefix + "ReplaceButton"
                 Layout.alignment: Qt.AlignRight
                 // Offered once the server's answer is in: before, nothing is stored.
-                visible: view.storedUnreadable && view.model.loaded
+                visible: view.storedHeldBack && view.model.loaded
                 flat: true
                 icon.source: "qrc:/ui/icons/server.svg"
                 text: qsTr("Replace stored dashboard")
@@ -117,7 +122,9 @@ ColumnLayout {
         id: replaceDialog
         objectName: "replaceStoredDashboardDialog"
         title: qsTr("Replace stored dashboard")
-        text: qsTr("The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.")
+        text: view.storedUnshown > 0
+              ? qsTr("%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.", "", view.storedUnshown)
+              : qsTr("The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.")
         actionText: qsTr("Replace")
         onAccepted: view.model.replaceStored()
     }

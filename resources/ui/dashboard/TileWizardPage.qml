@@ -29,6 +29,8 @@ Page {
         {"kind": "sensor", "title": qsTr("Sensor"), "icon": "thermostat", "text": qsTr("A sensor's values")}
     ]
 
+    readonly property string addRefusal: dashboard ? dashboard.addRefusal : ""
+
     readonly property bool needsThing: kind === "thing" || kind === "graph" || kind === "state" || kind === "sensor"
     readonly property bool needsState: kind === "graph" || kind === "state"
     readonly property Thing pickedThing: needsThing && thingPicker.currentIndex >= 0 ? things.get(thingPicker.currentIndex) : null
@@ -68,34 +70,39 @@ Page {
         sortRoleName: "name"
     }
 
+    // Stays on the page, where the refusal shows, when no tile was added.
     function add() {
+        var added = false
         switch (kind) {
         case "thing":
-            dashboard.addThingItem(pickedThing.id)
+            added = dashboard.addThingItem(pickedThing.id)
             break
         case "folder":
-            dashboard.addFolderItem(folderName.text.trim(), "folder")
+            added = dashboard.addFolderItem(folderName.text.trim(), "folder")
             break
         case "graph":
-            dashboard.addGraphItem(pickedThing.id, pickedStateType.id)
+            added = dashboard.addGraphItem(pickedThing.id, pickedStateType.id)
             break
         case "state":
-            dashboard.addStateItem(pickedThing.id, pickedStateType.id)
+            added = dashboard.addStateItem(pickedThing.id, pickedStateType.id)
             break
         case "sensor":
-            dashboard.addSensorItem(pickedThing.id, formatter.sensorInterfaces(pickedThing))
+            added = dashboard.addSensorItem(pickedThing.id, formatter.sensorInterfaces(pickedThing))
             break
         case "scene":
+            if (dashboard.addRefusal.length > 0)
+                break
             var ruleId = String(executableRules.modelData(scenePicker.currentIndex, "id"))
             engine.tagsManager.tagRule(ruleId, "icon", sceneIcon.currentText)
             engine.tagsManager.tagRule(ruleId, "color", sceneColor.currentValue)
-            dashboard.addSceneItem(ruleId)
+            added = dashboard.addSceneItem(ruleId)
             break
         case "webview":
-            dashboard.addWebViewItem(webUrl.text.trim(), webColumns.value, webRows.value, webInteractive.checked)
+            added = dashboard.addWebViewItem(webUrl.text.trim(), webColumns.value, webRows.value, webInteractive.checked)
             break
         }
-        page.stack.pop()
+        if (added)
+            page.stack.pop()
     }
 
     ListView {
@@ -240,13 +247,30 @@ Page {
                 Switch { id: webInteractive; objectName: "wizardWebInteractive" }
             }
 
-            Button {
-                objectName: "wizardAddButton"
-                Layout.alignment: Qt.AlignRight
-                highlighted: true
-                enabled: page.complete
-                text: qsTr("Add")
-                onClicked: page.add()
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Style.spacing
+                // Why this dashboard or folder takes no further tile.
+                Label {
+                    objectName: "wizardAddRefusal"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: Style.errorColor
+                    text: page.addRefusal
+                }
+                Item {
+                    Layout.fillWidth: true
+                    visible: page.addRefusal.length === 0
+                }
+                Button {
+                    objectName: "wizardAddButton"
+                    highlighted: true
+                    enabled: page.complete && page.addRefusal.length === 0
+                    text: qsTr("Add")
+                    onClicked: page.add()
+                }
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt.labs.settings
 import Zintu 1.0
 import ZintuApp.Utils 1.0
 import "../components"
@@ -15,13 +14,7 @@ ModalDialog {
     height: parent ? Math.min(parent.height - 2 * Style.spacingLarge, 720) : 480
     closePolicy: Popup.NoAutoClose
 
-    Settings {
-        id: accepted
-        category: "privacyPolicy"
-        property int acceptedVersion: 0
-    }
-
-    readonly property bool due: PrivacyPolicyHelper.version > accepted.acceptedVersion
+    readonly property bool due: PrivacyPolicyHelper.due
 
     function showIfDue() {
         if (due) {
@@ -56,5 +49,5 @@ ModalDialog {
         }
     }
 
-    onAccepted: accepted.acceptedVersion = PrivacyPolicyHelper.version
+    onAccepted: PrivacyPolicyHelper.accept()
 }

@@ -16,6 +16,8 @@
 #include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -61,6 +63,27 @@ QByteArray nestedFolders(int depth)
     return tiles;
 }
 
+// That many tiles, each as given, as a dashboard's text.
+QByteArray tiles(int count, const QByteArray &tile)
+{
+    QByteArrayList entries(count, tile);
+    return "[" + entries.join(',') + "]";
+}
+
+QByteArray sceneTile(const QByteArray &fields = {})
+{
+    return "{" + fields + (fields.isEmpty() ? "" : ",") + "\"ruleId\":\"" + ruleId.toString(QUuid::WithoutBraces).toLatin1()
+            + "\",\"type\":\"scene\"}";
+}
+
+// That many folders of that many scenes each.
+QByteArray folders(int count, int scenesEach)
+{
+    return tiles(count, "{\"icon\":\"folder\",\"model\":" + tiles(scenesEach, sceneTile()) + ",\"name\":\"f\",\"type\":\"folder\"}");
+}
+
+enum class Source { Server, Kept };
+
 // What the kept tiles were made over, as this device kept it.
 enum class KeptServerText { TheServers, Another, None };
 
@@ -75,6 +98,7 @@ QStringList keptKeys(const QUuid &server)
 
 Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
 Q_DECLARE_METATYPE(KeptServerText)
+Q_DECLARE_METATYPE(Source)
 
 // The dashboard page's pair against a server connected anew: the app data
 // declared in a document, and the model reading what it loads and asking
@@ -785,10 +809,10 @@ private slots:
                                    "\"type\":\"folder\"}]"),
                  false},
                 {"folders nested too deep", nestedFolders(DashboardJson::MaxFolderDepth + 1), false},
-                {"a byte beyond the bound", dashboardOfSize(DashboardJson::MaxKeptBytes + 1), false},
+                {"a byte beyond the bound", dashboardOfSize(DashboardJson::MaxBytes + 1), false},
                 {"no tiles", QByteArrayLiteral("[]"), true},
                 {"folders nested as deep as read", nestedFolders(DashboardJson::MaxFolderDepth), true},
-                {"at the bound", dashboardOfSize(DashboardJson::MaxKeptBytes), true},
+                {"at the bound", dashboardOfSize(DashboardJson::MaxBytes), true},
         };
         const QList<std::pair<const char *, KeptServerText>> serverTexts{
                 {"made over the server's", KeptServerText::TheServers},
@@ -842,6 +866,148 @@ private slots:
         QCOMPARE(keptKeys(server).isEmpty(), !asked);
     }
 
+    // A text read as JSON but not whole as tiles, on the server or kept on
+    // this device: the server's shows as far as it can be read, says how
+    // many tiles it could not show, and is never stored over by itself,
+    // an edit saved here included; a kept one that is not whole is dropped
+    // with one line in the log and the server's tiles show. Every row shows
+    // within the bounds, in time, and quits as any other.
+    void aDashboardOfAnyShapeShowsWithinTheBounds_data()
+    {
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("unshown");
+
+        const QByteArray thingUuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
+        const QList<std::tuple<const char *, QByteArray, int, int>> values{
+                {"a row span of 10^9",
+                 "[{\"type\":\"folder\",\"name\":\"TallOnServer\",\"icon\":\"folder\",\"model\":[],\"rowSpan\":1000000000}]",
+                 0, 1},
+                {"a row span of 10^6", tiles(1, sceneTile("\"rowSpan\":1000000")), 0, 1},
+                {"a negative span", "[" + sceneTile("\"columnSpan\":-1") + "," + sceneTile() + "]", 1, 1},
+                {"a fractional span", tiles(1, sceneTile("\"rowSpan\":2.5")), 0, 1},
+                {"a span as text", tiles(1, sceneTile("\"rowSpan\":\"2\"")), 0, 1},
+                {"a thing whose id is a number", "[{\"thingId\":5,\"type\":\"thing\"}," + sceneTile() + "]", 1, 1},
+                {"a thing whose id is no uuid", "[{\"thingId\":\"not-a-uuid\",\"type\":\"thing\"}]", 0, 1},
+                {"a thing without its id", "[{\"type\":\"thing\"}]", 0, 1},
+                {"a folder named 7 with a list for its icon", "[{\"icon\":[],\"model\":[],\"name\":7,\"type\":\"folder\"}]", 0, 1},
+                {"a thing as it should be", "[{\"thingId\":\"" + thingUuid + "\",\"type\":\"thing\"}]", 1, 0},
+                {"200 tiles", tiles(200, sceneTile()), 200, 0},
+                {"201 tiles", tiles(201, sceneTile()), 200, 1},
+                {"a folder of 201", folders(1, 201), 201, 1},
+                {"1000 tiles in all", folders(5, 199), 1000, 0},
+                {"1001 tiles in all", folders(5, 199).chopped(1) + "," + sceneTile() + "]", 1000, 1},
+                {"2000 folder tiles", folders(2000, 0), 200, 1800},
+                {"16000 folder tiles", tiles(16000, "{\"type\":\"folder\"}"), 200, 15800},
+        };
+        for (const auto &[name, text, shown, unshown] : values) {
+            QTest::addRow("%s, on the server", name) << Source::Server << text << shown << unshown;
+            QTest::addRow("%s, kept here", name) << Source::Kept << text << shown << unshown;
+        }
+    }
+
+    void aDashboardOfAnyShapeShowsWithinTheBounds()
+    {
+        QFETCH(Source, source);
+        QFETCH(QByteArray, text);
+        QFETCH(int, shown);
+        QFETCH(int, unshown);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        const QUuid server = dashboard.fixture.server.serverUuid();
+        const QString onServer = source == Source::Server ? QString::fromUtf8(text) : twoScenes;
+        if (source == Source::Kept)
+            KeptDashboard{text, twoScenes.toUtf8(), false}.write(server);
+        dashboard.store.setValue(group, key, onServer);
+
+        TestLogCapture log(QStringLiteral("*.debug=false"));
+        QElapsedTimer shownIn;
+        shownIn.start();
+        QVERIFY(dashboard.open());
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        QVERIFY2(shownIn.elapsed() < TestBounds::linkAnswers(), qPrintable(QString::number(shownIn.elapsed())));
+        QVERIFY(model.rowCount() <= DashboardJson::MaxTilesPerGrid);
+        QVERIFY(model.tileCount() <= DashboardJson::MaxTiles);
+
+        const bool whole = unshown == 0;
+        if (source == Source::Server) {
+            QCOMPARE(model.tileCount(), shown);
+            QCOMPARE(model.storedUnshown(), unshown);
+            QVERIFY(!model.storedUnreadable());
+            QCOMPARE(model.statusText(),
+                     whole ? (shown == 0 ? noTiles : QString())
+                           : QCoreApplication::translate("DashboardModel",
+                                                         "%n tile(s) of the dashboard stored on the server could not "
+                                                         "be shown. The stored dashboard stays there unchanged, and "
+                                                         "changes made here stay on this device.",
+                                                         nullptr, unshown));
+        } else {
+            // Whole, the kept tiles were made over the server's two and go
+            // there; else they go, and the server's two show.
+            QCOMPARE(model.tileCount(), whole ? shown : 2);
+            QCOMPARE(model.storedUnshown(), 0);
+            QCOMPARE(log.lines(QStringLiteral("Dashboard")).filter(dropped).size(), whole ? 0 : 1);
+            if (!whole)
+                QCOMPARE(keptKeys(server), QStringList());
+        }
+
+        // An edit saved here goes to the server only over a text read
+        // whole; held back, it stays kept here.
+        model.removeItem(0);
+        emit model.save();
+        QVERIFY(dashboard.close());
+        const bool heldBack = source == Source::Server && !whole;
+        QCOMPARE(dashboard.stores() > 0, !heldBack);
+        if (heldBack) {
+            QCOMPARE(dashboard.store.value(group, key).toString(), onServer);
+            QVERIFY(dashboard.kept().has_value());
+        }
+    }
+
+    // Replacing a stored dashboard some of whose tiles could not be shown
+    // is the person's choice alone, once the answer is in.
+    void replacingADashboardNotShownWholeStoresTheTilesShown()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        const QByteArray stored = "[{\"thingId\":5,\"type\":\"thing\"}," + sceneTile() + "]";
+        QVERIFY(dashboard.openWith(QString::fromUtf8(stored)));
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        QCOMPARE(model.storedUnshown(), 1);
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 0);
+        model.replaceStored();
+        QCOMPARE(model.storedUnshown(), 0);
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 1);
+        QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), tiles(1, sceneTile()));
+    }
+
+    // A server's text beyond the bytes a dashboard may have is never kept
+    // on this device: each settings write would rewrite it with the file.
+    void aServersTextBeyondTheBoundIsNotKept()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        const QUuid server = dashboard.fixture.server.serverUuid();
+        const QString huge = QString(DashboardJson::MaxBytes + 1000, QLatin1Char('x'));
+        QVERIFY(dashboard.openWith(huge));
+        QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
+        QVERIFY(model.storedUnreadable());
+        model.addSceneItem(ruleId);
+        emit model.save();
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 0);
+        QVERIFY(dashboard.kept().has_value());
+        QVERIFY(!keptKeys(server).contains(QStringLiteral("serverText")));
+        QSettings settings;
+        settings.sync();
+        QVERIFY(QFileInfo(settings.fileName()).size() < DashboardJson::MaxBytes);
+    }
+
     // What the start does before anything writes the settings: of each
     // server's kept tiles, those that cannot be read are gone, with one line
     // in the log for each, and readable ones stay as they were.
@@ -851,7 +1017,7 @@ private slots:
         const QUuid oversized = QUuid::createUuid();
         const QUuid readable = QUuid::createUuid();
         KeptDashboard{QByteArrayLiteral("garbage{"), twoScenes.toUtf8(), false}.write(unreadable);
-        KeptDashboard{dashboardOfSize(DashboardJson::MaxKeptBytes + 1), std::nullopt, true}.write(oversized);
+        KeptDashboard{dashboardOfSize(DashboardJson::MaxBytes + 1), std::nullopt, true}.write(oversized);
         const KeptDashboard kept{twoScenes.toUtf8(), oneTile.toUtf8(), true};
         kept.write(readable);
         QSettings().setValue(readable.toString(QUuid::WithBraces) + QStringLiteral("/beside"), 1);
@@ -880,7 +1046,10 @@ private slots:
         Dashboard dashboard;
         const QUuid server = dashboard.fixture.server.serverUuid();
         const QByteArray tiles = oneTile.toUtf8();
-        KeptDashboard{tiles, dashboardOfSize(DashboardJson::MaxKeptBytes + 1), false}.write(server);
+        KeptDashboard{tiles, std::nullopt, false}.write(server);
+        // As a file written by hand, or before the bound held for writes.
+        QSettings().setValue(server.toString(QUuid::WithBraces) + QStringLiteral("/dashboardHeldHere/serverText"),
+                             QString::fromUtf8(dashboardOfSize(DashboardJson::MaxBytes + 1)));
         dashboard.store.setValue(group, key, twoScenes);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Dropping the server's dashboard text")));
         QVERIFY(dashboard.open());

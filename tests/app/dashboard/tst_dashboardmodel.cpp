@@ -1,5 +1,6 @@
 #include "dashboard/dashboardfolderitem.h"
 #include "dashboard/dashboardgraphitem.h"
+#include "dashboard/dashboardjson.h"
 #include "dashboard/dashboardmodel.h"
 #include "dashboard/dashboardwebviewitem.h"
 
@@ -16,6 +17,39 @@ const QByteArray stateTypeIdText = "0d7ae4f1-2b8e-4c55-b6a1-9e3c0f1d2a3b";
 const QByteArray ruleIdText = "c1a2b3d4-e5f6-4789-8abc-def012345678";
 
 using Builder = std::function<void(DashboardModel &)>;
+
+// A thing tile with further fields, or with them in place of its id.
+QByteArray thing(const QByteArray &fields = {})
+{
+    return "{" + fields + (fields.contains("thingId") ? "" : (fields.isEmpty() ? "" : ",") + "\"thingId\":\"" + thingIdText + "\"")
+            + ",\"type\":\"thing\"}";
+}
+
+QByteArray list(const QList<QByteArray> &tiles)
+{
+    QByteArrayList entries(tiles.cbegin(), tiles.cend());
+    return "[" + entries.join(',') + "]";
+}
+
+QByteArray many(int count, const QByteArray &tile)
+{
+    return list(QList<QByteArray>(count, tile));
+}
+
+QByteArray folder(const QByteArray &model, const QByteArray &fields = "\"icon\":\"folder\",\"name\":\"f\"")
+{
+    return "{" + fields + ",\"model\":" + model + ",\"type\":\"folder\"}";
+}
+
+// Folders of that many tiles each, then the tiles given.
+QByteArray folders(int count, int tilesEach, const QList<QByteArray> &after = {})
+{
+    QList<QByteArray> tiles(count, folder(many(tilesEach, thing())));
+    tiles.append(after);
+    return list(tiles);
+}
+
+const QByteArray scene = "{\"ruleId\":\"" + ruleIdText + "\",\"type\":\"scene\"}";
 } // namespace
 
 Q_DECLARE_METATYPE(Builder)
@@ -101,26 +135,35 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("[{\"type\":") << QStringList() << QList<int>() << QList<int>()
                                   << QByteArray();
         QTest::newRow("unknown kind skipped")
-                << QByteArray("[{\"type\":\"thing\"},{\"type\":\"clock\"},{\"type\":\"scene\"}]")
+                << "[{\"thingId\":\"" + thingIdText + "\",\"type\":\"thing\"},{\"type\":\"clock\"},{\"ruleId\":\""
+                        + ruleIdText + "\",\"type\":\"scene\"}]"
                 << QStringList{QStringLiteral("thing"), QStringLiteral("scene")} << QList<int>{1, 1}
                 << QList<int>{1, 1} << QByteArray("Dashboard item type \"clock\" is not implemented. Skipping...");
-        QTest::newRow("entry without a type") << QByteArray("[{},{\"type\":\"thing\"}]")
+        QTest::newRow("entry without a type") << "[{},{\"thingId\":\"" + thingIdText + "\",\"type\":\"thing\"}]"
                                               << QStringList{QStringLiteral("thing")} << QList<int>{1}
                                               << QList<int>{1}
                                               << QByteArray("Dashboard item type \"\" is not implemented. Skipping...");
-        QTest::newRow("missing keys") << QByteArray("[{\"type\":\"folder\"},{\"type\":\"webview\"},{\"type\":\"sensor\"}]")
+        // Names and addresses have defaults; ids have none.
+        QTest::newRow("missing keys") << "[{\"type\":\"folder\"},{\"type\":\"webview\"},{\"type\":\"sensor\"},{\"thingId\":\""
+                                                 + thingIdText + "\",\"type\":\"sensor\"}]"
                                       << QStringList{QStringLiteral("folder"), QStringLiteral("webview"),
                                                      QStringLiteral("sensor")}
-                                      << QList<int>{1, 1, 1} << QList<int>{1, 1, 1} << QByteArray();
+                                      << QList<int>{1, 1, 1} << QList<int>{1, 1, 1}
+                                      << QByteArray("^Leaving out 1 tiles .*entry 2 at depth 0: \"thingId\" is no uuid");
         QTest::newRow("graph without a span has one column")
-                << QByteArray("[{\"type\":\"graph\"}]") << QStringList{QStringLiteral("graph")} << QList<int>{1}
-                << QList<int>{1} << QByteArray();
-        QTest::newRow("spans of 0 and below read as 1")
-                << QByteArray("[{\"type\":\"thing\",\"columnSpan\":0,\"rowSpan\":-3}]")
-                << QStringList{QStringLiteral("thing")} << QList<int>{1} << QList<int>{1} << QByteArray();
-        QTest::newRow("fractional spans round")
-                << QByteArray("[{\"type\":\"thing\",\"columnSpan\":2.6,\"rowSpan\":1.4}]")
-                << QStringList{QStringLiteral("thing")} << QList<int>{3} << QList<int>{1} << QByteArray();
+                << "[{\"stateTypeId\":\"" + stateTypeIdText + "\",\"thingId\":\"" + thingIdText + "\",\"type\":\"graph\"}]"
+                << QStringList{QStringLiteral("graph")} << QList<int>{1} << QList<int>{1} << QByteArray();
+        QTest::newRow("spans of 0 and below leave the tile out")
+                << "[{\"columnSpan\":0,\"rowSpan\":-3,\"thingId\":\"" + thingIdText + "\",\"type\":\"thing\"},{\"ruleId\":\""
+                        + ruleIdText + "\",\"type\":\"scene\"}]"
+                << QStringList{QStringLiteral("scene")} << QList<int>{1} << QList<int>{1}
+                << QByteArray("^Leaving out 1 tiles");
+        QTest::newRow("fractional spans leave the tile out")
+                << "[{\"columnSpan\":2.6,\"thingId\":\"" + thingIdText + "\",\"type\":\"thing\"}]"
+                << QStringList() << QList<int>() << QList<int>() << QByteArray("^Leaving out 1 tiles");
+        QTest::newRow("spans at the bounds")
+                << "[{\"columnSpan\":6,\"rowSpan\":6,\"thingId\":\"" + thingIdText + "\",\"type\":\"thing\"}]"
+                << QStringList{QStringLiteral("thing")} << QList<int>{6} << QList<int>{6} << QByteArray();
     }
 
     void reads()
@@ -134,7 +177,7 @@ private slots:
         QAbstractItemModelTester tester(&model);
         model.addThingItem(thingId);
         if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, warning.constData());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromUtf8(warning)));
         model.loadFromJson(json);
         QCOMPARE(model.rowCount(), types.count());
         for (int row = 0; row < types.count(); ++row) {
@@ -360,13 +403,211 @@ private slots:
         QCOMPARE(tile->admits(QUrl(address)), QUrl(address).scheme().startsWith(QLatin1String("http")));
     }
 
+    // The one reading of every dashboard text: each tile's fields are
+    // checked, its spans lie within the bounds and the tiles within their
+    // counts. What it leaves out is counted with the tiles within it; the
+    // model shows the rest, and writes them back as a text read whole.
+    void readsWithinTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("unshown");
+
+        const QByteArray uuid = "\"thingId\":\"" + thingIdText + "\"";
+        QTest::newRow("a row span of 10^9")
+                << QByteArray("[{\"type\":\"folder\",\"name\":\"TallOnServer\",\"icon\":\"folder\",\"model\":[],"
+                              "\"rowSpan\":1000000000}]")
+                << 0 << 1;
+        QTest::newRow("a row span of 10^6") << list({thing("\"rowSpan\":1000000"), scene}) << 1 << 1;
+        QTest::newRow("a row span of 7") << list({thing("\"rowSpan\":7")}) << 0 << 1;
+        QTest::newRow("a column span of 7") << list({thing("\"columnSpan\":7")}) << 0 << 1;
+        QTest::newRow("a column span of 10^9") << list({thing("\"columnSpan\":1e9")}) << 0 << 1;
+        QTest::newRow("a negative span") << list({thing("\"rowSpan\":-2")}) << 0 << 1;
+        QTest::newRow("a span of 0") << list({thing("\"columnSpan\":0")}) << 0 << 1;
+        QTest::newRow("a fractional span") << list({thing("\"rowSpan\":1.5")}) << 0 << 1;
+        QTest::newRow("a span as text") << list({thing("\"rowSpan\":\"2\"")}) << 0 << 1;
+        QTest::newRow("a span of null") << list({thing("\"columnSpan\":null")}) << 0 << 1;
+        QTest::newRow("spans of 6") << list({thing("\"columnSpan\":6,\"rowSpan\":6")}) << 1 << 0;
+        QTest::newRow("a span of 6.0") << list({thing("\"rowSpan\":6.0")}) << 1 << 0;
+        QTest::newRow("an id that is a number") << list({thing("\"thingId\":5"), scene}) << 1 << 1;
+        QTest::newRow("an id that is no uuid") << list({thing("\"thingId\":\"not-a-uuid\"")}) << 0 << 1;
+        QTest::newRow("the null uuid")
+                << list({thing("\"thingId\":\"00000000-0000-0000-0000-000000000000\"")}) << 0 << 1;
+        QTest::newRow("an id in braces") << list({thing("\"thingId\":\"{" + thingIdText + "}\"")}) << 1 << 0;
+        QTest::newRow("no id") << QByteArray("[{\"type\":\"thing\"}]") << 0 << 1;
+        QTest::newRow("a scene without its rule") << QByteArray("[{\"type\":\"scene\"}]") << 0 << 1;
+        QTest::newRow("a graph without its state")
+                << "[{" + uuid + ",\"type\":\"graph\"}]" << 0 << 1;
+        QTest::newRow("a folder named 7") << list({folder("[]", "\"icon\":\"folder\",\"name\":7")}) << 0 << 1;
+        QTest::newRow("a folder whose icon is a list") << list({folder("[]", "\"icon\":[],\"name\":\"f\"")}) << 0 << 1;
+        QTest::newRow("a folder whose tiles are no list")
+                << QByteArray("[{\"model\":{},\"type\":\"folder\"}]") << 0 << 1;
+        QTest::newRow("a folder that cannot be read, with its tiles")
+                << list({folder(many(3, thing()), "\"icon\":[],\"name\":\"f\""), scene}) << 1 << 4;
+        QTest::newRow("a tile that cannot be read in a folder")
+                << list({folder(list({thing("\"thingId\":5"), thing()}))}) << 2 << 1;
+        QTest::newRow("a web tile interactive as text")
+                << QByteArray("[{\"interactive\":\"yes\",\"type\":\"webview\",\"url\":\"https://example.com\"}]") << 0
+                << 1;
+        QTest::newRow("a web address that is a number") << QByteArray("[{\"type\":\"webview\",\"url\":5}]") << 0 << 1;
+        QTest::newRow("a sensor's interfaces of numbers")
+                << "[{\"interfaces\":[1]," + uuid + ",\"type\":\"sensor\"}]" << 0 << 1;
+        QTest::newRow("a sensor's interfaces as text")
+                << "[{\"interfaces\":\"sensor\"," + uuid + ",\"type\":\"sensor\"}]" << 0 << 1;
+        QTest::newRow("an entry that is no object") << list({"1", scene, "\"thing\""}) << 1 << 2;
+        QTest::newRow("200 tiles") << many(200, scene) << 200 << 0;
+        QTest::newRow("201 tiles") << many(201, scene) << 200 << 1;
+        QTest::newRow("a folder of 200") << folders(1, 200) << 201 << 0;
+        QTest::newRow("a folder of 201") << folders(1, 201) << 201 << 1;
+        QTest::newRow("1000 in all") << folders(5, 199) << 1000 << 0;
+        QTest::newRow("1001 in all") << folders(5, 199, {scene}) << 1000 << 1;
+        QTest::newRow("a folder beyond 1000 in all, with its tiles")
+                << folders(5, 199, {folder(many(3, scene))}) << 1000 << 4;
+        QTest::newRow("2000 folders") << many(2000, folder("[]")) << 200 << 1800;
+        QTest::newRow("16000 folders") << many(16000, QByteArray("{\"type\":\"folder\"}")) << 200 << 15800;
+    }
+
+    void readsWithinTheBounds()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, shown);
+        QFETCH(int, unshown);
+
+        const DashboardJson::Reading reading = DashboardJson::read(json);
+        QVERIFY(reading.list);
+        QCOMPARE(reading.unshown, unshown);
+        QCOMPARE(reading.whole(), unshown == 0);
+        QCOMPARE(reading.why.isEmpty(), unshown == 0);
+
+        DashboardModel model;
+        QAbstractItemModelTester tester(&model);
+        if (unshown > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Leaving out %1 tiles").arg(unshown)));
+        model.loadFromJson(json);
+        QCOMPARE(model.tileCount(), shown);
+        QVERIFY(model.rowCount() <= DashboardJson::MaxTilesPerGrid);
+        const QByteArray written = model.toJson();
+        QVERIFY2(DashboardJson::read(written).whole(), written.left(200).constData());
+        DashboardModel copy;
+        copy.loadFromJson(written);
+        QCOMPARE(copy.tileCount(), shown);
+    }
+
+    // What no reading takes: texts that are no list, or beyond the bytes.
+    void readsNothingOfATextThatIsNoList_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not JSON") << QByteArray("[{\"type\":");
+        QTest::newRow("an object") << QByteArray("{\"type\":\"thing\"}");
+        QTest::newRow("a byte beyond the bound") << "[" + QByteArray(DashboardJson::MaxBytes - 1, ' ') + "]";
+    }
+
+    void readsNothingOfATextThatIsNoList()
+    {
+        QFETCH(QByteArray, json);
+        const DashboardJson::Reading reading = DashboardJson::read(json);
+        QVERIFY(!reading.list);
+        QVERIFY(!reading.whole());
+        QCOMPARE(reading.unshown, 0);
+        QVERIFY(reading.tiles.isEmpty());
+        QVERIFY(!reading.why.isEmpty());
+        QVERIFY(DashboardJson::read("[" + QByteArray(DashboardJson::MaxBytes - 2, ' ') + "]").whole());
+    }
+
+    // A span set here takes the nearest within the bounds.
+    void spansSetStayWithinTheBounds_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("10^9") << 1000000000 << DashboardJson::MaxRowSpan;
+        QTest::newRow("7") << 7 << 6;
+        QTest::newRow("6") << 6 << 6;
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("negative") << -5 << 1;
+    }
+
+    void spansSetStayWithinTheBounds()
+    {
+        QFETCH(int, span);
+        QFETCH(int, taken);
+        DashboardModel model;
+        QAbstractItemModelTester tester(&model);
+        QVERIFY(model.addWebViewItem(QUrl(QStringLiteral("https://example.com")), span, span, false));
+        QCOMPARE(model.get(0)->columnSpan(), taken);
+        QCOMPARE(model.get(0)->rowSpan(), taken);
+        model.get(0)->setRowSpan(span);
+        QCOMPARE(model.get(0)->rowSpan(), taken);
+        QVERIFY(DashboardJson::read(model.toJson()).whole());
+    }
+
+    // Every way of adding a tile stops at the bounds, says why, and goes on
+    // once a tile is removed.
+    void addsStopAtTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<QString>("refusal");
+
+        const QString top = QStringLiteral("The dashboard shows 200 tiles, the most it can show at once. Remove a tile "
+                                           "to add another, or add it in a folder.");
+        const QString inFolder = QStringLiteral("This folder holds 200 tiles, the most a folder can hold. Remove a tile "
+                                                "from it to add another.");
+        const QString whole = QStringLiteral("The dashboard holds 1000 tiles with those in its folders, the most it can "
+                                             "hold. Remove a tile to add another.");
+        QTest::newRow("below the bounds") << many(199, scene) << false << QString();
+        QTest::newRow("the dashboard's grid full") << many(200, scene) << false << top;
+        QTest::newRow("a folder full") << folders(1, 200) << true << inFolder;
+        QTest::newRow("beside a full folder") << folders(1, 200) << false << QString();
+        QTest::newRow("the whole dashboard full") << folders(5, 199) << false << whole;
+        QTest::newRow("the whole dashboard full, in a folder") << folders(5, 199) << true << whole;
+    }
+
+    void addsStopAtTheBounds()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, inFolder);
+        QFETCH(QString, refusal);
+
+        DashboardModel outer;
+        QAbstractItemModelTester outerTester(&outer);
+        outer.loadFromJson(json);
+        DashboardModel &model = inFolder ? *qobject_cast<DashboardFolderItem *>(outer.get(0))->model() : outer;
+        QAbstractItemModelTester tester(&model);
+        QCOMPARE(model.addRefusal(), refusal);
+        const int count = model.rowCount();
+        const bool takes = refusal.isEmpty();
+        const QList<std::function<bool()>> adds{
+                [&]() { return model.addThingItem(thingId); },
+                [&]() { return model.addFolderItem(QStringLiteral("f"), QStringLiteral("folder")); },
+                [&]() { return model.addGraphItem(thingId, stateTypeId); },
+                [&]() { return model.addSceneItem(ruleId); },
+                [&]() { return model.addWebViewItem(QUrl(QStringLiteral("https://example.com")), 1, 1, false); },
+                [&]() { return model.addStateItem(thingId, stateTypeId); },
+                [&]() { return model.addSensorItem(thingId, {QStringLiteral("temperaturesensor")}); },
+        };
+        for (const auto &add : adds) {
+            QSignalSpy changes(&model, &DashboardModel::changed);
+            QCOMPARE(add(), takes);
+            QCOMPARE(model.rowCount(), count + (takes ? 1 : 0));
+            QCOMPARE(changes.isEmpty(), !takes);
+            if (takes)
+                model.removeItem(model.rowCount() - 1);
+        }
+        if (takes)
+            return;
+        // A tile removed from the grid makes room again.
+        model.removeItem(model.rowCount() - 1);
+        QCOMPARE(model.addRefusal(), QString());
+        QVERIFY(model.addSceneItem(ruleId));
+    }
+
     void deeplyNestedFoldersStopLoading()
     {
         QByteArray json = "[]";
         for (int depth = 0; depth < 40; ++depth)
             json = "[{\"type\":\"folder\",\"model\":" + json + "}]";
         DashboardModel model;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nested too deep"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nested deeper than 16"));
         model.loadFromJson(json);
         int depth = 0;
         for (DashboardModel *level = &model; level->rowCount() > 0; ++depth)

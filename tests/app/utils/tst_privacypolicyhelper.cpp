@@ -1,5 +1,7 @@
 #include "utils/privacypolicyhelper.h"
 
+#include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestPrivacyPolicyHelper : public QObject
@@ -46,6 +48,28 @@ private slots:
         QCOMPARE(helper.version(), -1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open privacy policy file for reading"));
         QCOMPARE(helper.text(), QString());
+    }
+
+    // The version accepted is read from the settings on every call, so that
+    // no failed write of other settings makes the policy be asked again.
+    void theAcceptedVersionIsKeptInTheSettings()
+    {
+        const QString key = QStringLiteral("privacyPolicy/acceptedVersion");
+        QSettings().remove(key);
+        PrivacyPolicyHelper helper(QStringLiteral(":/testprivacypolicy/"));
+        QCOMPARE(helper.acceptedVersion(), 0);
+        QVERIFY(helper.due());
+        QSignalSpy changed(&helper, &PrivacyPolicyHelper::acceptedVersionChanged);
+        helper.accept();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QSettings().value(key).toInt(), 2);
+        QCOMPARE(helper.acceptedVersion(), 2);
+        QVERIFY(!helper.due());
+        helper.accept();
+        QCOMPARE(changed.count(), 1);
+        QSettings().setValue(key, 1);
+        QVERIFY(helper.due());
+        QSettings().remove(key);
     }
 
     // The program's own policy, version 1, in both languages; it says what
