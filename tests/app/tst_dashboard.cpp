@@ -506,6 +506,90 @@ private slots:
         QTRY_VERIFY(!replace->property("visible").toBool());
     }
 
+    // A stored dashboard some of whose tiles cannot be shown: the page shows
+    // the others, says how many it could not show, stores nothing over it
+    // by itself, and its replacement says how many tiles go.
+    void aStoredDashboardNotShownWholeIsKeptUntilReplaced()
+    {
+        showDashboard();
+        const QString scene = QStringLiteral("{\"ruleId\":\"%1\",\"type\":\"scene\"}").arg(goodNight.toString(QUuid::WithoutBraces));
+        const QString stored = QStringLiteral("[{\"thingId\":5,\"type\":\"thing\"},%1,{\"icon\":\"folder\",\"model\":[],"
+                                              "\"name\":\"TallOnServer\",\"rowSpan\":1000000000,\"type\":\"folder\"}]")
+                                       .arg(scene);
+        home().appData().setValue(group, configKey, stored);
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QObject *status = find(QStringLiteral("dashboardStatus"));
+        const QString unshownText = QCoreApplication::translate(
+                "DashboardModel",
+                "%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there "
+                "unchanged, and changes made here stay on this device.",
+                nullptr, 2);
+        QTRY_COMPARE(status->property("text").toString(), unshownText);
+        QCOMPARE(tileCount(), 1);
+        shoot(QStringLiteral("dashboard-not-shown-whole"));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+
+        QObject *replace = find(QStringLiteral("dashboardReplaceButton"));
+        QVERIFY(replace->property("visible").toBool());
+        server().clearRequests();
+        click(replace);
+        QObject *dialog = openedConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("text").toString(),
+                 QCoreApplication::translate("DashboardView",
+                                             "%n tile(s) of the dashboard stored on the server could not be shown "
+                                             "here. Replacing it with the one shown here takes them from the server, "
+                                             "and every client of this server then shows this one.",
+                                             nullptr, 2));
+        shoot(QStringLiteral("dashboard-not-shown-whole-replace"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(storedDashboard(), stored);
+
+        click(replace);
+        acceptConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        QCOMPARE(storedDashboard(), QLatin1Char('[') + scene + QLatin1Char(']'));
+        QTRY_COMPARE(status->property("text").toString(), QString());
+        QTRY_VERIFY(!replace->property("visible").toBool());
+    }
+
+    // At the bound, the tile wizard says why beside Add, which stays off.
+    void theWizardSaysWhyNoFurtherTileIsAdded()
+    {
+        const QString scene = QStringLiteral("{\"ruleId\":\"%1\",\"type\":\"scene\"}").arg(goodNight.toString(QUuid::WithoutBraces));
+        QStringList scenes;
+        for (int i = 0; i < 200; ++i)
+            scenes.append(scene);
+        showKeptDashboard(QLatin1Char('[') + scenes.join(QLatin1Char(',')) + QLatin1Char(']'));
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        click(find(QStringLiteral("dashboardAddButton")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("tileWizardPage")));
+        click(find(QStringLiteral("wizardKind_webview"), stackTop()));
+        set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/weather"));
+        QObject *refusal = find(QStringLiteral("wizardAddRefusal"), stackTop());
+        QTRY_VERIFY(refusal->property("visible").toBool());
+        QCOMPARE(refusal->property("text").toString(),
+                 QStringLiteral("The dashboard shows 200 tiles, the most it can show at once. Remove a tile to add "
+                                "another, or add it in a folder."));
+        QVERIFY(!find(QStringLiteral("wizardAddButton"), stackTop())->property("enabled").toBool());
+        shoot(QStringLiteral("dashboard-wizard-full"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("dashboardPage")));
+        click(find(QStringLiteral("dashboardEditButton")));
+        QCOMPARE(tileCount(), 200);
+        // The next functions add tiles.
+        home().appData().setValue(group, configKey, QStringLiteral("[]"));
+        reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 0, 20000);
+    }
+
     // The person added a tile while the stored dashboard could not be
     // read, so it stayed on this device; another client then stores a
     // readable dashboard, and the link drops and comes back. The page keeps
