@@ -40,8 +40,9 @@ std::optional<QByteArray> boundedText(const QVariant &value)
 bool writable(const QSettings &settings)
 {
     static bool said = false;
-    const bool writable = settings.status() == QSettings::NoError && settings.isWritable()
-            && QFileInfo(QFileInfo(settings.fileName()).absolutePath()).isWritable();
+    // Its status says nothing of this: a file not made yet reads as an
+    // access error. A write replaces the file from its folder.
+    const bool writable = settings.isWritable() && QFileInfo(QFileInfo(settings.fileName()).absolutePath()).isWritable();
     if (!writable && !std::exchange(said, true))
         qCWarning(dcDashboard) << "The settings in" << settings.fileName()
                                << "cannot be written; the dashboard kept on this device is left as it is";

@@ -17,7 +17,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -466,7 +465,9 @@ private slots:
         QTest::newRow("unreadable, then an empty text") << unreadable << false << QVariant(QString()) << true << false
                                                         << 0;
         QTest::newRow("unreadable, then a list rather than text")
-                << unreadable << false << QVariant(QVariantList{QVariantMap{{"type", "thing"}}}) << true << false << 0;
+                << unreadable << false
+                << QVariant(QVariantList{QVariantMap{{"type", "scene"}, {"ruleId", QUuid::createUuid().toString()}}})
+                << true << false << 0;
         QTest::newRow("unreadable, still") << unreadable << false << QVariant(unreadable) << false << true << 0;
         QTest::newRow("unreadable, then otherwise") << unreadable << false << QVariant(QStringLiteral("42")) << false
                                                     << true << 0;
@@ -1002,10 +1003,8 @@ private slots:
         QVERIFY(dashboard.close());
         QCOMPARE(dashboard.stores(), 0);
         QVERIFY(dashboard.kept().has_value());
-        QVERIFY(!keptKeys(server).contains(QStringLiteral("serverText")));
-        QSettings settings;
-        settings.sync();
-        QVERIFY(QFileInfo(settings.fileName()).size() < DashboardJson::MaxBytes);
+        QCOMPARE(keptKeys(server), QStringList({QStringLiteral("conflict"), QStringLiteral("tiles")}));
+        QCOMPARE(dashboard.kept()->tiles, model.toJson());
     }
 
     // What the start does before anything writes the settings: of each

@@ -21,8 +21,10 @@ using Builder = std::function<void(DashboardModel &)>;
 // A thing tile with further fields, or with them in place of its id.
 QByteArray thing(const QByteArray &fields = {})
 {
-    return "{" + fields + (fields.contains("thingId") ? "" : (fields.isEmpty() ? "" : ",") + "\"thingId\":\"" + thingIdText + "\"")
-            + ",\"type\":\"thing\"}";
+    QByteArray tile = "{" + fields;
+    if (!fields.contains("thingId"))
+        tile += (fields.isEmpty() ? "" : ",") + QByteArray("\"thingId\":\"") + thingIdText + "\"";
+    return tile + ",\"type\":\"thing\"}";
 }
 
 QByteArray list(const QList<QByteArray> &tiles)
@@ -288,8 +290,8 @@ private slots:
     void aFoldersSaveReachesTheOuterModel()
     {
         DashboardModel model;
-        model.loadFromJson("[{\"type\":\"folder\",\"name\":\"A\",\"model\":[{\"type\":\"thing\"},"
-                           "{\"type\":\"folder\",\"model\":[]}]}]");
+        model.loadFromJson("[{\"type\":\"folder\",\"name\":\"A\",\"model\":[{\"type\":\"thing\",\"thingId\":\"" + thingIdText
+                           + "\"},{\"type\":\"folder\",\"model\":[]}]}]");
         model.addFolderItem(QStringLiteral("B"), QStringLiteral("folder"));
         QSignalSpy saves(&model, &DashboardModel::save);
         QSignalSpy changes(&model, &DashboardModel::changed);
