@@ -516,6 +516,8 @@ private slots:
         const QString stored = QStringLiteral("[{\"thingId\":5,\"type\":\"thing\"},%1,{\"icon\":\"folder\",\"model\":[],"
                                               "\"name\":\"TallOnServer\",\"rowSpan\":1000000000,\"type\":\"folder\"}]")
                                        .arg(scene);
+        QVERIFY(sync());
+        server().clearRequests();
         home().appData().setValue(group, configKey, stored);
         reconnect();
         QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
