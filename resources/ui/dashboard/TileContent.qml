@@ -34,6 +34,13 @@ ItemDelegate {
     }
 
     padding: Style.spacingMedium
+    // A tint while pressed, hovered or focused, drawn in the scene's own
+    // pass: the style's own background keeps a ripple of its own for every
+    // tile, about 0.2 MB each on a page of a few hundred.
+    background: Rectangle {
+        color: Qt.rgba(Style.foregroundColor.r, Style.foregroundColor.g, Style.foregroundColor.b,
+                       content.down ? 0.16 : content.visualFocus || content.hovered ? 0.08 : 0)
+    }
     focusPolicy: Qt.StrongFocus
 
     contentItem: ColumnLayout {
