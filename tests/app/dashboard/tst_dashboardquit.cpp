@@ -116,8 +116,11 @@ ApplicationWindow {
     readonly property var replaceQuestion: find(page, "replaceStoredDashboardDialog")
 
     function shown() {
-        return {"tiles": String(model.toJson()), "status": status.text, "asked": question.visible,
-                "replaceOffered": replaceButton.visible}
+        // The log takes no line of any length: the tiles of a large
+        // dashboard by their count alone.
+        const tiles = String(model.toJson())
+        return {"tiles": tiles.length <= 2000 ? tiles : "", "count": model.count, "status": status.text,
+                "asked": question.visible, "replaceOffered": replaceButton.visible}
     }
 
     // Links that went down: the page lets go of its app data with the link,
@@ -506,6 +509,69 @@ private slots:
         // bound.
         QStringList scenes(20000, QStringLiteral("{\"ruleId\":\"5e0b2f1c-7a43-4d8e-9c61-2b7f0a9d3e41\",\"type\":\"scene\"}"));
         QTest::newRow("beyond the bound") << QLatin1Char('[') + scenes.join(QLatin1Char(',')) + QLatin1Char(']') << false;
+        for (const auto &[name, text, shown, unshown] : shapes())
+            QTest::newRow(name) << text << false;
+    }
+
+    // Dashboards read as JSON but not whole as tiles, or whole at the
+    // bounds: what each shows, and how many tiles it could not show.
+    static QList<std::tuple<const char *, QString, QString, int>> shapes()
+    {
+        const QString scene = QStringLiteral("{\"ruleId\":\"5e0b2f1c-7a43-4d8e-9c61-2b7f0a9d3e41\",\"type\":\"scene\"}");
+        const auto list = [](const QStringList &tiles) { return QLatin1Char('[') + tiles.join(QLatin1Char(',')) + QLatin1Char(']'); };
+        const QString folder = QStringLiteral("{\"icon\":\"folder\",\"model\":[],\"name\":\"F\",\"type\":\"folder\"}");
+        return {
+                {"a row span of 10^9",
+                 QStringLiteral("[{\"type\":\"folder\",\"name\":\"TallOnServer\",\"icon\":\"folder\",\"model\":[],"
+                                "\"rowSpan\":1000000000}]"),
+                 QStringLiteral("[]"), 1},
+                {"a thing whose id is a number", list({QStringLiteral("{\"thingId\":5,\"type\":\"thing\"}"), scene}),
+                 list({scene}), 1},
+                {"2000 folder tiles", list(QStringList(2000, folder)), list(QStringList(200, folder)), 1800},
+                {"16000 folder tiles", list(QStringList(16000, folder)), list(QStringList(200, folder)), 15800},
+        };
+    }
+
+    // The server's dashboard of any of those shapes: the page shows what it
+    // can read within the bounds, says how many tiles it could not show,
+    // stores nothing up to the program's end, and the program ends as
+    // always.
+    void aServersDashboardOfAnyShapeShowsWithinTheBounds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<int>("unshown");
+        for (const auto &[name, text, shown, unshown] : shapes())
+            QTest::newRow(name) << text << shown << unshown;
+    }
+
+    void aServersDashboardOfAnyShapeShowsWithinTheBounds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, tiles);
+        QFETCH(int, unshown);
+
+        StateServer served(State::Ordinary);
+        QVERIFY(served.listening);
+        TestServer &server = served.server;
+        served.store.setValue(group, configKey, stored);
+        QTemporaryDir home;
+        Run run(home, documentFor(QStringLiteral("check"), State::Ordinary, Quit::CloseTheWindow,
+                                  server.url(QStringLiteral("zintu"))));
+        const QJsonObject shown = run.said(QStringLiteral("shown")).toObject();
+        QVERIFY2(!shown.isEmpty(), qPrintable(run.tail()));
+        if (tiles.size() <= 2000)
+            QCOMPARE(shown.value(QStringLiteral("tiles")).toString(), tiles);
+        QCOMPARE(shown.value(QStringLiteral("count")).toInt(), QJsonDocument::fromJson(tiles.toUtf8()).array().size());
+        // In the words of the program's catalogue, which this process has not.
+        const QString status = shown.value(QStringLiteral("status")).toString();
+        QVERIFY2(status.startsWith(QString::number(unshown) + QLatin1Char(' '))
+                         && status.contains(QStringLiteral("of the dashboard stored on the server could not be shown")),
+                 qPrintable(status));
+        QVERIFY(shown.value(QStringLiteral("replaceOffered")).toBool());
+        QVERIFY2(run.endsNormally(quitRoom), qPrintable(run.tail()));
+        QCOMPARE(server.requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(served.store.value(group, configKey).toString(), stored);
     }
 
     void keptTilesThatCannotBeReadAreDroppedAtTheStart()
