@@ -322,7 +322,8 @@ void DashboardModel::loadStored(const QByteArray &json)
         if (!reading.list)
             qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
                                    << reading.why;
-        else if (reading.unshown > 0)
+        // Shown, the reading says what it leaves out; else it is said here.
+        else if (reading.unshown > 0 && holdsUnstoredTiles())
             qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
                                              << "tiles cannot be shown, first" << reading.why;
     }
@@ -566,7 +567,7 @@ void DashboardModel::showReading(const QByteArray &json, const DashboardJson::Re
     if (reading.unshown > reading.unknownTypes.size())
         qCWarning(dcDashboard).noquote() << "Leaving out" << reading.unshown - reading.unknownTypes.size()
                                          << "tiles of the dashboard that cannot be read, first" << reading.why;
-    const QScopedValueRollback reading_(m_reading, true);
+    const QScopedValueRollback loading(m_reading, true);
     beginResetModel();
     for (DashboardItem *item : std::as_const(m_items)) {
         item->disconnect(this);
