@@ -457,7 +457,7 @@ private slots:
         QVERIFY(unsupported && add);
         QTRY_VERIFY(unsupported->property("visible").toBool());
         QCOMPARE(unsupported->property("text").toString(), QStringLiteral("This server offers no Modbus RTU."));
-        QVERIFY(!find(QStringLiteral("fetchAgainButton"), topPage())->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("modbusMastersPlaceholderFetchAgain"), topPage())->property("visible").toBool());
         QVERIFY(!add->property("visible").toBool());
         QCOMPARE(masterCount(), 0);
         shoot(QStringLiteral("modbus-unsupported"));
