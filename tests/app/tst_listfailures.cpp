@@ -85,6 +85,28 @@ class TestListFailures : public ListsAtBudgetTest
 {
     Q_OBJECT
 
+    // The texts that the item shows as statements of the page: not those
+    // of the rows of a list, which describe an entry ("No login").
+    QStringList statementsOf(QQuickItem *item) const
+    {
+        QStringList texts;
+        if (!item->isVisible() || item->opacity() <= 0 || item->inherits("QQuickItemView"))
+            return texts;
+        const QString name = item->objectName();
+        for (const ListAtBudget &list : m_lists) {
+            for (const ViewOfList &view : list.views) {
+                if (!name.isEmpty() && name.startsWith(view.rowPrefix))
+                    return texts;
+            }
+        }
+        if (item->inherits("QQuickText"))
+            texts.append(item->property("text").toString());
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            texts += statementsOf(child);
+        return texts;
+    }
+
 private slots:
     void initTestCase() { startWithTheTable(); }
     void init() { returnHome(); }
@@ -175,11 +197,12 @@ private slots:
                     saidOfNoneSeen.append(text);
             }
             // While the page says that the list failed, none of its words
-            // say that there is none, or that all is well.
-            QObject *page = find(shown.page);
+            // say that there is none, or that all is well. Looked up
+            // without turning the event loop: this is a frame's handler.
+            QObject *page = window()->contentItem()->findChild<QObject *>(shown.page);
             QQuickItem *pageItem = page ? itemOf(page) : nullptr;
             if (pageItem && sayingItFailed(pageItem)) {
-                for (const QString &text : sayingNone(shownTexts(pageItem))) {
+                for (const QString &text : sayingNone(statementsOf(pageItem))) {
                     if (!shown.trueWhileFailed.contains(text) && !saidOfNoneSeen.contains(text))
                         saidOfNoneSeen.append(text);
                 }
@@ -265,7 +288,7 @@ private slots:
         QTRY_VERIFY(!page->property("checking").toBool());
         window()->update();
         QQuickTest::qWaitForPolish(window());
-        const QStringList saidOfNone = sayingNone(shownTexts(itemOf(page)));
+        const QStringList saidOfNone = sayingNone(statementsOf(itemOf(page)));
         QVERIFY2(saidOfNone.isEmpty(), qPrintable(saidOfNone.join(QStringLiteral(" | "))));
 
         // Asked again, the packages come.
