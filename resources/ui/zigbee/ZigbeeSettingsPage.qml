@@ -168,7 +168,7 @@ Item {
             objectName: "addZigbeeNetworkButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
-            visible: !zigbeeManager.loading && page.available
+            visible: !zigbeeManager.fetchingData && page.available
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true

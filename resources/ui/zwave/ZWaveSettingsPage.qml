@@ -203,7 +203,7 @@ Item {
             objectName: "addZWaveNetworkButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
-            visible: !zwaveManager.loading && zwaveManager.zwaveAvailable
+            visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true
