@@ -63,7 +63,13 @@ bool ServerDebugManager::notOffered() const
 
 void ServerDebugManager::fetchAgain()
 {
+    if (m_listFetches.failures().isEmpty())
+        return;
+    // Asked again, the categories are fetched as at the start.
+    setFetchingData(true);
     m_listFetches.fetchAgain();
+    if (!m_listFetches.loading())
+        setFetchingData(false);
 }
 
 int ServerDebugManager::getLoggingCategories()
