@@ -25,10 +25,13 @@ void ServerDebugManager::setEngine(Engine *engine)
 {
     if (!m_binding.setEngine(engine, [this]() {
             // Its reply can no longer come.
+            m_listFetches.clear();
             setFetchingData(false);
             emit engineChanged();
         }))
         return;
+    // The categories asked of the previous engine do not come.
+    m_listFetches.clear();
     emit engineChanged();
     init();
 }
@@ -43,7 +46,39 @@ ServerLoggingCategories *ServerDebugManager::categories() const
     return m_categories;
 }
 
+bool ServerDebugManager::loading() const
+{
+    return m_listFetches.loading();
+}
+
+QVariantMap ServerDebugManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+bool ServerDebugManager::notOffered() const
+{
+    return m_listFetches.notOffered();
+}
+
+void ServerDebugManager::fetchAgain()
+{
+    if (m_listFetches.failures().isEmpty())
+        return;
+    // Asked again, the categories are fetched as at the start.
+    setFetchingData(true);
+    m_listFetches.fetchAgain();
+    if (!m_listFetches.loading())
+        setFetchingData(false);
+}
+
 int ServerDebugManager::getLoggingCategories()
+{
+    return m_listFetches.fetch(QStringLiteral("categories"), tr("The server's logging categories could not be loaded."),
+                               [this]() { return requestCategories(); });
+}
+
+int ServerDebugManager::requestCategories()
 {
     return m_binding.send(QStringLiteral("Debug.GetLoggingCategories"), QVariantMap(),
                           &ServerDebugManager::getLoggingCategoriesResponse, {{CategoryBudget, {"loggingCategories"}}});
@@ -66,7 +101,7 @@ void ServerDebugManager::notificationReceived(const QVariantMap &notification)
 
 void ServerDebugManager::getLoggingCategoriesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList categories = params.value(QStringLiteral("loggingCategories")).toList();
     // A failed fetch lists nothing: the categories shown stay.
     if (!m_binding.admits(CategoryBudget, categories.size()) || m_binding.replyFailed())

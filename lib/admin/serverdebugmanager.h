@@ -1,6 +1,7 @@
 #ifndef SERVERDEBUGMANAGER_H
 #define SERVERDEBUGMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 
@@ -25,6 +26,14 @@ class ServerDebugManager : public QObject
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
     Q_PROPERTY(ServerLoggingCategories *categories READ categories CONSTANT)
+    // While the categories are on their way.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the categories could not be loaded, in words, under the key
+    // "categories"; empty once they are asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer its logging categories
+    // at all (it knows no such namespace).
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -43,6 +52,11 @@ public:
     // engine.
     bool fetchingData() const;
     ServerLoggingCategories *categories() const;
+    bool loading() const;
+    QVariantMap loadFailures() const;
+    bool notOffered() const;
+    // Asks again for the categories, should their request have failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Each returns its command id; -1, with nothing sent, without an engine.
     Q_INVOKABLE int getLoggingCategories();
@@ -53,6 +67,8 @@ public:
 signals:
     void engineChanged();
     void fetchingDataChanged();
+    void loadingChanged();
+    void loadFailuresChanged();
 
 private slots:
     void notificationReceived(const QVariantMap &notification);
@@ -62,8 +78,10 @@ private slots:
 private:
     void init();
     void setFetchingData(bool fetchingData);
+    int requestCategories();
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     ServerLoggingCategories *m_categories;
     bool m_fetchingData = false;
 };

@@ -103,7 +103,7 @@ void SystemController::init()
     // keeps what was known.
     if (client->ensureServerVersion(QStringLiteral("2.0"))) {
         // The packages and repositories are asked for with the capabilities.
-        m_listFetches.fetch(QStringLiteral("capabilities"), tr("The server's updates could not be loaded."), [this]() {
+        m_listFetches.fetch(QStringLiteral("capabilities"), tr("What the server lets be managed from here could not be loaded."), [this]() {
             return send(QStringLiteral("System.GetCapabilities"), QVariantMap(),
                         &SystemController::getCapabilitiesResponse);
         });
@@ -185,6 +185,11 @@ bool SystemController::loading() const
 QVariantMap SystemController::loadFailures() const
 {
     return m_listFetches.failures();
+}
+
+bool SystemController::notOffered() const
+{
+    return m_listFetches.notOffered();
 }
 
 void SystemController::fetchAgain()

@@ -58,6 +58,9 @@ class SystemController : public QObject
     // "packages", "repositories"; a list goes from here once it is asked for
     // again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer its system part at
+    // all (it knows no such namespace).
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(QDateTime serverTime READ serverTime WRITE setServerTime NOTIFY serverTimeChanged)
     Q_PROPERTY(QString serverTimeZone READ serverTimeZone WRITE setServerTimeZone NOTIFY serverTimeZoneChanged)
     Q_PROPERTY(QStringList timeZones READ timeZones CONSTANT)
@@ -105,6 +108,7 @@ public:
     Repositories *repositories() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
 

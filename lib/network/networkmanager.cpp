@@ -144,11 +144,19 @@ bool NetworkManager::devicesLoading() const
 
 QVariantMap NetworkManager::loadFailures() const
 {
-    return m_deviceFetches.failures();
+    QVariantMap failures = m_deviceFetches.failures();
+    failures.insert(m_statusFetches.failures());
+    return failures;
+}
+
+bool NetworkManager::notOffered() const
+{
+    return m_statusFetches.notOffered() || m_deviceFetches.notOffered();
 }
 
 void NetworkManager::fetchAgain()
 {
+    m_statusFetches.fetchAgain();
     m_deviceFetches.fetchAgain();
 }
 
@@ -279,10 +287,8 @@ void NetworkManager::init()
     Engine *engine = m_binding.engine();
     if (!engine || !engine->jsonRpcClient()->connected())
         return;
-    m_loading = true;
-    emit loadingChanged();
-    m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
-                                     &NetworkManager::getStatusResponse);
+    m_statusFetches.fetch(QStringLiteral("status"), tr("The state of the server's network manager could not be loaded."),
+                          [this]() { return requestStatus(); });
     m_deviceFetches.fetch(QStringLiteral("devices"), tr("The network devices could not be loaded."), [this]() {
         return m_devicesRequest = m_binding.send(
                        QStringLiteral("NetworkManager.GetNetworkDevices"), {}, &NetworkManager::getDevicesResponse,
@@ -290,8 +296,21 @@ void NetworkManager::init()
     });
 }
 
+int NetworkManager::requestStatus()
+{
+    m_loading = true;
+    emit loadingChanged();
+    m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
+                                     &NetworkManager::getStatusResponse);
+    return m_statusRequest;
+}
+
 void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
 {
+    // A refused, unreadable or lost request says nothing of the server's
+    // network manager: it failed. The server's own answer that it has none
+    // is an answer.
+    const ListFetches::Ending fetched = m_statusFetches.ending(commandId);
     if (commandId != m_statusRequest)
         return;
     m_statusRequest = -1;
@@ -479,6 +498,7 @@ void NetworkManager::leaveEngine()
     m_devicesRequest = -1;
     m_pendingScans.clear();
     m_deviceFetches.clear();
+    m_statusFetches.clear();
 }
 
 void NetworkManager::clearDevices()

@@ -41,9 +41,13 @@ class NetworkManager : public QObject
     // From the request for the devices until they are taken in, or the
     // request failed or was lost.
     Q_PROPERTY(bool devicesLoading READ devicesLoading NOTIFY devicesLoadingChanged)
-    // Why the devices could not be loaded, in words, under the key
-    // "devices"; empty once they are.
+    // Why the state of the network manager or the devices could not be
+    // loaded, in words, under the keys "status" and "devices"; empty once
+    // they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer its network manager
+    // at all (it knows no such namespace).
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(NetworkManagerState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool networkingEnabled READ networkingEnabled NOTIFY networkingEnabledChanged)
@@ -86,7 +90,9 @@ public:
     bool loading() const;
     bool devicesLoading() const;
     QVariantMap loadFailures() const;
-    // Asks again for the devices, should their request have failed.
+    bool notOffered() const;
+    // Asks again for the state and the devices, should their requests
+    // have failed.
     Q_INVOKABLE void fetchAgain();
     // Whether the latest status reply was a success; a lost connection
     // leaves it, the state and the switches as they were.
@@ -162,6 +168,8 @@ private:
     // A long list of devices is taken in a slice per turn of the event loop
     // (see SlicedIntake): a Wi-Fi device is a list of networks of its own.
     // The request for them stays open until the last slice is in.
+    // Asks for the state of the network manager; loading until it comes.
+    int requestStatus();
     void takeInDevices(const QVariantList &wired, const QVariantList &wireless, const ListFetches::Ending &fetched);
     DeviceReading<WiredNetworkDevice> wiredReading();
     DeviceReading<WirelessNetworkDevice> wirelessReading(bool fromDevicesReply);
@@ -175,6 +183,8 @@ private:
 
     EngineBinding m_binding;
     ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // The status request: loading says while it is on its way.
+    ListFetches m_statusFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
     QMetaObject::Connection m_connectedLink;
     bool m_loading = false;
     bool m_available = false;

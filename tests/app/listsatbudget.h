@@ -19,6 +19,8 @@
 #include "testbounds.h"
 #include "turnprobe.h"
 
+#include "admin/serverdebugmanager.h"
+#include "admin/serverloggingcategories.h"
 #include "admin/systemcontroller.h"
 #include "admin/usermanager.h"
 #include "admin/zintuconfiguration.h"
@@ -35,8 +37,12 @@
 #include "experiences/evdash/evdashusers.h"
 #include "experiences/rfid/rfidmanager.h"
 #include "experiences/rfid/rfidtags.h"
+#include "fieldbus/modbus/modbusrtumanager.h"
+#include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zwave/zwavemanager.h"
+#include "fieldbus/zwave/zwavenetworks.h"
 #include "network/networkmanager.h"
 #include "network/wirednetworkdevices.h"
 #include "network/wirelessaccesspoints.h"
@@ -175,6 +181,9 @@ struct ListAtBudget
     // The page that shows the list, and its views of it.
     QString page;
     QList<ViewOfList> views;
+    // Texts of the page that say there is none, or all is well, of
+    // something else than the list, and stay true while it failed.
+    QStringList trueWhileFailed;
 
     ListAtBudget &after(const QVariantList &entries)
     {
@@ -208,6 +217,11 @@ struct ListAtBudget
                      const QByteArray &textRole)
     {
         views.append({view, rowPrefix, nameRole, textRole, {}});
+        return *this;
+    }
+    ListAtBudget &alsoSayingWhileFailed(const QStringList &texts)
+    {
+        trueWhileFailed = texts;
         return *this;
     }
     // Of the view added last.
@@ -379,6 +393,8 @@ protected:
         const QVariantMap reportProfile = demo.chargingSessions().reportProfiles.value(0).toMap();
         const QVariantMap zone = demo.airConditioning().zones.value(0).toMap();
         const QVariantMap tag = demo.rfid().tags.value(0).toMap();
+        const QVariantMap zigbeeNetwork = demo.zigbee().networks.value(0).toMap();
+        const QVariantMap modbusMaster = TestModbusRtu::fixtureMaster();
         const QVariantList homeThings = server().home().things;
         const BuildBudget serverConfigurations = ZintuConfiguration::ServerConfigurationBudget;
         const BuildBudget networkDevices = NetworkManager::NetworkDeviceBudget;
@@ -488,6 +504,17 @@ protected:
                         QStringLiteral("addZigbeeNetworkButton"))
                     .in(QStringLiteral("zigbeeAdapterList"), QStringLiteral("zigbeeAdapter_"), "serialPort", "description")
                     .sayingOfNone({QStringLiteral("No free Zigbee adapter was recognised on the server.")}),
+            listOf("Zigbee networks", QStringLiteral("Zigbee.GetNetworks"), QStringLiteral("zigbeeNetworks"),
+                   ZigbeeManager::NetworkBudget,
+                   [zigbeeNetwork](qsizetype n) -> QVariant {
+                       return withValues(zigbeeNetwork, {{QStringLiteral("networkUuid"), numberedUuid(n).toString()},
+                                                         {QStringLiteral("serialPort"), numbered(QStringLiteral("/dev/ttyZN"), n)}});
+                   })
+                    .readAloneBy(readBy(&ZigbeeManager::networks))
+                    .on(Route::SettingsEntry, QStringLiteral("zigbee"), QStringLiteral("zigbeeSettingsPage"))
+                    .in(QStringLiteral("zigbeeNetworkList"), QStringLiteral("zigbeeNetwork_"), "serialPort", "serialPort")
+                    .sayingOfNone({QStringLiteral("There is no Zigbee network yet. Add one on a free adapter of the server."),
+                                   QStringLiteral("This server offers no Zigbee.")}),
             listOf("Z-Wave serial ports", QStringLiteral("ZWave.GetSerialPorts"), QStringLiteral("serialPorts"),
                    ZWaveManager::SerialPortBudget,
                    [](qsizetype n) -> QVariant {
@@ -500,6 +527,41 @@ protected:
                     .in(QStringLiteral("zwaveSerialPortList"), QStringLiteral("zwaveSerialPort_"), "systemLocation",
                         "description")
                     .sayingOfNone({QStringLiteral("The server offers no serial port for a Z-Wave controller.")}),
+            listOf("Z-Wave networks", QStringLiteral("ZWave.GetNetworks"), QStringLiteral("networks"),
+                   ZWaveManager::NetworkBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestZWave::networkMap(numberedUuid(n), numbered(QStringLiteral("/dev/ttyZN"), n),
+                                                    uint(0xC0000000 + n));
+                   })
+                    .answeredWith({{QStringLiteral("zwaveError"), QStringLiteral("ZWaveErrorNoError")}})
+                    .readAloneBy(readBy(&ZWaveManager::networks))
+                    .on(Route::SettingsEntry, QStringLiteral("zwave"), QStringLiteral("zwaveSettingsPage"))
+                    .in(QStringLiteral("zwaveNetworkList"), QStringLiteral("zwaveNetwork_"), "serialPort", "serialPort")
+                    .sayingOfNone({QStringLiteral("There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller."),
+                                   QStringLiteral("This server offers no Z-Wave.")}),
+            listOf("Modbus RTU masters", QStringLiteral("ModbusRtu.GetModbusRtuMasters"),
+                   QStringLiteral("modbusRtuMasters"), ModbusRtuManager::MasterBudget,
+                   [modbusMaster](qsizetype n) -> QVariant {
+                       return withValues(modbusMaster, {{QStringLiteral("modbusUuid"), numberedUuid(n).toString()},
+                                                        {QStringLiteral("serialPort"), numbered(QStringLiteral("/dev/ttyRS"), n)}});
+                   })
+                    .answeredWith({{QStringLiteral("modbusError"), QStringLiteral("ModbusRtuErrorNoError")}})
+                    .readAloneBy(readBy(&ModbusRtuManager::modbusRtuMasters))
+                    .on(Route::SettingsEntry, QStringLiteral("modbus"), QStringLiteral("modbusSettingsPage"))
+                    .in(QStringLiteral("modbusMasterList"), QStringLiteral("modbusMaster_"), "serialPort", "serialPort")
+                    .sayingOfNone({QStringLiteral("There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter."),
+                                   QStringLiteral("This server offers no Modbus RTU.")}),
+            listOf("server logging categories", QStringLiteral("Debug.GetLoggingCategories"),
+                   QStringLiteral("loggingCategories"), ServerDebugManager::CategoryBudget,
+                   [](qsizetype n) -> QVariant {
+                       return TestServerDebug::category(numbered(QStringLiteral("Category"), n),
+                                                        QStringLiteral("LoggingLevelInfo"),
+                                                        QStringLiteral("LoggingCategoryTypeSystem"));
+                   })
+                    .readAloneBy(readBy(&ServerDebugManager::categories))
+                    .on(Route::SettingsEntry, QStringLiteral("logging"), QStringLiteral("serverLoggingPage"))
+                    .in(QStringLiteral("categoryList"), QStringLiteral("categoryRow_"), "name", "name")
+                    .sayingOfNone({QStringLiteral("The server lists no logging categories.")}),
             listOf("EV dashboard accounts", QStringLiteral("EvDash.GetUsers"), QStringLiteral("usernames"), evDashAccounts,
                    [](qsizetype n) -> QVariant { return numbered(QStringLiteral("driver"), n); })
                     .answeredWith({{QStringLiteral("evDashError"), QStringLiteral("EvDashErrorNoError")}})

@@ -10,8 +10,11 @@
 
 #include "listsatbudget.h"
 
+#include <QRegularExpression>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ListsAtBudget;
 
@@ -39,8 +42,40 @@ enum class Failure {
     // The server keeps it past the request's time.
     NotAnsweredInTime,
     Refused,
+    RefusedWithoutReason,
+    // Answered with what cannot be read as a reply.
+    Unreadable,
     LinkCut,
 };
+
+// The forms in which a page says that there is none of something, or that
+// all is well: never said while the list they would be drawn from failed.
+const QList<QRegularExpression> &formsOfNone()
+{
+    static const QList<QRegularExpression> forms = {
+            QRegularExpression(QStringLiteral("^(No|None|Nothing)\\b")),
+            QRegularExpression(QStringLiteral("\\bThere (is|are) no\\b"), QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\b(has|have|keeps|lists|offers|reports|gave) no\\b")),
+            QRegularExpression(QStringLiteral("\\b(nothing|nowhere)\\b"), QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\bup to date\\b"), QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("^All .* (is|are) connected")),
+            QRegularExpression(QStringLiteral("^0 ")),
+    };
+    return forms;
+}
+
+// The texts among those shown that say that there is none, or all is well.
+QStringList sayingNone(const QStringList &texts)
+{
+    QStringList found;
+    for (const QString &text : texts) {
+        const bool saysNone = std::any_of(formsOfNone().cbegin(), formsOfNone().cend(),
+                                          [&text](const QRegularExpression &form) { return form.match(text).hasMatch(); });
+        if (saysNone && !found.contains(text))
+            found.append(text);
+    }
+    return found;
+}
 
 } // namespace
 
@@ -49,6 +84,28 @@ Q_DECLARE_METATYPE(Failure)
 class TestListFailures : public ListsAtBudgetTest
 {
     Q_OBJECT
+
+    // The texts that the item shows as statements of the page: not those
+    // of the rows of a list, which describe an entry ("No login").
+    QStringList statementsOf(QQuickItem *item) const
+    {
+        QStringList texts;
+        if (!item->isVisible() || item->opacity() <= 0 || item->inherits("QQuickItemView"))
+            return texts;
+        const QString name = item->objectName();
+        for (const ListAtBudget &list : m_lists) {
+            for (const ViewOfList &view : list.views) {
+                if (!name.isEmpty() && name.startsWith(view.rowPrefix))
+                    return texts;
+            }
+        }
+        if (item->inherits("QQuickText"))
+            texts.append(item->property("text").toString());
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            texts += statementsOf(child);
+        return texts;
+    }
 
 private slots:
     void initTestCase() { startWithTheTable(); }
@@ -66,6 +123,11 @@ private slots:
                     << row << Failure::NotAnsweredInTime << QStringLiteral("The server did not answer in time.");
             QTest::addRow("%s, refused", list.name)
                     << row << Failure::Refused << QStringLiteral("The server refused it: Not now");
+            QTest::addRow("%s, refused without a reason", list.name)
+                    << row << Failure::RefusedWithoutReason
+                    << QStringLiteral("The server refused it without giving a reason.");
+            QTest::addRow("%s, unreadable", list.name)
+                    << row << Failure::Unreadable << QStringLiteral("The server's answer could not be read.");
             // A new session lists the devices anew, whose networks are not
             // searched for yet.
             if (list.method != QLatin1String("NetworkManager.GetWirelessAccessPoints"))
@@ -120,12 +182,30 @@ private slots:
         // and the page may be made anew meanwhile. Read as each frame is
         // handed to the renderer, on this thread, once the items are
         // polished: what a render thread shows.
+        // The page says why, or the session is tried again: a new session
+        // asks for the list again where the session fetches it, and the
+        // pages of the session that ended are opened anew.
+        const auto failureShown = [this, &shown]() -> QQuickItem * {
+            QObject *page = find(shown.page);
+            return page ? sayingItFailed(itemOf(page)) : nullptr;
+        };
         QStringList saidOfNoneSeen;
         QObject frameWatch;
         connect(window(), &QQuickWindow::afterAnimating, &frameWatch, [&]() {
             for (const QString &text : shownTexts(window()->contentItem())) {
                 if (saidOfNone.contains(text) && !saidOfNoneSeen.contains(text))
                     saidOfNoneSeen.append(text);
+            }
+            // While the page says that the list failed, none of its words
+            // say that there is none, or that all is well. Looked up
+            // without turning the event loop: this is a frame's handler.
+            QObject *page = window()->contentItem()->findChild<QObject *>(shown.page);
+            QQuickItem *pageItem = page ? itemOf(page) : nullptr;
+            if (pageItem && sayingItFailed(pageItem)) {
+                for (const QString &text : sayingNone(statementsOf(pageItem))) {
+                    if (!shown.trueWhileFailed.contains(text) && !saidOfNoneSeen.contains(text))
+                        saidOfNoneSeen.append(text);
+                }
             }
         });
 
@@ -136,19 +216,18 @@ private slots:
         case Failure::Refused:
             release(TestServerReply::error(QStringLiteral("Not now")));
             break;
+        case Failure::RefusedWithoutReason:
+            release(TestServerReply::error(QString()));
+            break;
+        case Failure::Unreadable:
+            release(TestServerReply::successWithParamsText("[1]"));
+            break;
         case Failure::LinkCut:
             m_heldList = TestServerRequest();
             server().closeConnections();
             break;
         }
 
-        // The page says why, or the session is tried again: a new session
-        // asks for the list again where the session fetches it, and the
-        // pages of the session that ended are opened anew.
-        const auto failureShown = [this, &shown]() -> QQuickItem * {
-            QObject *page = find(shown.page);
-            return page ? sayingItFailed(itemOf(page)) : nullptr;
-        };
         QTRY_VERIFY_WITH_TIMEOUT(failureShown() || sessionDown(), TestBounds::allowing(5000));
         if (sessionDown()) {
             if (QQuickItem *placeholder = failureShown())
@@ -184,6 +263,105 @@ private slots:
         QVERIFY2(!failureShown(), qPrintable(shown.page));
         QVERIFY2(saidOfNoneSeen.isEmpty(), qPrintable(QStringLiteral("%1 said “%2” of a list it could not load")
                                                              .arg(shown.page, saidOfNoneSeen.join(QStringLiteral("”, “")))));
+    }
+
+    // A check for updates says what it found in the packages: with the
+    // packages failed, it never says that everything is up to date.
+    void aCheckForUpdatesWithThePackagesFailedSaysNoneIsUpToDate()
+    {
+        const ListAtBudget &updates = listNamed("repositories");
+        const QString packages = QStringLiteral("System.GetPackages");
+        server().setReply(packages, server().requestCount(packages) + 1,
+                          TestServerReply::error(QStringLiteral("Not now")));
+        newSession(updates, server().requestCount(updates.method) + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!reconnecting(), TestBounds::allowing(30000));
+        openPage(updates);
+        QObject *placeholder = nullptr;
+        QTRY_VERIFY((placeholder = find(QStringLiteral("packagesPlaceholder")))
+                    && placeholder->property("failure").toString().endsWith(QStringLiteral("The server refused it: Not now")));
+
+        QObject *page = find(updates.page);
+        const int checks = server().requestCount(QStringLiteral("System.CheckForUpdates"));
+        click(find(QStringLiteral("checkForUpdatesButton"), page));
+        QVERIFY(server().waitForAnswer(QStringLiteral("System.CheckForUpdates")));
+        QCOMPARE(server().requestCount(QStringLiteral("System.CheckForUpdates")), checks + 1);
+        QTRY_VERIFY(!page->property("checking").toBool());
+        window()->update();
+        QQuickTest::qWaitForPolish(window());
+        const QStringList saidOfNone = sayingNone(statementsOf(itemOf(page)));
+        QVERIFY2(saidOfNone.isEmpty(), qPrintable(saidOfNone.join(QStringLiteral(" | "))));
+
+        // Asked again, the packages come.
+        const int asked = server().requestCount(packages);
+        click(find(QStringLiteral("packagesPlaceholderFetchAgain"), page));
+        QVERIFY(server().waitForRequests(packages, asked + 1, TestBounds::allowing(5000)));
+        QTRY_VERIFY(placeholder->property("failure").toString().isEmpty());
+    }
+
+    void aPartTheServerDoesNotOfferIsSaidToBeNotOffered_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("nameSpace");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Zigbee") << "Zigbee networks" << "Zigbee" << "zigbeeNetworksPlaceholder"
+                                << "This server offers no Zigbee.";
+        QTest::newRow("Z-Wave") << "Z-Wave networks" << "ZWave" << "zwaveNetworksPlaceholder"
+                                << "This server offers no Z-Wave.";
+        QTest::newRow("Modbus RTU") << "Modbus RTU masters" << "ModbusRtu" << "modbusMastersPlaceholder"
+                                    << "This server offers no Modbus RTU.";
+        QTest::newRow("server logging") << "server logging categories" << "Debug" << "serverLoggingPlaceholder"
+                                        << "This server offers no logging categories to change from here.";
+        QTest::newRow("network manager")
+                << "wired network devices" << "NetworkManager" << "networkManagerUnavailable"
+                << "The network manager of this server is not available, so its network settings cannot be shown or "
+                   "changed here.";
+    }
+
+    // A part that the server says it does not offer reads as not offered,
+    // and nothing more: no failure, and no asking again that can only be
+    // refused again.
+    void aPartTheServerDoesNotOfferIsSaidToBeNotOffered()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, nameSpace);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, said);
+        const ListAtBudget &shown = listNamed(list);
+        server().setNamespaceOffered(nameSpace, false);
+        const auto offeredAgain = qScopeGuard([this, nameSpace]() { server().setNamespaceOffered(nameSpace, true); });
+        const int next = server().requestCount(shown.method) + 1;
+        openPage(shown);
+        QVERIFY(server().waitForRequests(shown.method, next, TestBounds::allowing(5000)));
+        QVERIFY(server().waitForAnswer(shown.method));
+        QVERIFY(sync());
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = find(shown.page)));
+        QObject *words = nullptr;
+        QTRY_VERIFY2((words = find(placeholder, page)) && words->property("visible").toBool()
+                             && words->property("text").toString() == said,
+                     qPrintable(words ? words->property("text").toString() : placeholder));
+        QVERIFY(words->property("notOffered").toBool());
+        QVERIFY2(!sayingItFailed(itemOf(page)), qPrintable(sayingItFailed(itemOf(page))
+                                                                   ? sayingItFailed(itemOf(page))->property("failure").toString()
+                                                                   : QString()));
+        QList<QQuickItem *> buttons;
+        collectNamed(itemOf(page), QString(), buttons);
+        for (QQuickItem *button : std::as_const(buttons)) {
+            if (button->objectName().endsWith(QLatin1String("FetchAgain")) || button->objectName() == QLatin1String("fetchAgainButton"))
+                QVERIFY2(!button->isVisible(), qPrintable(button->objectName()));
+        }
+        shoot(QStringLiteral("not-offered-") + nameSpace);
+    }
+
+private:
+    const ListAtBudget &listNamed(const char *name) const { return listNamed(QString::fromLatin1(name)); }
+    const ListAtBudget &listNamed(const QString &name) const
+    {
+        const auto it = std::find_if(m_lists.cbegin(), m_lists.cend(),
+                                     [&name](const ListAtBudget &list) { return name == QLatin1String(list.name); });
+        Q_ASSERT(it != m_lists.cend());
+        return *it;
     }
 };
 

@@ -240,11 +240,9 @@ private slots:
         QCOMPARE(text(QStringLiteral("modbusMasterLine"), card),
                  QStringLiteral("19200 baud, %1, even parity, 1 stop bit").arg(plural("%n data bit(s)", 8)));
         QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 100 ms, %1").arg(plural("%n retry(ies)", 3)));
-        QObject *unsupported = find(QStringLiteral("modbusUnsupported"), topPage());
-        QObject *noMasters = find(QStringLiteral("modbusNoMasters"), topPage());
-        QVERIFY(unsupported && noMasters);
-        QVERIFY(!unsupported->property("visible").toBool());
-        QVERIFY(!noMasters->property("visible").toBool());
+        QObject *placeholder = find(QStringLiteral("modbusMastersPlaceholder"), topPage());
+        QVERIFY(placeholder);
+        QVERIFY(!placeholder->property("visible").toBool());
         shoot(QStringLiteral("modbus-masters"));
 
         // The server loses the bus, and finds it again.
@@ -454,10 +452,12 @@ private slots:
         ModbusRtuManager *manager = openModbusSettings();
         QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QObject *unsupported = find(QStringLiteral("modbusUnsupported"), topPage());
+        QObject *unsupported = find(QStringLiteral("modbusMastersPlaceholder"), topPage());
         QObject *add = find(QStringLiteral("addModbusMasterButton"), topPage());
         QVERIFY(unsupported && add);
         QTRY_VERIFY(unsupported->property("visible").toBool());
+        QCOMPARE(unsupported->property("text").toString(), QStringLiteral("This server offers no Modbus RTU."));
+        QVERIFY(!find(QStringLiteral("modbusMastersPlaceholderFetchAgain"), topPage())->property("visible").toBool());
         QVERIFY(!add->property("visible").toBool());
         QCOMPARE(masterCount(), 0);
         shoot(QStringLiteral("modbus-unsupported"));

@@ -189,7 +189,7 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("zigbeeDisconnectedCount"), home)->property("text").toString().startsWith("1 "));
         QObject *second = find(QStringLiteral("zigbeeNetwork_/dev/ttyUSB1"));
         QCOMPARE(find(QStringLiteral("zigbeeNetworkState"), second)->property("text").toString(), QStringLiteral("Offline"));
-        QVERIFY(!find(QStringLiteral("zigbeeUnavailable"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("zigbeeNetworksPlaceholder"))->property("visible").toBool());
         shoot(QStringLiteral("zigbee-networks"));
     }
 
@@ -619,7 +619,7 @@ private slots:
         ZigbeeManager *manager = openZigbeeSettings();
         QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QObject *note = find(QStringLiteral("zigbeeUnavailable"), topPage());
+        QObject *note = find(QStringLiteral("zigbeeNetworksPlaceholder"), topPage());
         QTRY_VERIFY(note->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("addZigbeeNetworkButton"), topPage())->property("visible").toBool());
         shoot(QStringLiteral("zigbee-unavailable"));

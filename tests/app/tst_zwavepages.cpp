@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(text(QStringLiteral("zwaveController"), network), QStringLiteral("Primary · static update controller"));
         QCOMPARE(text(QStringLiteral("zwaveIsZWavePlus"), network), QStringLiteral("Yes"));
         QCOMPARE(text(QStringLiteral("zwaveNetworkState"), network), QStringLiteral("Online"));
-        QVERIFY(!find(QStringLiteral("zwaveUnavailable"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("zwaveNetworksPlaceholder"))->property("visible").toBool());
         shoot(QStringLiteral("zwave-networks"));
     }
 
@@ -456,7 +456,7 @@ private slots:
         ZWaveManager *manager = openZWaveSettings();
         QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QObject *note = find(QStringLiteral("zwaveUnavailable"), topPage());
+        QObject *note = find(QStringLiteral("zwaveNetworksPlaceholder"), topPage());
         QTRY_VERIFY(note->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("addZWaveNetworkButton"), topPage())->property("visible").toBool());
         QCOMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 0);

@@ -315,6 +315,14 @@ void TestServer::holdBack(const QString &method)
     });
 }
 
+void TestServer::setNamespaceOffered(const QString &nameSpace, bool offered)
+{
+    if (offered)
+        m_namespacesNotOffered.remove(nameSpace);
+    else
+        m_namespacesNotOffered.insert(nameSpace);
+}
+
 TestServerReply TestServer::defaultReply(const TestServerRequest &request) const
 {
     if (request.method == QLatin1String("JSONRPC.Hello"))
@@ -523,7 +531,10 @@ void TestServer::handleMessage(TestServerConnection *connection, const QByteArra
     Handler handler = m_callHandlers.value(request.method).value(request.call);
     if (!handler)
         handler = m_handlers.value(request.method);
-    const TestServerReply answer = handler ? handler(request) : defaultReply(request);
+    const bool offered = !m_namespacesNotOffered.contains(request.method.section(QLatin1Char('.'), 0, 0));
+    const TestServerReply answer = !offered ? TestServerReply::error(QStringLiteral("No such namespace"))
+                                   : handler ? handler(request)
+                                             : defaultReply(request);
     const auto write = [this, request, answer] {
         reply(request, answer);
         if (!answer.send)

@@ -8,6 +8,7 @@
 #include "testserverrequest.h"
 
 #include <QHash>
+#include <QSet>
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
@@ -121,6 +122,11 @@ public:
     // none.
     Handler handler(const QString &method) const { return m_handlers.value(method); }
     void removeAllHandlers();
+    // Whether the server offers a namespace ("Zigbee"): one it does not
+    // offer answers every request of it with the error "No such
+    // namespace", whatever handler is set, as a server without that part
+    // does. Every namespace is offered at the start.
+    void setNamespaceOffered(const QString &nameSpace, bool offered);
     // Leaves the method's requests unanswered, for the test to answer them
     // later with reply(); heldRequests() lists them in the order they came.
     void holdBack(const QString &method);
@@ -214,6 +220,7 @@ private:
     qint64 m_floodedBytesOfClosed = 0;
 
     QHash<QString, Handler> m_handlers;
+    QSet<QString> m_namespacesNotOffered;
     QHash<QString, QHash<int, Handler>> m_callHandlers;
     QList<TestServerRequest> m_heldRequests;
     QVariantMap m_helloParams;

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -14,6 +14,11 @@ namespace {
 QString refusedWithoutReason()
 {
     return QCoreApplication::translate("ListFetches", "The server refused it without giving a reason.");
+}
+
+QString lostWithTheLink()
+{
+    return QCoreApplication::translate("ListFetches", "The connection was lost before the server answered.");
 }
 
 } // namespace
@@ -33,15 +38,24 @@ struct ListFetches::State
         QString reason;
     };
 
+    // How a request ended.
+    enum class Ended {
+        Taken,
+        Failed,
+        NotOffered,
+    };
+
     QHash<int, Fetch> pending;
     QMap<QString, Failure> failed;
+    // The keys of the lists that the server said it does not offer.
+    QSet<QString> notOffered;
     std::function<void()> loadingChanged;
     std::function<void()> failuresChanged;
     // Counts the clears: an Ending of before one ends nothing, even where a
     // new engine gives its requests the same numbers.
     quint64 generation = 0;
 
-    void end(int commandId, quint64 ofGeneration, const std::optional<QString> &failure)
+    void end(int commandId, quint64 ofGeneration, Ended ended, const QString &reason = QString())
     {
         if (ofGeneration != generation)
             return;
@@ -52,14 +66,31 @@ struct ListFetches::State
         pending.erase(it);
         // The words first: a page never reads the list as done and empty
         // in between.
-        if (failure) {
-            failed.insert(fetch.key, {fetch, *failure});
-            announceFailures();
-        } else if (failed.remove(fetch.key)) {
-            announceFailures();
+        bool changed = false;
+        if (ended == Ended::Failed) {
+            failed.insert(fetch.key, {fetch, reason});
+            changed = true;
+        } else {
+            changed = failed.remove(fetch.key) > 0;
         }
+        if (ended == Ended::NotOffered) {
+            changed = !notOffered.contains(fetch.key) || changed;
+            notOffered.insert(fetch.key);
+        } else {
+            changed = notOffered.remove(fetch.key) || changed;
+        }
+        if (changed)
+            announceFailures();
         if (pending.isEmpty())
             loadingChanged();
+    }
+
+    // Forgets what became of the list: it is on its way again.
+    void forget(const QString &key)
+    {
+        const bool wasFailed = failed.remove(key) > 0;
+        if (notOffered.remove(key) || wasFailed)
+            announceFailures();
     }
 
     void announceFailures() const
@@ -92,13 +123,18 @@ struct ListFetches::Ending::Token
         // Outside a reply this reads as an answer: work that took the list
         // in, or was dropped for another list, ends it as taken.
         const ReplyOutcome &reply = ReplyInDelivery::current();
-        settle(reply.failed() ? std::optional<QString>(reasonOf(reply)) : std::nullopt);
+        if (reply.namespaceUnknown())
+            settle(State::Ended::NotOffered);
+        else if (reply.failed())
+            settle(State::Ended::Failed, reasonOf(reply));
+        else
+            settle(State::Ended::Taken);
     }
 
-    void settle(const std::optional<QString> &failure)
+    void settle(State::Ended ended, const QString &reason = QString())
     {
         if (const std::shared_ptr<State> fetches = std::exchange(state, {}).lock())
-            fetches->end(commandId, generation, failure);
+            fetches->end(commandId, generation, ended, reason);
     }
 };
 
@@ -110,7 +146,7 @@ ListFetches::Ending::Ending(std::shared_ptr<Token> token)
 void ListFetches::Ending::end() const
 {
     if (m_token)
-        m_token->settle(std::nullopt);
+        m_token->settle(State::Ended::Taken);
 }
 
 void ListFetches::Ending::endAsDelivered() const
@@ -122,7 +158,13 @@ void ListFetches::Ending::endAsDelivered() const
 void ListFetches::Ending::refuse(const QString &reason) const
 {
     if (m_token)
-        m_token->settle(reason.isEmpty() ? refusedWithoutReason() : reason);
+        m_token->settle(State::Ended::Failed, reason.isEmpty() ? refusedWithoutReason() : reason);
+}
+
+void ListFetches::Ending::notOffered() const
+{
+    if (m_token)
+        m_token->settle(State::Ended::NotOffered);
 }
 
 ListFetches::ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged)
@@ -149,8 +191,7 @@ int ListFetches::fetch(const QString &key, const QString &notLoaded, std::functi
     if (!wasLoading)
         m_state->loadingChanged();
     // Asked anew, the list is on its way, not failed.
-    if (m_state->failed.remove(key))
-        m_state->announceFailures();
+    m_state->forget(key);
     return commandId;
 }
 
@@ -182,13 +223,26 @@ void ListFetches::fetchAgain()
     }
 }
 
+void ListFetches::lostUnasked(const QString &key, const QString &notLoaded, std::function<int()> send)
+{
+    m_state->notOffered.remove(key);
+    m_state->failed.insert(key, {{key, notLoaded, std::move(send)}, lostWithTheLink()});
+    m_state->announceFailures();
+}
+
+bool ListFetches::notOffered() const
+{
+    return !m_state->notOffered.isEmpty();
+}
+
 void ListFetches::clear()
 {
     ++m_state->generation;
     const bool wasLoading = loading();
-    const bool hadFailures = !m_state->failed.isEmpty();
+    const bool hadFailures = !m_state->failed.isEmpty() || !m_state->notOffered.isEmpty();
     m_state->pending.clear();
     m_state->failed.clear();
+    m_state->notOffered.clear();
     if (hadFailures)
         m_state->announceFailures();
     if (wasLoading)
@@ -207,7 +261,7 @@ QString ListFetches::reasonOf(const ReplyOutcome &reply)
     case ReplyOutcome::Kind::Lost:
         return reply.timedOut()
                 ? QCoreApplication::translate("ListFetches", "The server did not answer in time.")
-                : QCoreApplication::translate("ListFetches", "The connection was lost before the server answered.");
+                : lostWithTheLink();
     case ReplyOutcome::Kind::Malformed:
         return QCoreApplication::translate("ListFetches", "The server's answer could not be read.");
     }

@@ -28,6 +28,11 @@ class ReplyOutcome;
 // failure, so that a reply method that keeps the known list on a failure
 // needs to say nothing more; one whose server answered with a refusal of
 // its namespace's own says so with refuse().
+//
+// A server that says it knows no such namespace or method does not offer
+// that part at all: such a list is not failed but not offered. Asking again
+// could only be refused again, so the page says that the server does not
+// offer it, and nothing more.
 class ListFetches
 {
     struct State;
@@ -48,6 +53,9 @@ public:
         // says so in a sentence, or is empty where there are no words for
         // it.
         void refuse(const QString &reason = QString()) const;
+        // The server does not offer the list (see above); a reply that
+        // says so in those words ends as this by itself.
+        void notOffered() const;
 
     private:
         friend class ListFetches;
@@ -57,7 +65,7 @@ public:
     };
 
     // loadingChanged is called whenever loading() turns, failuresChanged
-    // whenever failures() changes.
+    // whenever failures() or notOffered() changes.
     explicit ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged = {});
     ~ListFetches();
 
@@ -80,6 +88,14 @@ public:
     QVariantMap failures() const;
     // Asks again for every list whose request failed.
     void fetchAgain();
+
+    // A list that could not be asked for, since the link went before its
+    // turn: failed as lost with the link, and asked for by fetchAgain().
+    void lostUnasked(const QString &key, const QString &notLoaded, std::function<int()> send);
+
+    // Whether the server said of a list that it does not offer it; until
+    // the list is asked for again.
+    bool notOffered() const;
 
     // Forgets every request and every failure: their replies will not come
     // (another engine), and the Endings still held end nothing.

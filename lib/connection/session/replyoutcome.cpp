@@ -74,3 +74,23 @@ bool ReplyOutcome::namesNoError(QStringView keyName)
 {
     return keyName.endsWith(QLatin1String("NoError"));
 }
+
+bool ReplyOutcome::namesUnknownNamespace(QStringView errorText)
+{
+    static const QLatin1String words[] = {
+            QLatin1String("Unknown namespace"),
+            QLatin1String("No such namespace"),
+            QLatin1String("Unknown method"),
+            QLatin1String("No such method"),
+    };
+    for (const QLatin1String &said : words) {
+        if (errorText.compare(said, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool ReplyOutcome::namespaceUnknown() const
+{
+    return m_kind == Kind::Refused && !m_unauthorized && namesUnknownNamespace(m_errorText);
+}

@@ -79,6 +79,13 @@ public:
     // Whether a key name says "no error" ("ThingErrorNoError").
     static bool namesNoError(QStringView keyName);
 
+    // Whether a refusal's whole text is the server's word that it knows no
+    // such namespace or method ("Unknown namespace", "No such method", in
+    // any case): what a server answers for a part it does not offer.
+    static bool namesUnknownNamespace(QStringView errorText);
+    // A refusal that says so: the server does not offer what was asked.
+    bool namespaceUnknown() const;
+
 private:
     ReplyOutcome(Kind kind, const QString &errorText, const QVariantMap &params = {}, bool unauthorized = false);
 

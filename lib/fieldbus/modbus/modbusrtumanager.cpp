@@ -4,6 +4,7 @@
 #include "core/wireenum.h"
 #include "engine/engine.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
+#include "fieldbus/modbus/modbusrtutexts.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/serialports.h"
 
@@ -59,6 +60,8 @@ void ModbusRtuManager::setEngine(Engine *engine)
 {
     if (!m_binding.setEngine(engine, [this]() { onEngineDestroyed(); }))
         return;
+    // The lists asked of the previous engine do not come.
+    m_listFetches.clear();
     // What the previous server supported says nothing about the next one.
     setSupported(false);
     // The old server's listing is dropped with it.
@@ -86,6 +89,26 @@ bool ModbusRtuManager::supported() const
 bool ModbusRtuManager::fetchingData() const
 {
     return m_fetchingData;
+}
+
+bool ModbusRtuManager::loading() const
+{
+    return m_listFetches.loading();
+}
+
+QVariantMap ModbusRtuManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+bool ModbusRtuManager::notOffered() const
+{
+    return m_listFetches.notOffered();
+}
+
+void ModbusRtuManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 int ModbusRtuManager::addModbusRtuMaster(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
@@ -158,18 +181,26 @@ void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
 
 void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(modbusLog()).noquote() << "Get modbus RTU masters response" << commandId << loggableJson(params);
     setFetchingData(false);
     const QVariantList modbusRtuMasters = params.value(QStringLiteral("modbusRtuMasters")).toList();
     if (!m_binding.admits(MasterBudget, modbusRtuMasters.size()))
         return;
     const ReplyOutcome &reply = m_binding.reply();
-    if (reply.failed() || reply.errorKeyName(params, u"modbusError") != noError) {
+    const QString error = reply.errorKeyName(params, u"modbusError");
+    if (reply.failed() || error != noError) {
         qCWarning(modbusLog()) << "Modbus is not supported on this platform";
         // Only the server's own answer says anything about support; a
         // request that failed on the way leaves it as it was.
         if (reply.succeeded() && params.contains(QStringLiteral("modbusError")))
             setSupported(false);
+        // The server's word that it does not support Modbus RTU says that
+        // it offers none; any other refusal is a failure to ask again.
+        if (reply.succeeded() && error == QLatin1String("ModbusRtuErrorNotSupported"))
+            fetched.notOffered();
+        else if (reply.succeeded())
+            fetched.refuse(ModbusRtuTexts().errorText(error));
         return;
     }
 
@@ -181,12 +212,15 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
     for (const QVariant &modbusRtuMaster : modbusRtuMasters)
         m_modbusRtuMasters->addModbusRtuMaster(unpackModbusRtuMaster(modbusRtuMaster.toMap()));
 
-    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), &ModbusRtuManager::getSerialPortsResponse,
-                {{SerialPortBudget, {"serialPorts"}}});
+    m_listFetches.fetch(QStringLiteral("serialPorts"), tr("The server's serial ports could not be loaded."), [this]() {
+        return sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(),
+                           &ModbusRtuManager::getSerialPortsResponse, {{SerialPortBudget, {"serialPorts"}}});
+    });
 }
 
 void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(modbusLog()).noquote() << "Get serial ports response" << commandId << loggableJson(params);
     const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     // A failed request lists no ports: the ones known stay.
@@ -220,13 +254,25 @@ void ModbusRtuManager::init()
     m_serialPorts->clear();
     m_modbusRtuMasters->clear();
     m_binding.registerNotifications();
-    setFetchingData(sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
-                                &ModbusRtuManager::getModbusRtuMastersResponse, {{MasterBudget, {"modbusRtuMasters"}}})
+    setFetchingData(m_listFetches.fetch(QStringLiteral("masters"), tr("The Modbus RTU masters could not be loaded."),
+                                        [this]() { return requestMasters(); })
                     >= 0);
+}
+
+int ModbusRtuManager::requestMasters()
+{
+    const int commandId = sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
+                                      &ModbusRtuManager::getModbusRtuMastersResponse,
+                                      {{MasterBudget, {"modbusRtuMasters"}}});
+    // Asked again, the masters are being fetched as at the start.
+    if (commandId >= 0)
+        setFetchingData(true);
+    return commandId;
 }
 
 void ModbusRtuManager::onEngineDestroyed()
 {
+    m_listFetches.clear();
     // The lists stay as they were, as with an engine set to null.
     setSupported(false);
     setFetchingData(false);

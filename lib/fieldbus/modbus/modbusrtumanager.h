@@ -1,6 +1,7 @@
 #ifndef MODBUSRTUMANAGER_H
 #define MODBUSRTUMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "fieldbus/serialport.h"
@@ -33,6 +34,15 @@ class ModbusRtuManager : public QObject
     Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
     // True from the listing's request until its answer, or until it is lost.
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // From the request for the masters until they and the serial ports
+    // are taken in, or a request failed or was lost.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why a list could not be loaded, in words, by its key: "masters",
+    // "serialPorts"; a list goes from here once it is asked for again.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer Modbus RTU: it knows
+    // no such namespace, or answers that it does not support it.
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget): a server
@@ -55,6 +65,11 @@ public:
     // and again after every change of engine.
     bool supported() const;
     bool fetchingData() const;
+    bool loading() const;
+    QVariantMap loadFailures() const;
+    bool notOffered() const;
+    // Asks again for every list whose request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Each request returns its command id, which the matching reply signal
     // carries; -1, with nothing sent, without an engine.
@@ -75,6 +90,8 @@ signals:
     void engineChanged();
     void supportedChanged(bool supported);
     void fetchingDataChanged();
+    void loadingChanged();
+    void loadFailuresChanged();
     // error is the server's "modbusError" key, "ModbusRtuErrorNoError" on success.
     void addModbusRtuMasterReply(int commandId, const QString &error, const QUuid &modbusUuid);
     void removeModbusRtuMasterReply(int commandId, const QString &error);
@@ -91,6 +108,7 @@ private:
     using ReplyMethod = void (ModbusRtuManager::*)(int commandId, const QVariantMap &params);
 
     void init();
+    int requestMasters();
     void onEngineDestroyed();
     void setSupported(bool supported);
     void setFetchingData(bool fetchingData);
@@ -107,6 +125,7 @@ private:
     void updateMaster(const QVariantMap &modbusRtuMasterMap);
 
     EngineBinding m_binding;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     SerialPorts *m_serialPorts = nullptr;
     ModbusRtuMasters *m_modbusRtuMasters = nullptr;
     bool m_supported = false;

@@ -22,6 +22,11 @@ QVariantMap networkParams(const QUuid &networkUuid)
     return {{networkUuidKey, networkUuid}};
 }
 
+QString nodesNotLoaded()
+{
+    return ZigbeeManager::tr("The devices of this Zigbee network could not be loaded.");
+}
+
 } // namespace
 
 ZigbeeManager::ZigbeeManager(QObject *parent)
@@ -30,10 +35,12 @@ ZigbeeManager::ZigbeeManager(QObject *parent)
       m_adapters(new ZigbeeAdapters(this)),
       m_networks(new ZigbeeNetworks(this)),
       m_nodeRequests(
-              [this](const QUuid &networkUuid) { return requestNodes(networkUuid); },
-              [](const QUuid &networkUuid) {
+              [this](const QUuid &networkUuid) { return fetchNodes(networkUuid); },
+              [this](const QUuid &networkUuid) {
                   qCDebug(dcZigbee()) << "The nodes of the Zigbee network" << networkUuid.toString()
                                       << "were not asked for: the link is gone";
+                  m_nodeFetches.lostUnasked(nodesList(networkUuid), nodesNotLoaded(),
+                                            [this, networkUuid]() { return requestNodes(networkUuid); });
               })
 {
     // The interface passes the channels and reads the errors of the replies.
@@ -58,6 +65,7 @@ void ZigbeeManager::setEngine(Engine *engine)
     }
     // The lists asked of the previous engine do not come.
     m_listFetches.clear();
+    m_nodeFetches.clear();
     emit engineChanged();
     if (engine)
         init();
@@ -75,14 +83,32 @@ bool ZigbeeManager::loading() const
     return m_listFetches.loading();
 }
 
+bool ZigbeeManager::nodesLoading() const
+{
+    return m_nodeFetches.loading();
+}
+
 QVariantMap ZigbeeManager::loadFailures() const
 {
-    return m_listFetches.failures();
+    QVariantMap failures = m_listFetches.failures();
+    failures.insert(m_nodeFetches.failures());
+    return failures;
+}
+
+bool ZigbeeManager::notOffered() const
+{
+    return m_listFetches.notOffered() || m_nodeFetches.notOffered();
 }
 
 void ZigbeeManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
+    m_nodeFetches.fetchAgain();
+}
+
+QString ZigbeeManager::nodesList(const QUuid &networkUuid)
+{
+    return QStringLiteral("nodes ") + networkUuid.toString(QUuid::WithoutBraces);
 }
 
 QStringList ZigbeeManager::availableBackends() const
@@ -137,7 +163,13 @@ int ZigbeeManager::factoryResetNetwork(const QUuid &networkUuid)
 
 void ZigbeeManager::getNodes(const QUuid &networkUuid)
 {
-    requestNodes(networkUuid);
+    fetchNodes(networkUuid);
+}
+
+int ZigbeeManager::fetchNodes(const QUuid &networkUuid)
+{
+    return m_nodeFetches.fetch(nodesList(networkUuid), nodesNotLoaded(),
+                               [this, networkUuid]() { return requestNodes(networkUuid); });
 }
 
 int ZigbeeManager::requestNodes(const QUuid &networkUuid)
@@ -244,6 +276,7 @@ void ZigbeeManager::notificationReceived(const QVariantMap &notification)
 
 void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZigbee()).noquote() << "Zigbee get available backends response" << commandId << loggableJson(params);
     if (m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the Zigbee backends of the server";
@@ -333,6 +366,7 @@ void ZigbeeManager::factoryResetNetworkResponse(int commandId, const QVariantMap
 
 void ZigbeeManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_nodeFetches.ending(commandId);
     qCDebug(dcZigbee()).noquote() << "Zigbee get nodes response" << commandId << loggableJson(params);
     // A request of the fetch lets the next network's go out, or, with the
     // link gone, none; one the interface asked for by itself is no part of it.
@@ -377,7 +411,11 @@ void ZigbeeManager::init()
     // The reply announces the new list.
     m_availableBackends.clear();
     m_binding.registerNotifications();
-    send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
+    m_listFetches.fetch(QStringLiteral("backends"), tr("The Zigbee back-ends of the server could not be loaded."),
+                        [this]() {
+                            return send(QStringLiteral("Zigbee.GetAvailableBackends"), {},
+                                        &ZigbeeManager::getAvailableBackendsResponse);
+                        });
     m_listFetches.fetch(QStringLiteral("adapters"), tr("The Zigbee adapters could not be loaded."), [this]() {
         return send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse,
                     {{AdapterBudget, {"adapters"}}});
@@ -399,6 +437,7 @@ void ZigbeeManager::abandonFetch()
 {
     m_nodeRequests.reset();
     m_listFetches.clear();
+    m_nodeFetches.clear();
     // The replies of a fetch under way went with the engine it was left for.
     if (m_fetchingData)
         setFetchingData(false);

@@ -37,12 +37,17 @@ class ZigbeeManager : public QObject
     Q_MOC_INCLUDE("fieldbus/zigbee/zigbeenodebinding.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
-    // From the requests for the adapters and the networks until both lists
-    // are taken in, or the requests failed or were lost.
+    // From the requests for the backends, the adapters and the networks
+    // until the lists are taken in, or the requests failed or were lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // Why a list could not be loaded, in words, by its key: "adapters",
-    // "networks"; a list goes from here once it is asked for again.
+    // While the nodes of a network are on their way.
+    Q_PROPERTY(bool nodesLoading READ nodesLoading NOTIFY nodesLoadingChanged)
+    // Why a list could not be loaded, in words, by its key: "backends",
+    // "adapters", "networks", and nodesList() for the nodes of a network;
+    // a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer Zigbee at all.
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(QStringList availableBackends READ availableBackends NOTIFY availableBackendsChanged)
     Q_PROPERTY(ZigbeeAdapters *adapters READ adapters CONSTANT)
     Q_PROPERTY(ZigbeeNetworks *networks READ networks CONSTANT)
@@ -114,9 +119,13 @@ public:
     // request has failed.
     bool fetchingData() const;
     bool loading() const;
+    bool nodesLoading() const;
     QVariantMap loadFailures() const;
+    bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
+    // The key in loadFailures of the nodes of a network.
+    Q_INVOKABLE static QString nodesList(const QUuid &networkUuid);
     // The backend names the server offers, in its order.
     QStringList availableBackends() const;
     ZigbeeAdapters *adapters() const;
@@ -159,6 +168,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadingChanged();
+    void nodesLoadingChanged();
     void loadFailuresChanged();
     void availableBackendsChanged();
     void addNetworkReply(int commandId, ZigbeeManager::ZigbeeError error, const QUuid &networkUuid);
@@ -190,6 +200,8 @@ private:
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
              const QList<ReplyLists::List> &lists = {});
     int requestNodes(const QUuid &networkUuid);
+    // Asks for the nodes of a network as a list that may fail.
+    int fetchNodes(const QUuid &networkUuid);
     // The server's error of the reply being handled; -1 for a failed reply
     // that names no error of its own, and for a missing or unknown key.
     ZigbeeError zigbeeErrorOf(const QVariantMap &params) const;
@@ -207,6 +219,9 @@ private:
 
     EngineBinding m_binding;
     ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // The nodes of each network, apart: a page of networks is not loading
+    // while a network's nodes are.
+    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
     bool m_fetchingData = false;
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;

@@ -21,6 +21,11 @@ QVariantMap networkParams(const QUuid &networkUuid)
     return {{networkUuidKey, networkUuid}};
 }
 
+QString nodesNotLoaded()
+{
+    return ZWaveManager::tr("The devices of this Z-Wave network could not be loaded.");
+}
+
 // Node ids are one byte on the air; the server's number keeps its low bits.
 quint8 nodeIdOf(const QVariantMap &map)
 {
@@ -35,13 +40,12 @@ ZWaveManager::ZWaveManager(QObject *parent)
       m_serialPorts(new SerialPorts(this)),
       m_networks(new ZWaveNetworks(this)),
       m_nodeRequests(
+              [this](const QUuid &networkUuid) { return fetchNodes(networkUuid); },
               [this](const QUuid &networkUuid) {
-                  return send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
-                              &ZWaveManager::getNodesResponse, {{NodeBudget, {"nodes"}}});
-              },
-              [](const QUuid &networkUuid) {
                   qCDebug(dcZWave()) << "The nodes of the Z-Wave network" << networkUuid.toString()
                                      << "were not asked for: the link is gone";
+                  m_nodeFetches.lostUnasked(nodesList(networkUuid), nodesNotLoaded(),
+                                            [this, networkUuid]() { return requestNodes(networkUuid); });
               })
 {
     // The interface reads the errors of the replies.
@@ -79,14 +83,32 @@ bool ZWaveManager::loading() const
     return m_listFetches.loading();
 }
 
+bool ZWaveManager::nodesLoading() const
+{
+    return m_nodeFetches.loading();
+}
+
 QVariantMap ZWaveManager::loadFailures() const
 {
-    return m_listFetches.failures();
+    QVariantMap failures = m_listFetches.failures();
+    failures.insert(m_nodeFetches.failures());
+    return failures;
+}
+
+bool ZWaveManager::notOffered() const
+{
+    return m_listFetches.notOffered() || m_nodeFetches.notOffered();
+}
+
+QString ZWaveManager::nodesList(const QUuid &networkUuid)
+{
+    return QStringLiteral("nodes ") + networkUuid.toString(QUuid::WithoutBraces);
 }
 
 void ZWaveManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
+    m_nodeFetches.fetchAgain();
 }
 
 bool ZWaveManager::zwaveAvailable() const
@@ -174,6 +196,7 @@ void ZWaveManager::notificationReceived(const QVariantMap &data)
 
 void ZWaveManager::isZWaveAvailableResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcZWave()).noquote() << "Is Z-Wave available response:" << commandId << loggableJson(params);
     // A refused or lost request says nothing of Z-Wave on the server: it
     // stays unavailable as the fetch left it.
@@ -233,8 +256,10 @@ void ZWaveManager::getNetworksResponse(int commandId, const QVariantMap &params)
 
 void ZWaveManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_nodeFetches.ending(commandId);
     // The next network's nodes are asked for, or, with the link gone, none.
-    const QUuid networkUuid = m_nodeRequests.settle(commandId, m_binding.channel());
+    m_nodeRequests.settle(commandId, m_binding.channel());
+    const QUuid networkUuid = m_nodesAsked.take(commandId);
     const QVariantList nodes = params.value(QStringLiteral("nodes")).toList();
     if (!m_binding.admits(NodeBudget, nodes.size()) || m_binding.replyFailed()) {
         qCWarning(dcZWave()) << "Could not read the nodes of the Z-Wave network" << networkUuid.toString();
@@ -305,7 +330,9 @@ void ZWaveManager::init()
     m_networks->clear();
     m_serialPorts->clear();
     m_binding.registerNotifications();
-    send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
+    m_listFetches.fetch(QStringLiteral("available"), tr("Whether this server offers Z-Wave is not known."), [this]() {
+        return send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
+    });
     m_listFetches.fetch(QStringLiteral("serialPorts"), tr("The server's serial ports could not be loaded."), [this]() {
         return send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse,
                     {{SerialPortBudget, {"serialPorts"}}});
@@ -322,9 +349,26 @@ void ZWaveManager::leaveEngine()
     // next server's requests may be the same numbers.
     m_nodeRequests.reset();
     m_listFetches.clear();
+    m_nodeFetches.clear();
+    m_nodesAsked.clear();
     // So did the network list of a fetch under way.
     if (m_fetchingData)
         setFetchingData(false);
+}
+
+int ZWaveManager::fetchNodes(const QUuid &networkUuid)
+{
+    return m_nodeFetches.fetch(nodesList(networkUuid), nodesNotLoaded(),
+                               [this, networkUuid]() { return requestNodes(networkUuid); });
+}
+
+int ZWaveManager::requestNodes(const QUuid &networkUuid)
+{
+    const int commandId = send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
+                               &ZWaveManager::getNodesResponse, {{NodeBudget, {"nodes"}}});
+    if (commandId >= 0)
+        m_nodesAsked.insert(commandId, networkUuid);
+    return commandId;
 }
 
 void ZWaveManager::setFetchingData(bool fetchingData)

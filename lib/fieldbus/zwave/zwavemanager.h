@@ -36,12 +36,18 @@ class ZWaveManager : public QObject
     Q_MOC_INCLUDE("fieldbus/zwave/zwavenetworks.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
-    // From the requests for the serial ports and the networks until both
-    // lists are taken in, or the requests failed or were lost.
+    // From the requests for the availability, the serial ports and the
+    // networks until their answers are taken in, or the requests failed or
+    // were lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // Why a list could not be loaded, in words, by its key: "serialPorts",
-    // "networks"; a list goes from here once it is asked for again.
+    // While the nodes of a network are on their way.
+    Q_PROPERTY(bool nodesLoading READ nodesLoading NOTIFY nodesLoadingChanged)
+    // Why a list could not be loaded, in words, by its key: "available",
+    // "serialPorts", "networks", and nodesList() for the nodes of a
+    // network; a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // Whether the server said that it does not offer Z-Wave at all.
+    Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool zwaveAvailable READ zwaveAvailable NOTIFY zwaveAvailableChanged)
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
     Q_PROPERTY(ZWaveNetworks *networks READ networks CONSTANT)
@@ -81,9 +87,13 @@ public:
     // request has failed; the node lists may still be on their way.
     bool fetchingData() const;
     bool loading() const;
+    bool nodesLoading() const;
     QVariantMap loadFailures() const;
+    bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
+    // The key in loadFailures of the nodes of a network.
+    Q_INVOKABLE static QString nodesList(const QUuid &networkUuid);
     // The server's answer; false until it came, and at each new fetch.
     bool zwaveAvailable() const;
     // The ports the server offers for a controller, as of the last fetch.
@@ -117,6 +127,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadingChanged();
+    void nodesLoadingChanged();
     void loadFailuresChanged();
     void zwaveAvailableChanged();
     void addNetworkReply(int commandId, ZWaveManager::ZWaveError error, const QUuid &networkUuid);
@@ -149,6 +160,9 @@ private:
 
     void init();
     void leaveEngine();
+    // Asks for the nodes of a network as a list that may fail.
+    int fetchNodes(const QUuid &networkUuid);
+    int requestNodes(const QUuid &networkUuid);
     void setFetchingData(bool fetchingData);
     // lists: those that the reply fills (see CommandChannel::send).
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
@@ -166,6 +180,12 @@ private:
 
     EngineBinding m_binding;
     ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // The nodes of each network, apart: a page of networks is not loading
+    // while a network's nodes are.
+    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // The network each "ZWave.GetNodes" on its way asked for, also those
+    // asked again outside the fetch's window.
+    QHash<int, QUuid> m_nodesAsked;
     bool m_fetchingData = false;
     bool m_zwaveAvailable = false;
     SerialPorts *m_serialPorts;

@@ -11,7 +11,9 @@ import Zintu 1.0
 // button that asks again, and never that there are none; rows shown before
 // stay, with the failure said here. A page binds loading to its manager's
 // and hands it the manager (fetches), whose loadFailures and fetchAgain()
-// every list manager has.
+// every list manager has. A list that the server says it does not offer
+// at all (its manager's notOffered) is said to be not offered, and nothing
+// more: neither a failure nor that there are none, and no asking again.
 Control {
     id: placeholder
 
@@ -21,6 +23,9 @@ Control {
     property int count: 0
     property string loadingText: qsTr("Loading…")
     property string emptyText: ""
+    // Said where the server does not offer the list; nothing where the page
+    // says so elsewhere.
+    property string notOfferedText: qsTr("The server does not offer this.")
     // The object that asked for the list: what could not be loaded of its
     // lists (loadFailures, by the key of each list), and fetchAgain().
     property QtObject fetches: null
@@ -41,7 +46,10 @@ Control {
         }
         return texts.join("\n")
     }
+    // Whether the server said that it does not offer the list.
+    readonly property bool notOffered: fetches !== null && fetches.notOffered === true
     readonly property string text: failure.length > 0 ? failure
+                                   : notOffered ? notOfferedText
                                    : loading ? loadingText
                                    : count === 0 ? emptyText : ""
 

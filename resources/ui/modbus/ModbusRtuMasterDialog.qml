@@ -149,14 +149,16 @@ ModalDialog {
                     }
                     onActivated: (index) => portChoices.chosen = portChoices.locationAt(index)
                 }
-                Label {
+                ListPlaceholder {
                     objectName: "modbusNoFreePorts"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
-                    visible: portChoices.count === 0
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
-                    text: qsTr("The server has no free serial port.")
+                    padding: 0
+                    loading: dialog.manager !== null && dialog.manager.loading
+                    fetches: dialog.manager
+                    lists: ["serialPorts"]
+                    count: portChoices.count
+                    emptyText: qsTr("The server has no free serial port.")
                 }
 
                 Label { text: qsTr("Baud rate") }

@@ -52,26 +52,21 @@ Item {
             running: modbusManager.fetchingData
         }
 
-        Label {
-            objectName: "modbusUnsupported"
+        // Only the server's own word says that it offers no Modbus RTU: a
+        // listing that failed says so, with a way to ask again.
+        ListPlaceholder {
+            objectName: "modbusMastersPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: !modbusManager.fetchingData && !modbusManager.supported
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This server offers no Modbus RTU.")
-        }
-
-        Label {
-            objectName: "modbusNoMasters"
-            Layout.fillWidth: true
-            Layout.margins: Style.spacingHuge
-            visible: !modbusManager.fetchingData && modbusManager.supported && masterList.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter.")
+            loading: modbusManager.fetchingData
+            fetches: modbusManager
+            lists: ["masters"]
+            count: modbusManager.supported ? masterList.count : 0
+            notOfferedText: qsTr("This server offers no Modbus RTU.")
+            emptyText: modbusManager.supported
+                       ? qsTr("There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter.")
+                       : ""
         }
 
         Banner {

@@ -102,14 +102,20 @@ Item {
                 visible: running
             }
 
-            Label {
+            // The server's answer says whether its network manager is
+            // available; a request that failed says nothing of it.
+            ListPlaceholder {
+                readonly property string unavailable: qsTr("The network manager of this server is not available, so its network settings cannot be shown or changed here.")
                 objectName: "networkManagerUnavailable"
                 Layout.fillWidth: true
-                visible: !networkManager.loading && !networkManager.available
-                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                color: Style.secondaryColor
-                text: qsTr("The network manager of this server is not available, so its network settings cannot be shown or changed here.")
+                loadingText: ""
+                loading: networkManager.loading
+                fetches: networkManager
+                lists: ["status"]
+                count: networkManager.available ? 1 : 0
+                notOfferedText: unavailable
+                emptyText: unavailable
             }
 
             Frame {
@@ -168,6 +174,9 @@ Item {
                 Layout.topMargin: Style.spacing
                 loading: networkManager.devicesLoading
                 fetches: networkManager
+                lists: ["devices"]
+                // The state above says that the server has no network manager.
+                notOfferedText: ""
                 count: networkManager.wiredNetworkDevices.count + networkManager.wirelessNetworkDevices.count
             }
 

@@ -78,10 +78,36 @@ Item {
                     running: lookup.addresses.length === 0 && (networkInfo.loading || networkManager.loading)
                     visible: running
                 }
+                // The addresses are known once the lists they come from
+                // came: where one failed, that is said, not that there are
+                // none.
+                ListPlaceholder {
+                    id: interfacesFailure
+                    objectName: "developerInterfacesPlaceholder"
+                    Layout.fillWidth: true
+                    loadingText: ""
+                    fetches: networkInfo
+                    count: 1
+                    notOfferedText: ""
+                }
+                ListPlaceholder {
+                    id: devicesFailure
+                    objectName: "developerDevicesPlaceholder"
+                    Layout.fillWidth: true
+                    // The devices count only where the interfaces are not described.
+                    visible: !networkInfo.supported && text.length > 0
+                    loadingText: ""
+                    fetches: networkManager
+                    lists: ["status", "devices"]
+                    count: 1
+                    notOfferedText: ""
+                }
                 Label {
                     objectName: "developerNoAddress"
                     Layout.fillWidth: true
                     visible: lookup.addresses.length === 0 && !networkInfo.loading && !networkManager.loading
+                             && interfacesFailure.failure.length === 0
+                             && (networkInfo.supported || devicesFailure.failure.length === 0)
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     text: qsTr("The server reports no address on its local network.")

@@ -104,15 +104,18 @@ Item {
         running: debugManager.fetchingData
     }
 
-    Label {
+    ListPlaceholder {
+        objectName: "serverLoggingPlaceholder"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
-        visible: !debugManager.fetchingData && categoryList.count === 0
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: Style.secondaryColor
-        textFormat: Text.PlainText
-        text: filterField.text.length > 0 ? qsTr("No category matches the filter.")
-                                          : qsTr("The server lists no logging categories.")
+        // The busy indicator says that they are loading.
+        loadingText: ""
+        loading: debugManager.fetchingData
+        fetches: debugManager
+        count: categoryList.count
+        notOfferedText: qsTr("This server offers no logging categories to change from here.")
+        emptyText: filterField.text.length > 0 ? qsTr("No category matches the filter.")
+                                               : qsTr("The server lists no logging categories.")
     }
 }

@@ -62,6 +62,22 @@ Item {
             y: Style.pageMargin
             spacing: Style.spacingMedium
 
+            // What the server lets be managed comes with its capabilities:
+            // until they came, or where they failed, no section says that
+            // something cannot be done here.
+            ListPlaceholder {
+                id: capabilitiesPlaceholder
+                objectName: "capabilitiesPlaceholder"
+                Layout.fillWidth: true
+                loading: page.controller !== null && page.controller.loading
+                fetches: page.controller
+                lists: ["capabilities"]
+                count: 1
+                // The sections say what the server does not let be done.
+                notOfferedText: ""
+            }
+            readonly property bool capabilitiesKnown: !capabilitiesPlaceholder.visible
+
             SettingsSection {
                 objectName: "powerSection"
                 Layout.fillWidth: true
@@ -69,7 +85,8 @@ Item {
 
                 Label {
                     Layout.fillWidth: true
-                    visible: !restartButton.visible && !rebootButton.visible && !factoryResetButton.visible
+                    visible: column.capabilitiesKnown
+                             && !restartButton.visible && !rebootButton.visible && !factoryResetButton.visible
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     text: qsTr("This server cannot be restarted or switched off from here.")
@@ -240,7 +257,7 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    visible: page.controller !== null && !page.controller.timeManagementAvailable
+                    visible: column.capabilitiesKnown && page.controller !== null && !page.controller.timeManagementAvailable
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     text: qsTr("The server does not let its clock be set from here.")

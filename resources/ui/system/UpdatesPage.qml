@@ -258,6 +258,9 @@ Item {
                     textFormat: Text.PlainText
                     text: page.checking ? qsTr("Checking for updates…")
                           : checkReplies.outcome !== "done" ? ""
+                          // The packages' failure, said below, is all that is
+                          // known of the updates.
+                          : packagesPlaceholder.failure.length > 0 ? ""
                           : updates.count === 0 ? qsTr("Everything is up to date.")
                           : qsTr("%n update(s) available.", "", updates.count)
                 }

@@ -173,14 +173,15 @@ Item {
             selectByMouse: true
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "zigbeeNoNodesHint"
             Layout.fillWidth: true
-            visible: nodeList.count === 0
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: nodes.count > 0 ? qsTr("No device matches the search.")
-                                  : qsTr("No device has joined this network yet.")
+            loading: page.manager !== null && page.manager.nodesLoading
+            fetches: page.manager
+            lists: page.network && page.manager ? [page.manager.nodesList(page.network.networkUuid)] : []
+            count: nodeList.count
+            emptyText: nodes.count > 0 ? qsTr("No device matches the search.")
+                                       : qsTr("No device has joined this network yet.")
         }
 
         ListView {

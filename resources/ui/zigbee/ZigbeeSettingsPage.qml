@@ -39,25 +39,21 @@ Item {
             running: zigbeeManager.fetchingData
         }
 
-        Label {
-            objectName: "zigbeeUnavailable"
+        // Whether the server has Zigbee and networks on it is known only
+        // once both lists came: until then, or where one failed, the page
+        // says that, never that there is none.
+        ListPlaceholder {
+            objectName: "zigbeeNetworksPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: !zigbeeManager.fetchingData && !page.available
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This server offers no Zigbee.")
-        }
-
-        Label {
-            Layout.fillWidth: true
-            Layout.margins: Style.spacingHuge
-            visible: !zigbeeManager.fetchingData && page.available && networkList.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("There is no Zigbee network yet. Add one on a free adapter of the server.")
+            loading: zigbeeManager.loading
+            fetches: zigbeeManager
+            lists: ["backends", "networks"]
+            count: page.available ? networkList.count : 0
+            notOfferedText: qsTr("This server offers no Zigbee.")
+            emptyText: page.available ? qsTr("There is no Zigbee network yet. Add one on a free adapter of the server.")
+                                      : qsTr("This server offers no Zigbee.")
         }
 
         ListView {
@@ -141,9 +137,20 @@ Item {
                         Label { text: qsTr("Serial port"); color: Style.secondaryColor }
                         Label { text: model.serialPort; textFormat: Text.PlainText }
                     }
+                    ListPlaceholder {
+                        id: nodesPlaceholder
+                        objectName: "zigbeeNodesPlaceholder_" + model.serialPort
+                        Layout.fillWidth: true
+                        padding: 0
+                        loading: zigbeeManager.nodesLoading
+                        fetches: zigbeeManager
+                        lists: [zigbeeManager.nodesList(model.networkUuid)]
+                        count: 1
+                    }
                     Label {
                         objectName: "zigbeeDisconnectedCount"
                         Layout.fillWidth: true
+                        visible: !nodesPlaceholder.visible
                         wrapMode: Text.WordWrap
                         color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
                         textFormat: Text.PlainText

@@ -156,9 +156,23 @@ Item {
             }
         }
 
+        // The devices are known once their list came: until then, or where
+        // it failed, the page says that, never that all are connected.
+        ListPlaceholder {
+            id: devicesPlaceholder
+            objectName: "zwaveNoDevicesHint"
+            Layout.fillWidth: true
+            loading: page.manager !== null && page.manager.nodesLoading
+            fetches: page.manager
+            lists: page.network && page.manager ? [page.manager.nodesList(page.network.networkUuid)] : []
+            count: devices.count
+            emptyText: qsTr("No device has been included in this network yet. Include one with the button above.")
+        }
+
         Label {
             objectName: "zwaveDisconnectedCount"
             Layout.fillWidth: true
+            visible: devicesPlaceholder.failure.length === 0 && !devicesPlaceholder.loading
             wrapMode: Text.WordWrap
             color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
             textFormat: Text.PlainText
@@ -182,18 +196,9 @@ Item {
         }
 
         Label {
-            objectName: "zwaveNoDevicesHint"
-            Layout.fillWidth: true
-            visible: devices.count === 0
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("No device has been included in this network yet. Include one with the button above.")
-        }
-
-        Label {
             objectName: "zwaveNoDeviceMatches"
             Layout.fillWidth: true
-            visible: devices.count > 0 && shownDevices.count === 0
+            visible: devices.count > 0 && shownDevices.count === 0 && devicesPlaceholder.failure.length === 0
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             text: qsTr("No device matches the search.")

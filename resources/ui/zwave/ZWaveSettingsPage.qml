@@ -59,26 +59,22 @@ Item {
             running: zwaveManager.fetchingData
         }
 
-        Label {
-            objectName: "zwaveUnavailable"
+        // Whether the server has Z-Wave and networks on it is known only
+        // once both answers came: until then, or where one failed, the page
+        // says that, never that there is none.
+        ListPlaceholder {
+            objectName: "zwaveNetworksPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: !zwaveManager.fetchingData && !zwaveManager.zwaveAvailable
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This server offers no Z-Wave.")
-        }
-
-        Label {
-            objectName: "zwaveNoNetworks"
-            Layout.fillWidth: true
-            Layout.margins: Style.spacingHuge
-            visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable && networkList.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.")
+            loading: zwaveManager.loading
+            fetches: zwaveManager
+            lists: ["available", "networks"]
+            count: zwaveManager.zwaveAvailable ? networkList.count : 0
+            notOfferedText: qsTr("This server offers no Z-Wave.")
+            emptyText: zwaveManager.zwaveAvailable
+                       ? qsTr("There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.")
+                       : qsTr("This server offers no Z-Wave.")
         }
 
         Banner {

@@ -90,6 +90,7 @@ using Request = std::function<int(ModbusRtuManager *)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(TestServerReply)
 
 class TestModbusRtuManager : public QObject
 {
@@ -193,6 +194,98 @@ private slots:
         QVERIFY(!manager.fetchingData());
         QCOMPARE(fetching.count(), 2);
         QCOMPARE(manager.supported(), supported && !failed);
+    }
+
+    void aListingThatFailedIsSaidAndAskedAgain_data()
+    {
+        QTest::addColumn<TestServerReply>("answer");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused") << TestServerReply::error(QStringLiteral("Not now"))
+                                 << QStringLiteral("The Modbus RTU masters could not be loaded. The server refused it: Not now");
+        QTest::newRow("refused without a reason")
+                << TestServerReply::error(QString())
+                << QStringLiteral("The Modbus RTU masters could not be loaded. The server refused it without giving a reason.");
+        QTest::newRow("unreadable")
+                << TestServerReply::successWithParamsText("[1]")
+                << QStringLiteral("The Modbus RTU masters could not be loaded. The server's answer could not be read.");
+        QTest::newRow("not available now")
+                << TestServerReply::success({{QStringLiteral("modbusError"), QStringLiteral("ModbusRtuErrorNotAvailable")}})
+                << QStringLiteral("The Modbus RTU masters could not be loaded. Modbus RTU is not available on the server right now.");
+    }
+
+    // A listing that failed is a failure, whatever the server's words: the
+    // manager says so, not that the server offers no Modbus RTU, and asking
+    // again brings the masters and the ports.
+    void aListingThatFailedIsSaidAndAskedAgain()
+    {
+        QFETCH(TestServerReply, answer);
+        QFETCH(QString, said);
+        Session session;
+        session.server.setReply(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), 1, answer);
+        QVERIFY(session.start());
+        ModbusRtuManager manager;
+        QSignalSpy failures(&manager, &ModbusRtuManager::loadFailuresChanged);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
+        manager.setEngine(session.engine());
+        QVERIFY(manager.loading());
+        QVERIFY(failures.wait(TestBounds::pageSettles()));
+        QVERIFY(!manager.loading());
+        QCOMPARE(manager.loadFailures(), (QVariantMap{{QStringLiteral("masters"), said}}));
+        QVERIFY(!manager.notOffered());
+        QVERIFY(!manager.supported());
+
+        manager.fetchAgain();
+        QVERIFY(manager.loading());
+        QVERIFY(manager.fetchingData());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QTRY_VERIFY(!manager.loading());
+        QVERIFY(manager.supported());
+        QCOMPARE(manager.modbusRtuMasters()->rowCount(), 1);
+        QVERIFY(manager.serialPorts()->rowCount() > 0);
+        QVERIFY(manager.loadFailures().isEmpty());
+    }
+
+    void theServersOwnWordThatItHasNoModbusIsNotAFailure_data()
+    {
+        QTest::addColumn<bool>("withoutTheNamespace");
+        QTest::newRow("not supported") << false;
+        QTest::newRow("no such namespace") << true;
+    }
+
+    void theServersOwnWordThatItHasNoModbusIsNotAFailure()
+    {
+        QFETCH(bool, withoutTheNamespace);
+        Session session;
+        if (withoutTheNamespace)
+            session.server.setNamespaceOffered(QStringLiteral("ModbusRtu"), false);
+        else
+            session.modbus.supported = false;
+        QVERIFY(session.start());
+        ModbusRtuManager manager;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
+        manager.setEngine(session.engine());
+        QTRY_VERIFY(!manager.loading());
+        QVERIFY(manager.notOffered());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.supported());
+    }
+
+    void theSerialPortsThatFailedAreSaid()
+    {
+        Session session;
+        session.server.setReply(QStringLiteral("ModbusRtu.GetSerialPorts"), 1,
+                                TestServerReply::error(QStringLiteral("Not now")));
+        QVERIFY(session.start());
+        ModbusRtuManager manager;
+        manager.setEngine(session.engine());
+        QTRY_VERIFY(!manager.loadFailures().isEmpty());
+        QCOMPARE(manager.loadFailures().value(QStringLiteral("serialPorts")).toString(),
+                 QStringLiteral("The server's serial ports could not be loaded. The server refused it: Not now"));
+        QVERIFY(!manager.loading());
+        QVERIFY(manager.supported());
+        manager.fetchAgain();
+        QTRY_VERIFY(manager.serialPorts()->rowCount() > 0);
+        QVERIFY(manager.loadFailures().isEmpty());
     }
 
     void aLetGoEngineEndsTheFetch()

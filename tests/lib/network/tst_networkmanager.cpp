@@ -914,6 +914,55 @@ private slots:
         QCOMPARE(manager.wirelessNetworkDevices()->count(), 1);
     }
 
+    void aStatusThatFailedIsSaidAndAskedAgain_data()
+    {
+        QTest::addColumn<TestServerReply>("answer");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << TestServerReply::error(QStringLiteral("Not now"))
+                                 << QStringLiteral("The server refused it: Not now");
+        QTest::newRow("unreadable") << TestServerReply::successWithParamsText("[1]")
+                                    << QStringLiteral("The server's answer could not be read.");
+    }
+
+    // A status request that failed says nothing of the server's network
+    // manager: it is said to have failed, and asked again it comes.
+    void aStatusThatFailedIsSaidAndAskedAgain()
+    {
+        QFETCH(TestServerReply, answer);
+        QFETCH(QString, why);
+        Session session;
+        session.server().setReply(QStringLiteral("NetworkManager.GetNetworkStatus"), 1, answer);
+        NetworkManager manager;
+        QVERIFY(session.start(manager));
+        QCOMPARE(manager.loadFailures(),
+                 (QVariantMap{{QStringLiteral("status"),
+                               QStringLiteral("The state of the server's network manager could not be loaded. ") + why}}));
+        QVERIFY(!manager.available());
+        QVERIFY(!manager.notOffered());
+
+        manager.fetchAgain();
+        QVERIFY(manager.loading());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QTRY_VERIFY(!manager.loading());
+        QVERIFY(manager.available());
+        QVERIFY(manager.loadFailures().isEmpty());
+    }
+
+    // A server without the namespace has no network manager: that is no
+    // failure of either list.
+    void aServerWithoutTheNamespaceIsSaidNotToOfferIt()
+    {
+        Session session;
+        session.server().setNamespaceOffered(QStringLiteral("NetworkManager"), false);
+        NetworkManager manager;
+        QVERIFY(session.fixture.connect());
+        manager.setEngine(session.engine());
+        QTRY_VERIFY(!manager.loading() && !manager.devicesLoading());
+        QVERIFY(manager.notOffered());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.available());
+    }
+
     void requestsLostWithTheLinkEndAsFailures()
     {
         Session session;

@@ -203,6 +203,33 @@ private slots:
         QCOMPARE(outcome.errorKeyName(params, errorKey), keyName);
         QCOMPARE(outcome.refused(params, errorKey), refused);
     }
+
+    void aServerSaysWhatItDoesNotOfferInItsWholeText_data()
+    {
+        QTest::addColumn<QVariantMap>("message");
+        QTest::addColumn<bool>("notOffered");
+        QTest::newRow("unknown namespace") << reply("error", QVariant(), "Unknown namespace") << true;
+        QTest::newRow("no such namespace") << reply("error", QVariant(), "No such namespace") << true;
+        QTest::newRow("unknown method") << reply("error", QVariant(), "Unknown method") << true;
+        QTest::newRow("no such method") << reply("error", QVariant(), "No such method") << true;
+        QTest::newRow("in another case") << reply("error", QVariant(), "no SUCH namespace") << true;
+        QTest::newRow("with more words") << reply("error", QVariant(), "Unknown namespace: Zigbee") << false;
+        QTest::newRow("another refusal") << reply("error", QVariant(), "Not now") << false;
+        QTest::newRow("a refusal without words") << reply("error") << false;
+        QTest::newRow("unauthorized") << reply("unauthorized", QVariant(), "Unknown method") << false;
+        QTest::newRow("a success") << reply("success", QVariantMap{{QStringLiteral("error"), "Unknown method"}})
+                                   << false;
+        QTest::newRow("unreadable") << reply("fine", QVariant(), "Unknown namespace") << false;
+    }
+
+    // Only a refusal whose whole text says so reads as a part the server
+    // does not offer: any other refusal is a failure.
+    void aServerSaysWhatItDoesNotOfferInItsWholeText()
+    {
+        QFETCH(QVariantMap, message);
+        QFETCH(bool, notOffered);
+        QCOMPARE(ReplyOutcome::fromReply(message).namespaceUnknown(), notOffered);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReplyOutcome)

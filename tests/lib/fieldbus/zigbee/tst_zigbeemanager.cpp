@@ -735,6 +735,92 @@ private slots:
         QCOMPARE(zigbee.server().requestCount("Zigbee.GetNodes"), 0);
     }
 
+    void aListThatFailedIsSaidUnderItsKeyAndAskedAgain_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("notLoaded");
+        QTest::newRow("back-ends") << "Zigbee.GetAvailableBackends" << "backends"
+                                   << "The Zigbee back-ends of the server could not be loaded.";
+        QTest::newRow("adapters") << "Zigbee.GetAdapters" << "adapters" << "The Zigbee adapters could not be loaded.";
+        QTest::newRow("networks") << "Zigbee.GetNetworks" << "networks" << "The Zigbee networks could not be loaded.";
+        QTest::newRow("devices of a network")
+                << "Zigbee.GetNodes" << ZigbeeManager::nodesList(TestZigbee::homeNetworkUuid())
+                << "The devices of this Zigbee network could not be loaded.";
+    }
+
+    // A list the server refused is said, under its key, until it is asked
+    // for again and comes.
+    void aListThatFailedIsSaidUnderItsKeyAndAskedAgain()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, key);
+        QFETCH(QString, notLoaded);
+        ZigbeeServer zigbee;
+        zigbee.server().setReply(method, 1, TestServerReply::error(QStringLiteral("Not now")));
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        manager.setEngine(zigbee.engine());
+        QTRY_VERIFY(manager.loadFailures().contains(key));
+        QCOMPARE(manager.loadFailures().value(key).toString(),
+                 notLoaded + QStringLiteral(" The server refused it: Not now"));
+        QCOMPARE(manager.loadFailures().size(), 1);
+        QVERIFY(!manager.notOffered());
+        QTRY_VERIFY(!manager.loading() && !manager.nodesLoading());
+        QCOMPARE(manager.availableBackends().isEmpty(), key == QLatin1String("backends"));
+
+        manager.fetchAgain();
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(fetched(manager));
+        QTRY_VERIFY(!manager.loading() && !manager.nodesLoading());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.availableBackends().isEmpty());
+        QCOMPARE(manager.adapters()->count(), zigbee.zigbee.adapters.size());
+    }
+
+    // The devices of networks whose turn had not come when the link went
+    // were never asked for: they are said to have failed, not to be none.
+    void nodesNeverAskedForWithTheLinkGoneAreSaidToHaveFailed()
+    {
+        ZigbeeServer zigbee;
+        const QList<QUuid> ids = DeferredAnswers::ids(2 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(QVariantMap{{QStringLiteral("networkUuid"), id}});
+        zigbee.server().setReply(QStringLiteral("Zigbee.GetNetworks"),
+                                 TestServerReply::success({{QStringLiteral("zigbeeNetworks"), list}}));
+        zigbee.server().holdBack(QStringLiteral("Zigbee.GetNodes"));
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        manager.setEngine(zigbee.engine());
+        QTRY_COMPARE(zigbee.server().heldRequests().count(), RequestWindow::DefaultSize);
+        QVERIFY(manager.nodesLoading());
+        zigbee.server().closeConnections();
+        QTRY_COMPARE(manager.loadFailures().size(), ids.size());
+        QVERIFY(!manager.nodesLoading());
+        for (const QUuid &id : ids) {
+            QCOMPARE(manager.loadFailures().value(ZigbeeManager::nodesList(id)).toString(),
+                     QStringLiteral("The devices of this Zigbee network could not be loaded. "
+                                    "The connection was lost before the server answered."));
+        }
+    }
+
+    void aServerWithoutZigbeeIsSaidNotToOfferIt()
+    {
+        ZigbeeServer zigbee;
+        zigbee.server().setNamespaceOffered(QStringLiteral("Zigbee"), false);
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        QTest::ignoreMessage(QtWarningMsg, "Could not read the Zigbee backends of the server");
+        QTest::ignoreMessage(QtWarningMsg, "Could not read the Zigbee adapters of the server");
+        QTest::ignoreMessage(QtWarningMsg, "Could not read the Zigbee networks of the server");
+        manager.setEngine(zigbee.engine());
+        QTRY_VERIFY(!manager.loading());
+        QVERIFY(manager.notOffered());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(manager.availableBackends().isEmpty());
+    }
+
     void anOperationLostWithTheLinkStillReplies()
     {
         ZigbeeServer zigbee;

@@ -554,6 +554,61 @@ private slots:
         QCOMPARE(homeNetwork(manager)->nodes()->count(), 0);
     }
 
+    void aListThatFailedIsSaidUnderItsKeyAndAskedAgain_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("notLoaded");
+        QTest::newRow("availability") << "ZWave.IsZWaveAvailable" << "available"
+                                      << "Whether this server offers Z-Wave is not known.";
+        QTest::newRow("serial ports") << "ZWave.GetSerialPorts" << "serialPorts"
+                                      << "The server's serial ports could not be loaded.";
+        QTest::newRow("networks") << "ZWave.GetNetworks" << "networks" << "The Z-Wave networks could not be loaded.";
+        QTest::newRow("devices of a network") << "ZWave.GetNodes" << ZWaveManager::nodesList(home)
+                                              << "The devices of this Z-Wave network could not be loaded.";
+    }
+
+    // A list the server refused is said, under its key, until it is asked
+    // for again and comes.
+    void aListThatFailedIsSaidUnderItsKeyAndAskedAgain()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, key);
+        QFETCH(QString, notLoaded);
+        ZWaveServer zwave;
+        zwave.server().setReply(method, 1, TestServerReply::error(QStringLiteral("Not now")));
+        ZWaveManager manager;
+        QVERIFY(zwave.fixture.connect());
+        manager.setEngine(zwave.engine());
+        QTRY_VERIFY(manager.loadFailures().contains(key));
+        QCOMPARE(manager.loadFailures().value(key).toString(), notLoaded + QStringLiteral(" The server refused it: Not now"));
+        QCOMPARE(manager.loadFailures().size(), 1);
+        QVERIFY(!manager.notOffered());
+        QTRY_VERIFY(!manager.loading() && !manager.nodesLoading());
+        QCOMPARE(manager.zwaveAvailable(), key != QLatin1String("available"));
+
+        manager.fetchAgain();
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(fetched(manager));
+        QTRY_VERIFY(!manager.loading() && !manager.nodesLoading());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(manager.zwaveAvailable());
+        QVERIFY(manager.serialPorts()->rowCount() > 0);
+    }
+
+    void aServerWithoutZWaveIsSaidNotToOfferIt()
+    {
+        ZWaveServer zwave;
+        zwave.server().setNamespaceOffered(QStringLiteral("ZWave"), false);
+        ZWaveManager manager;
+        QVERIFY(zwave.fixture.connect());
+        manager.setEngine(zwave.engine());
+        QTRY_VERIFY(!manager.loading());
+        QVERIFY(manager.notOffered());
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.zwaveAvailable());
+    }
+
     void anEngineThatStartsNoFetchKeepsTheListsAndFlags_data()
     {
         QTest::addColumn<bool>("none");
