@@ -445,12 +445,16 @@ FocusScope {
             SectionLabel {
                 text: qsTr("Rules")
             }
-            Label {
+            ListPlaceholder {
                 objectName: "thingRulesPlaceholder"
-                visible: thingRules.count === 0
-                leftPadding: Style.spacingLarge
-                color: Style.secondaryColor
-                text: qsTr("No rule involves this thing.")
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                count: thingRules.count
+                fetches: page.engine ? page.engine.ruleManager : null
+                lists: ["rules"]
+                loading: page.engine !== null && page.engine.ruleManager.fetchingData
+                loadingText: qsTr("Loading rules…")
+                emptyText: qsTr("No rule involves this thing.")
             }
             // A server may hold thousands of rules on one thing.
             InlineList {
