@@ -354,6 +354,17 @@ FocusScope {
                 visible: ioStates.count > 0
                 text: qsTr("IO links")
             }
+            // Links that could not be loaded are not "not linked".
+            ListPlaceholder {
+                id: ioLinksPlaceholder
+                objectName: "ioLinksPlaceholder"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                visible: ioStates.count > 0 && failure.length > 0
+                count: ioStates.count
+                fetches: page.engine ? page.engine.thingManager : null
+                lists: ["ioConnections"]
+            }
             Repeater {
                 model: ioStates
                 delegate: ItemDelegate {
@@ -405,7 +416,7 @@ FocusScope {
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
                                 font.pixelSize: Style.fontSizeSmall
-                                text: !ioRow.link ? qsTr("Not linked")
+                                text: !ioRow.link ? (ioLinksPlaceholder.failure.length > 0 ? "" : qsTr("Not linked"))
                                       : (ioRow.link.inverted ? qsTr("%1 (inverted)") : "%1")
                                         .arg((ioRow.isInput ? "→ " : "← ")
                                              + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
