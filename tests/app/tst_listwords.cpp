@@ -1,6 +1,6 @@
 // The pages whose words come from a server's list, beside the table of
 // lists at their budgets: the favourites, the groups, the rules, the
-// scripts, the plugins and a plugin's settings, the server's log, the energy
+// scripts, a thing's IO links, the plugins and a plugin's settings, the server's log, the energy
 // page's root meter and power balance, and the chargers' settings. With the
 // request for the list failing in every way it can (not answered in time,
 // refused with a reason or without, answered in a form that cannot be read,
@@ -141,6 +141,13 @@ private:
             // The energy page asks once for its engine: it asks anew as a
             // page reloaded does.
             QVERIFY(QMetaObject::invokeMethod(now, "reload"));
+        } else if (name == QLatin1String("IO links")) {
+            openThing(QStringLiteral("Bathroom thermostat"));
+            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+            QObject *list = find(QStringLiteral("thingModelList"));
+            QVERIFY(list);
+            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+            QTRY_VERIFY(find(QStringLiteral("ioLinksPlaceholder")));
         } else if (name == QLatin1String("chargers' settings")) {
             showSection(QStringLiteral("chargersTab"));
         } else {
@@ -193,6 +200,8 @@ private slots:
              {QStringLiteral("This server has no scripts yet.")}},
             {"plugins", QStringLiteral("Integrations.GetPlugins"), true, QStringLiteral("pluginsPlaceholder"),
              {QStringLiteral("No plugin of this server has settings.")}},
+            {"IO links", QStringLiteral("Integrations.GetIOConnections"), true, QStringLiteral("ioLinksPlaceholder"),
+             {QStringLiteral("Not linked")}},
             {"a plugin's settings", QStringLiteral("Integrations.GetPluginConfiguration"), false,
              QStringLiteral("noPluginParams"), {QStringLiteral("No settings to show.")}},
             {"the server's log", QStringLiteral("Logging.GetLogEntries"), false, QStringLiteral("serverLogPlaceholder"),

@@ -416,7 +416,9 @@ FocusScope {
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
                                 font.pixelSize: Style.fontSizeSmall
-                                text: !ioRow.link ? (ioLinksPlaceholder.failure.length > 0 ? "" : qsTr("Not linked"))
+                                text: !ioRow.link ? (ioLinksPlaceholder.failure.length > 0
+                                                     || (page.engine !== null && page.engine.thingManager.listsLoading)
+                                                     ? "" : qsTr("Not linked"))
                                       : (ioRow.link.inverted ? qsTr("%1 (inverted)") : "%1")
                                         .arg((ioRow.isInput ? "→ " : "← ")
                                              + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
