@@ -1,7 +1,8 @@
 // The pages whose words come from a server's list, beside the table of
 // lists at their budgets: the favourites, the groups, the rules, the
 // scripts, a thing's IO links, the plugins and a plugin's settings, the server's log, the energy
-// page's root meter and power balance, and the chargers' settings. With the
+// page's root meter and power balance, a search for devices, and the
+// chargers' settings. With the
 // request for the list failing in every way it can (not answered in time,
 // refused with a reason or without, answered in a form that cannot be read,
 // lost with a link cut), the page never says that there is none, or that
@@ -148,6 +149,17 @@ private:
             QVERIFY(list);
             QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
             QTRY_VERIFY(find(QStringLiteral("ioLinksPlaceholder")));
+        } else if (name == QLatin1String("a search for devices")) {
+            // A type found by searching: its search starts at once.
+            QObject *button = nullptr;
+            QTRY_VERIFY((button = find(QStringLiteral("addThingButton"))) && button->property("enabled").toBool());
+            click(button);
+            QTRY_VERIFY(topPageIs(QStringLiteral("addThingWizard")));
+            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+            set(QStringLiteral("thingClassSearch"), "text", QStringLiteral("wallbox"));
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("thingClassRow_sampleWallbox"))));
+            click(row);
         } else if (name == QLatin1String("chargers' settings")) {
             showSection(QStringLiteral("chargersTab"));
         } else {
@@ -210,6 +222,8 @@ private slots:
              {QStringLiteral("None chosen")}},
             {"power balance", QStringLiteral("Energy.GetPowerBalance"), false, QStringLiteral("powerBalancePlaceholder"),
              {QStringLiteral("No power flows")}},
+            {"a search for devices", QStringLiteral("Integrations.DiscoverThings"), false,
+             QStringLiteral("discoveryFailure"), {QStringLiteral("No new device was found.")}},
             {"chargers' settings", QStringLiteral("ZintuEnergy.GetChargingConfigurations"), true,
              QStringLiteral("chargersPlaceholder"),
              {QStringLiteral("The server keeps no charging configuration for this charger."),
