@@ -1,6 +1,6 @@
 // The pages whose words come from a server's list, beside the table of
 // lists at their budgets: the favourites, the groups, the rules, the
-// scripts, a thing's IO links, the plugins and a plugin's settings, the
+// scenes, a thing's rules, the scripts, a thing's IO links, the plugins and a plugin's settings, the
 // server's log, the energy page's root meter and power balance, a search for
 // devices, and the chargers' settings. With the request for the list failing
 // in every way it can (not answered in time, refused with a reason or
@@ -119,6 +119,19 @@ private:
             showSection(QStringLiteral("groupsTab"));
         } else if (name == QLatin1String("rules")) {
             showSection(QStringLiteral("rulesTab"));
+        } else if (name == QLatin1String("scenes")) {
+            showSection(QStringLiteral("rulesTab"));
+            QObject *button = nullptr;
+            QTRY_VERIFY((button = find(QStringLiteral("scenesButton"))) && button->property("visible").toBool());
+            click(button);
+            QTRY_VERIFY(find(QStringLiteral("scenesPlaceholder")));
+        } else if (name == QLatin1String("a thing's rules")) {
+            openThing(QStringLiteral("Bathroom thermostat"));
+            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+            QObject *list = find(QStringLiteral("thingModelList"));
+            QVERIFY(list);
+            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+            QTRY_VERIFY(find(QStringLiteral("thingRulesPlaceholder")));
         } else if (name == QLatin1String("scripts")) {
             QVERIFY(openServerSettingsEntry(QStringLiteral("scripts"), QStringLiteral("scriptsPage")));
         } else if (name == QLatin1String("plugins")) {
@@ -208,6 +221,10 @@ private slots:
                              "things.")}},
             {"rules", QStringLiteral("Rules.GetRules"), true, QStringLiteral("rulesPlaceholder"),
              {QStringLiteral("This server has no rules yet.")}},
+            {"scenes", QStringLiteral("Rules.GetRules"), true, QStringLiteral("scenesPlaceholder"),
+             {QStringLiteral("No rule of this server can be run by hand.")}},
+            {"a thing's rules", QStringLiteral("Rules.GetRules"), true, QStringLiteral("thingRulesPlaceholder"),
+             {QStringLiteral("No rule involves this thing.")}},
             {"scripts", QStringLiteral("Scripts.GetScripts"), true, QStringLiteral("scriptsPlaceholder"),
              {QStringLiteral("This server has no scripts yet.")}},
             {"plugins", QStringLiteral("Integrations.GetPlugins"), true, QStringLiteral("pluginsPlaceholder"),
