@@ -1,13 +1,13 @@
 // The pages whose words come from a server's list, beside the table of
 // lists at their budgets: the favourites, the groups, the rules, the
-// scenes, a thing's rules, the scripts, a thing's IO links, the plugins and a plugin's settings, the
-// server's log, the energy page's root meter and power balance, a search for
-// devices, and the chargers' settings. With the request for the list failing
-// in every way it can (not answered in time, refused with a reason or
-// without, answered in a form that cannot be read, lost with a link cut),
-// the page never says that there is none, or that nothing was logged, in any
-// frame it draws: it says in red that the list could not be loaded and why,
-// and asking again brings the list.
+// scenes, a thing's rules, the scripts, a thing's IO links, the plugins and
+// a plugin's settings, the server's log, the energy page's root meter and
+// power balance, a search for devices, and the chargers' settings. With the
+// request for the list failing in every way it can (not answered in time,
+// refused with a reason or without, answered in a form that cannot be read,
+// lost with a link cut), the page never says that there is none, or that
+// nothing was logged, in any frame it draws: it says in red that the list
+// could not be loaded and why, and asking again brings the list.
 
 #include "everypagetest.h"
 #include "testbounds.h"
