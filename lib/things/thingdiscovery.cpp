@@ -56,7 +56,11 @@ QVariantMap ThingDiscovery::loadFailures() const
 
 void ThingDiscovery::fetchAgain()
 {
+    const bool wasBusy = busy();
     m_listFetches.fetchAgain();
+    // Searched again: busy once more.
+    if (!wasBusy && busy())
+        emit busyChanged();
 }
 
 int ThingDiscovery::rowCount(const QModelIndex &parent) const
@@ -171,12 +175,7 @@ int ThingDiscovery::discoverThingsInternal(const QUuid &thingClassId, const QVar
     return m_listFetches.fetch(QStringLiteral("search") + thingClassId.toString(),
                                tr("The search for devices could not be completed."),
                                [this, thingClassId, discoveryParams]() {
-                                   const bool wasBusy = busy();
-                                   const int commandId = sendDiscovery(thingClassId, discoveryParams);
-                                   // Searched again: busy once more.
-                                   if (!wasBusy && busy())
-                                       emit busyChanged();
-                                   return commandId;
+                                   return sendDiscovery(thingClassId, discoveryParams);
                                });
 }
 
