@@ -110,6 +110,19 @@ private:
                 && !placeholder->property("loading").toBool();
     }
 
+    // What the page's placeholder says, for a failure's message.
+    QString placeholderState(const PageOfList &page) const
+    {
+        QObject *placeholder = find(page.placeholder);
+        if (!placeholder)
+            return page.placeholder + QStringLiteral(": none");
+        return QStringLiteral("%1: visible %2, loading %3, failure “%4”, text “%5”")
+                .arg(page.placeholder)
+                .arg(placeholder->property("visible").toBool())
+                .arg(placeholder->property("loading").toBool())
+                .arg(placeholder->property("failure").toString(), placeholder->property("text").toString());
+    }
+
     void openPage(const PageOfList &page)
     {
         const QString name = QString::fromLatin1(page.name);
@@ -345,11 +358,19 @@ private slots:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(!failureSaid(page).isEmpty() || sessionDown(), TestBounds::allowing(5000));
-        if (failureSaid(page).isEmpty()) {
-            // The link was cut: the session starts over, and what it brings
-            // may be a list without entries.
-            frameWatch.reset();
-            restoreAnswers();
+        QString said = failureSaid(page);
+        if (!said.isEmpty()) {
+            QVERIFY2(said.endsWith(why), qPrintable(said));
+            shoot(QStringLiteral("failed-") + page.placeholder);
+        }
+        // What comes once the list is asked for again, by the person or by
+        // a new session, may be a list without entries.
+        frameWatch.reset();
+        restoreAnswers();
+        if (failure == Failure::LinkCut) {
+            // The session starts over; a page it closed is opened anew, and
+            // a list of the page's own that went with the link is said lost.
+            QTRY_VERIFY_WITH_TIMEOUT(sessionDown(), TestBounds::pageSettles());
             QTRY_VERIFY_WITH_TIMEOUT(!sessionDown(), TestBounds::allowing(30000));
             if (!find(page.placeholder)) {
                 returnHome();
@@ -357,18 +378,12 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
             }
+            said = failureSaid(page);
+            if (!said.isEmpty())
+                QVERIFY2(said.endsWith(why), qPrintable(said));
         }
-        // Said on the page, or on the page of the new session where the
-        // list is the page's own to ask for.
-        const QString said = failureSaid(page);
         if (!said.isEmpty()) {
-            QVERIFY2(said.endsWith(why), qPrintable(said));
             QObject *placeholder = placeholderOf(page);
-            shoot(QStringLiteral("failed-") + page.placeholder);
-            // What comes once the list is asked for again may be a list
-            // without entries.
-            frameWatch.reset();
-            restoreAnswers();
             QObject *again = find(page.placeholder + QStringLiteral("FetchAgain"));
             if (!again)
                 again = find(QStringLiteral("fetchAgainButton"), placeholder);
@@ -377,7 +392,7 @@ private slots:
             click(again);
             QVERIFY(server().waitForRequests(page.method, asked + 1, TestBounds::allowing(5000)));
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(listShown(page), qPrintable(page.placeholder), TestBounds::allowing(10000));
+        QTRY_VERIFY2_WITH_TIMEOUT(listShown(page), qPrintable(placeholderState(page)), TestBounds::allowing(10000));
         QVERIFY2(saidOfNoneSeen.isEmpty(),
                  qPrintable(QStringLiteral("“%1” said of a list it could not load")
                                     .arg(saidOfNoneSeen.join(QStringLiteral("”, “")))));
