@@ -32,15 +32,35 @@ void EnergyManager::setEngine(Engine *engine)
 {
     // The engine's end lets the values stand: nothing else could be shown,
     // and a new engine starts from scratch anyway.
-    if (!m_binding.setEngine(engine))
+    if (!m_binding.setEngine(engine, [this]() { m_listFetches.clear(); }))
         return;
+    m_listFetches.clear();
     emit engineChanged();
     reset();
     if (!engine)
         return;
     m_binding.registerNotifications();
-    m_binding.send(QStringLiteral("Energy.GetRootMeter"), {}, &EnergyManager::getRootMeterResponse);
-    m_binding.send(QStringLiteral("Energy.GetPowerBalance"), {}, &EnergyManager::getPowerBalanceResponse);
+    m_listFetches.fetch(QStringLiteral("rootMeter"), tr("The root meter could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("Energy.GetRootMeter"), {}, &EnergyManager::getRootMeterResponse);
+    });
+    m_listFetches.fetch(QStringLiteral("powerBalance"), tr("The power balance could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("Energy.GetPowerBalance"), {}, &EnergyManager::getPowerBalanceResponse);
+    });
+}
+
+bool EnergyManager::loading() const
+{
+    return m_listFetches.loading();
+}
+
+QVariantMap EnergyManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void EnergyManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 QUuid EnergyManager::rootMeterId() const
@@ -88,7 +108,8 @@ void EnergyManager::notificationReceived(const QVariantMap &data)
 
 void EnergyManager::getRootMeterResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    // Ends as the reply says: taken in, or failed.
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcEnergyExperience()).noquote() << "RootMeter response:" << loggableJson(params);
     if (m_binding.replyFailed())
         return;
@@ -97,7 +118,7 @@ void EnergyManager::getRootMeterResponse(int commandId, const QVariantMap &param
 
 void EnergyManager::getPowerBalanceResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     qCDebug(dcEnergyExperience()).noquote() << "Power balance response:" << loggableJson(params);
     if (m_binding.replyFailed())
         return;

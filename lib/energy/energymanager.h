@@ -1,6 +1,7 @@
 #ifndef ENERGYMANAGER_H
 #define ENERGYMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -23,6 +24,11 @@ class EnergyManager : public QObject
     Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(QUuid rootMeterId READ rootMeterId NOTIFY rootMeterIdChanged)
+    // Whether the root meter or the power balance is on its way.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the root meter ("rootMeter") or the power balance ("powerBalance")
+    // could not be loaded; empty while nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(double currentPowerConsumption READ currentPowerConsumption NOTIFY powerBalanceChanged)
     Q_PROPERTY(double currentPowerProduction READ currentPowerProduction NOTIFY powerBalanceChanged)
     Q_PROPERTY(double currentPowerAcquisition READ currentPowerAcquisition NOTIFY powerBalanceChanged)
@@ -50,6 +56,10 @@ public:
     void setEngine(Engine *engine);
 
     QUuid rootMeterId() const;
+    bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for what could not be loaded.
+    Q_INVOKABLE void fetchAgain();
     double currentPowerConsumption() const { return m_balance[0]; }
     double currentPowerProduction() const { return m_balance[1]; }
     double currentPowerAcquisition() const { return m_balance[2]; }
@@ -67,6 +77,8 @@ public:
 signals:
     void engineChanged();
     void rootMeterIdChanged();
+    void loadingChanged();
+    void loadFailuresChanged();
     void powerBalanceChanged();
     // The server's answer to setRootMeterId: EnergyErrorNoError when it took
     // the request; -1 when the request was lost or the reply unreadable.
@@ -88,6 +100,7 @@ private:
     EngineBinding m_binding;
     QUuid m_rootMeterId;
     double m_balance[balanceKeyCount] = {};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // ENERGYMANAGER_H

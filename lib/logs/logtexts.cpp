@@ -1,5 +1,7 @@
 #include "logs/logtexts.h"
 
+#include "connection/session/listfetches.h"
+#include "connection/session/replyindelivery.h"
 #include "logs/logentry.h"
 #include "things/thing.h"
 #include "things/thingmanager.h"
@@ -184,4 +186,13 @@ QString LogTexts::clockNote() const
     if (zone.isEmpty())
         zone = now.timeZone().displayName(now, QTimeZone::OffsetName);
     return tr("Times in %1, this device's time zone.").arg(zone);
+}
+
+QString LogTexts::notLoaded()
+{
+    QString reason = ListFetches::reasonOf(ReplyInDelivery::current());
+    // Nothing was delivered: the request could not be sent.
+    if (reason.isEmpty())
+        reason = tr("There is no connection to the server.");
+    return tr("The log could not be loaded.") + QLatin1Char(' ') + reason;
 }

@@ -57,6 +57,9 @@ public:
     // A key of the server's log as words: "errorCode" and "error_code" both
     // become "Error code".
     static QString keyText(const QString &key);
+    // That the log could not be loaded, and why, for the request whose
+    // failure is being delivered.
+    static QString notLoaded();
 
 signals:
     void thingsChanged();

@@ -7,6 +7,7 @@
 #include "logs/logmanager.h"
 #include "logs/logsloggingcategories.h"
 #include "logs/logsrequest.h"
+#include "logs/logtexts.h"
 
 #include <algorithm>
 
@@ -305,9 +306,10 @@ void NewLogsModel::sendRequest(const QVariantMap &params, Mode mode)
     // pending is superseded by it.
     dropPendingRequest();
     auto *request = new LogsRequest(engine()->jsonRpcClient(), this);
-    connect(request, &LogsRequest::replied, this, &NewLogsModel::logsReply);
-    // This model takes a refusal as the end of the log, a lost request not.
-    connect(request, &LogsRequest::refused, this, &NewLogsModel::logsReply);
+    connect(request, &LogsRequest::replied, this, &NewLogsModel::requestAnswered);
+    // This model takes a refusal as the end of the log, a lost request not;
+    // either is said as a failure.
+    connect(request, &LogsRequest::refused, this, &NewLogsModel::requestRefused);
     connect(request, &LogsRequest::lost, this, &NewLogsModel::requestLost);
     m_pendingRequest = request;
     m_pendingMode = mode;
@@ -336,7 +338,42 @@ void NewLogsModel::requestLost(int commandId)
 {
     Q_UNUSED(commandId)
     qCDebug(dcLogEngine()) << "The logs request failed without a reply";
+    // Said before the request stops being busy.
+    setLoadFailure(LogTexts::notLoaded());
     dropPendingRequest();
+}
+
+void NewLogsModel::requestAnswered(int commandId, const QVariantMap &data)
+{
+    setLoadFailure(QString());
+    logsReply(commandId, data);
+}
+
+void NewLogsModel::requestRefused(int commandId, const QVariantMap &data)
+{
+    setLoadFailure(LogTexts::notLoaded());
+    logsReply(commandId, data);
+}
+
+void NewLogsModel::setLoadFailure(const QString &failure)
+{
+    if (assignChanged(m_loadFailure, failure))
+        emit loadFailuresChanged();
+}
+
+QVariantMap NewLogsModel::loadFailures() const
+{
+    if (m_loadFailure.isEmpty())
+        return {};
+    return {{QStringLiteral("logs"), m_loadFailure}};
+}
+
+void NewLogsModel::fetchAgain()
+{
+    if (m_entries.isEmpty())
+        fetchLogs();
+    else
+        fetchMore(QModelIndex());
 }
 
 void NewLogsModel::logsReply(int commandId, const QVariantMap &data)

@@ -47,6 +47,10 @@ class NewLogsModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the last page asked for could not be loaded, under "logs"; empty
+    // while nothing failed. A log that could not be loaded is not a log
+    // without entries.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // The length of one sample in minutes; the key name travels on the wire.
@@ -105,6 +109,10 @@ public:
     void setLive(bool live);
 
     bool busy() const;
+    QVariantMap loadFailures() const;
+    // Asks again for what could not be loaded: the log from its start
+    // while no entry came, else the next page where there may be more.
+    Q_INVOKABLE void fetchAgain();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -140,6 +148,7 @@ signals:
     void liveChanged();
     void countChanged();
     void busyChanged();
+    void loadFailuresChanged();
 
     void entriesAdded(int index, const QList<NewLogEntry *> &entries);
     void entriesAddedIdx(int index, int count);
@@ -149,8 +158,11 @@ private slots:
     void logsReply(int commandId, const QVariantMap &data);
     void newLogEntryReceived(const QVariantMap &data);
     void requestLost(int commandId);
+    void requestAnswered(int commandId, const QVariantMap &data);
+    void requestRefused(int commandId, const QVariantMap &data);
 
 private:
+    void setLoadFailure(const QString &failure);
     enum class Mode { Resampled, Window, Paged };
 
     Mode requestMode() const;
@@ -179,6 +191,7 @@ private:
     int m_fetchBlockSize = 50;
     bool m_live = true;
     bool m_busy = false;
+    QString m_loadFailure;
 
     QList<NewLogEntry *> m_entries;
     bool m_completed = false;

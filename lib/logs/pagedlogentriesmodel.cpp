@@ -6,6 +6,7 @@
 #include "logs/logmanager.h"
 #include "logs/logsloggingcategories.h"
 #include "logs/logsrequest.h"
+#include "logs/logtexts.h"
 #include "things/thing.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
@@ -316,6 +317,7 @@ void PagedLogEntriesModel::sendPage(const QVariantMap &params)
 void PagedLogEntriesModel::logsReply(int commandId, const QVariantMap &data)
 {
     Q_UNUSED(commandId)
+    setLoadFailure(QString());
     forgetPendingRequest();
     handlePage(data);
 }
@@ -325,8 +327,29 @@ void PagedLogEntriesModel::requestFailed()
     // Neither the rows nor the end of the log are known any better: the
     // next page is asked for at the same place.
     qCDebug(dcLogEngine()).noquote() << objectName() << "The logs request failed";
+    // Said before the request stops being busy.
+    setLoadFailure(LogTexts::notLoaded());
     forgetPendingRequest();
     setBusy(false);
+}
+
+void PagedLogEntriesModel::setLoadFailure(const QString &failure)
+{
+    if (assignChanged(m_loadFailure, failure))
+        emit loadFailuresChanged();
+}
+
+QVariantMap PagedLogEntriesModel::loadFailures() const
+{
+    if (m_loadFailure.isEmpty())
+        return {};
+    return {{QStringLiteral("logs"), m_loadFailure}};
+}
+
+void PagedLogEntriesModel::fetchAgain()
+{
+    if (canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
 }
 
 void PagedLogEntriesModel::forgetPendingRequest()

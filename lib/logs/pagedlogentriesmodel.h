@@ -44,6 +44,10 @@ class PagedLogEntriesModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the last page asked for could not be loaded, under "logs"; empty
+    // while nothing failed. A log that could not be loaded is not a log
+    // without entries.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
     Q_PROPERTY(QUuid thingId READ thingId WRITE setThingId NOTIFY thingIdChanged)
     Q_PROPERTY(QStringList typeIds READ typeIds WRITE setTypeIds NOTIFY typeIdsChanged)
@@ -100,6 +104,10 @@ public:
     void classBegin() override;
     void componentComplete() override;
 
+    QVariantMap loadFailures() const;
+    // Asks again for the page that could not be loaded.
+    Q_INVOKABLE void fetchAgain();
+
     // The entry at that row; null out of range.
     Q_INVOKABLE LogEntry *get(int index) const;
     // The newest entry at or before that moment; null when there is none or
@@ -114,6 +122,7 @@ signals:
     void engineChanged();
     void countChanged();
     void busyChanged();
+    void loadFailuresChanged();
     void liveChanged();
     void thingIdChanged();
     void typeIdsChanged();
@@ -174,6 +183,7 @@ private slots:
 
 private:
     void requestFailed();
+    void setLoadFailure(const QString &failure);
     void forgetPendingRequest();
     // Empties the rows and starts the paging over; the pending page is
     // dropped and busy ends.
@@ -183,6 +193,7 @@ private:
 
     EngineBinding m_binding;
     bool m_busy = false;
+    QString m_loadFailure;
     bool m_live = false;
     QUuid m_thingId;
     QList<QUuid> m_typeIds;

@@ -29,8 +29,10 @@ RuleManager::RuleManager(JsonRpcClient *client, QObject *parent)
     , m_rules(new Rules(this))
     , m_detailsRequests(
               [this](const QUuid &ruleId) {
-                  return m_channel->send(QStringLiteral("Rules.GetRuleDetails"),
-                                         {{QStringLiteral("ruleId"), ruleId}}, &RuleManager::getRuleDetailsResponse);
+                  // Without its details a rule is its name alone: an editor
+                  // says so rather than offer it as the server's rule.
+                  return m_listFetches.fetch(detailsKey(ruleId), tr("This rule could not be loaded whole."),
+                                             [this, ruleId]() { return sendGetRuleDetails(ruleId); });
               },
               [](const QUuid &ruleId) {
                   qCDebug(dcRuleManager()) << "Rule details of" << ruleId << "not asked for: the link is gone";
@@ -56,22 +58,56 @@ bool RuleManager::fetchingData() const
     return m_fetchingData;
 }
 
+QVariantMap RuleManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+QString RuleManager::detailsKey(const QUuid &ruleId) const
+{
+    return QStringLiteral("rule") + ruleId.toString();
+}
+
+void RuleManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 void RuleManager::clear()
 {
     m_rules->clear();
+    m_listFetches.clear();
 }
 
 void RuleManager::init()
 {
     // The details still to come of an earlier fetch are asked for anew.
     m_detailsRequests.reset();
+    m_listFetches.clear();
     m_fetchedParts = 0;
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_rulesRequestPending = m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(),
-                                            &RuleManager::getRulesResponse, &RuleManager::getRulesObjectResponse,
-                                            ReplyLists(dcRuleManager(), RuleBudget, "ruleDescriptions"))
-            >= 0;
+    m_listFetches.fetch(QStringLiteral("rules"), tr("The rules could not be loaded."), [this]() { return sendGetRules(); });
+}
+
+int RuleManager::sendGetRules()
+{
+    const int commandId = m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(), &RuleManager::getRulesResponse,
+                                          &RuleManager::getRulesObjectResponse,
+                                          ReplyLists(dcRuleManager(), RuleBudget, "ruleDescriptions"));
+    m_rulesRequestPending = commandId >= 0;
+    if (m_rulesRequestPending && !m_fetchingData) {
+        // Asked again: the list is on its way once more.
+        m_fetchingData = true;
+        emit fetchingDataChanged();
+    }
+    return commandId;
+}
+
+int RuleManager::sendGetRuleDetails(const QUuid &ruleId)
+{
+    return m_channel->send(QStringLiteral("Rules.GetRuleDetails"), {{QStringLiteral("ruleId"), ruleId}},
+                           &RuleManager::getRuleDetailsResponse);
 }
 
 Rule *RuleManager::createNewRule()
@@ -175,11 +211,18 @@ void RuleManager::getRulesObjectResponse(int commandId, const WireObject &params
 
 void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     m_rulesRequestPending = false;
     const QVariantList descriptions = params.value(QStringLiteral("ruleDescriptions")).toList();
     if (!admitsForTheFetch(RuleBudget, descriptions.count()))
         return;
+    if (m_channel->replyFailed()) {
+        qCWarning(dcRuleManager()) << "The rule list request" << commandId << "failed";
+        // Said as failed before the fetch ends: never a server without rules.
+        fetched.endAsDelivered();
+        fetchReplyHandled();
+        return;
+    }
     QList<Rule *> newRules;
     IdHash<Rule *> newRulesById;
     qsizetype withoutId = 0;
@@ -209,17 +252,23 @@ void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
     if (withoutId > 0)
         qCWarning(dcRuleManager()) << "Skipped" << withoutId << "rule descriptions without an id";
     m_rules->insert(newRules);
+    fetched.end();
     fetchReplyHandled();
 }
 
 void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &params)
 {
+    // Ends once the details are taken in, or as failed.
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     // The next details request goes out, or, with the link gone, none.
     m_detailsRequests.settle(commandId, m_channel);
     const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
     Rule *rule = m_rules->getRule(ruleMap.value(QStringLiteral("id")).toUuid());
     if (m_channel->replyFailed()) {
         qCWarning(dcRuleManager()) << "Rule details request" << commandId << "failed";
+    } else if (m_channel->reply().refused(params, u"ruleError")) {
+        qCWarning(dcRuleManager()) << "The server refused the details of a rule:" << commandId;
+        fetched.refuse();
     } else if (rule) {
         m_fetchedParts += RuleParser::partCount(ruleMap);
         if (!admitsForTheFetch(RulePartBudget, m_fetchedParts))

@@ -1,6 +1,7 @@
 #ifndef RULEMANAGER_H
 #define RULEMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 #include "connection/session/requestwindow.h"
 #include "core/buildbudget.h"
@@ -29,6 +30,9 @@ class RuleManager : public QObject
     Q_MOC_INCLUDE("types/rule.h")
     Q_PROPERTY(Rules *rules READ rules CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // What could not be loaded and why: the rule list under "rules", the
+    // details of a rule under its detailsKey(); empty while nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // The server's key names under "ruleError", letter for letter. A key that
@@ -79,6 +83,13 @@ public:
     // True from init() until the rule list and the details of every rule
     // have arrived (or their requests have failed).
     bool fetchingData() const;
+    QVariantMap loadFailures() const;
+    // The key in loadFailures under which a rule whose details could not be
+    // loaded is named: the rule is then listed by its name alone, and is
+    // not the rule the server holds.
+    Q_INVOKABLE QString detailsKey(const QUuid &ruleId) const;
+    // Asks again for what could not be loaded.
+    Q_INVOKABLE void fetchAgain();
 
     // For the engine: clear() empties the rule list on every change of the
     // connection, init() starts the fetch once the things are known.
@@ -101,6 +112,7 @@ public:
 
 signals:
     void fetchingDataChanged();
+    void loadFailuresChanged();
     // The server's rules would build more than this program holds: the
     // fetch is over, nothing of it is kept and nothing more is asked for.
     // The session is of no use as it is, and the engine connects again.
@@ -132,6 +144,8 @@ private:
     // fetchUnreadable(), letting go of all it brought.
     bool admitsForTheFetch(const BuildBudget &budget, qsizetype count);
     void refuseFetch();
+    int sendGetRules();
+    int sendGetRuleDetails(const QUuid &ruleId);
     // Gives a listed rule the name and flags that the server reported.
     static void setRuleHeader(Rule *rule, const QVariantMap &ruleMap);
     QByteArray loggable(const QVariant &data) const;
@@ -147,6 +161,7 @@ private:
     // The parts that the details replies of this fetch brought so far.
     qsizetype m_fetchedParts = 0;
     std::function<bool(const QUuid &)> m_isSecretParam;
+    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // RULEMANAGER_H

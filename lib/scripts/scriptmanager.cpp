@@ -28,12 +28,27 @@ bool ScriptManager::fetchingData() const
     return m_fetchingData;
 }
 
+QVariantMap ScriptManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ScriptManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 void ScriptManager::init()
 {
     m_scripts->clear();
-    send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched,
-         {{ScriptBudget, {"scripts"}}});
-    setFetchingData(true);
+    m_listFetches.clear();
+    m_listFetches.fetch(QStringLiteral("scripts"), tr("The scripts could not be loaded."), [this]() {
+        const int commandId = send(QStringLiteral("Scripts.GetScripts"), QVariantMap(),
+                                   &ScriptManager::onScriptsFetched, {{ScriptBudget, {"scripts"}}});
+        if (commandId >= 0)
+            setFetchingData(true);
+        return commandId;
+    });
 }
 
 int ScriptManager::addScript(const QString &name, const QString &content)
@@ -128,6 +143,7 @@ void ScriptManager::upsertScript(const QVariantMap &scriptMap)
 void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
 {
     qCDebug(dcScriptManager()) << "Scripts fetched";
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList scripts = params.value(QStringLiteral("scripts")).toList();
     if (!m_channel->admits(ScriptBudget, scripts.size(), dcScriptManager()) || m_channel->replyFailed()) {
         qCWarning(dcScriptManager()) << "Scripts request" << commandId << "failed";
@@ -143,6 +159,8 @@ void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
         }
         m_scripts->addScripts(added);
     }
+    // Said as failed, or taken in, before the list stops loading.
+    fetched.endAsDelivered();
     setFetchingData(false);
 }
 

@@ -1,6 +1,7 @@
 #ifndef SCRIPTMANAGER_H
 #define SCRIPTMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 #include "core/buildbudget.h"
 #include "core/replylists.h"
@@ -27,6 +28,9 @@ class ScriptManager : public QObject
     Q_MOC_INCLUDE("scripts/scripts.h")
     Q_PROPERTY(Scripts *scripts READ scripts CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // Why the script list could not be loaded, under "scripts"; empty while
+    // nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -51,6 +55,9 @@ public:
     // True from init() until the script list has arrived (or its request
     // has failed).
     bool fetchingData() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the script list, when its request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // For the engine, once the things are known: empties the list and
     // fetches it again.
@@ -66,6 +73,7 @@ public slots:
 
 signals:
     void fetchingDataChanged();
+    void loadFailuresChanged();
     void addScriptReply(int id, ScriptManager::ScriptError status, const QUuid &scriptId, const QStringList &errors);
     void renameScriptReply(int id, ScriptManager::ScriptError status);
     void editScriptReply(int id, ScriptManager::ScriptError status, const QStringList &errors);
@@ -106,6 +114,7 @@ private:
     NotificationRegistration m_notifications;
     Scripts *m_scripts;
     bool m_fetchingData = false;
+    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // SCRIPTMANAGER_H

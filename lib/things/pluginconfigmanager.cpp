@@ -65,17 +65,38 @@ Params *PluginConfigManager::params() const
     return m_params;
 }
 
+bool PluginConfigManager::loading() const
+{
+    return m_listFetches.loading();
+}
+
+QVariantMap PluginConfigManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void PluginConfigManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 void PluginConfigManager::forgetFetch()
 {
     m_pendingFetch = -1;
     m_fetched = false;
+    m_listFetches.clear();
 }
 
 void PluginConfigManager::fetch()
 {
-    const QVariantMap request{{QStringLiteral("pluginId"), m_plugin->pluginId()}};
-    m_pendingFetch = m_binding.send(QStringLiteral("Integrations.GetPluginConfiguration"), request,
-                                    &PluginConfigManager::getPluginConfigResponse);
+    m_listFetches.fetch(QStringLiteral("configuration"), tr("The plugin's settings could not be loaded."), [this]() {
+        if (!m_plugin)
+            return -1;
+        const QVariantMap request{{QStringLiteral("pluginId"), m_plugin->pluginId()}};
+        m_pendingFetch = m_binding.send(QStringLiteral("Integrations.GetPluginConfiguration"), request,
+                                        &PluginConfigManager::getPluginConfigResponse);
+        return m_pendingFetch;
+    });
 }
 
 void PluginConfigManager::getPluginConfigResponse(int commandId, const QVariantMap &data)
@@ -90,12 +111,16 @@ void PluginConfigManager::getPluginConfigResponse(int commandId, const QVariantM
         qCDebug(dcThingManager()) << "Dropping the reply to an earlier plugin configuration fetch" << commandId;
         return;
     }
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     m_pendingFetch = -1;
     m_params->clearModel();
     const auto configuration = data.constFind(QStringLiteral("configuration"));
     if (m_binding.replyFailed() || configuration == data.constEnd()) {
         qCWarning(dcThingManager()) << "Fetching the configuration of plugin"
                                     << (m_plugin ? m_plugin->name() : QString()) << "failed";
+        // An answer without the values names no reason of its own.
+        if (!m_binding.replyFailed())
+            fetched.refuse();
         return;
     }
     for (const QVariant &entry : configuration->toList()) {

@@ -1,6 +1,7 @@
 #ifndef PLUGINCONFIGMANAGER_H
 #define PLUGINCONFIGMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -28,6 +29,11 @@ class PluginConfigManager : public QObject
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(Plugin *plugin READ plugin WRITE setPlugin NOTIFY pluginChanged)
     Q_PROPERTY(Params *params READ params CONSTANT)
+    // Whether the plugin's values are on their way.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the values could not be loaded, under "configuration"; empty
+    // while nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     explicit PluginConfigManager(QObject *parent = nullptr);
@@ -44,6 +50,10 @@ public:
     // The values of the latest successful fetch, as edited since; empty
     // after a failed one. A change of engine or plugin to null keeps them.
     Params *params() const;
+    bool loading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the values, when their request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Sends the values and returns the command id; -1, with a warning,
     // without an engine or a plugin, or before a fetch has succeeded.
@@ -52,6 +62,8 @@ public:
 signals:
     void engineChanged();
     void pluginChanged();
+    void loadingChanged();
+    void loadFailuresChanged();
 
 private slots:
     void getPluginConfigResponse(int commandId, const QVariantMap &data);
@@ -67,6 +79,7 @@ private:
     Params *m_params;
     int m_pendingFetch = -1;
     bool m_fetched = false;
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // PLUGINCONFIGMANAGER_H

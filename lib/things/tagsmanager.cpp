@@ -75,9 +75,20 @@ bool TagsManager::busy() const
     return m_busy;
 }
 
+QVariantMap TagsManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void TagsManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
+}
+
 void TagsManager::clear()
 {
     m_tags->clear();
+    m_listFetches.clear();
 }
 
 void TagsManager::init()
@@ -85,8 +96,16 @@ void TagsManager::init()
     m_busy = true;
     emit busyChanged();
     clear();
+    m_listFetches.fetch(QStringLiteral("tags"), tr("The favourites and groups could not be loaded."),
+                        [this]() { return sendTagListRequest(); });
+}
+
+int TagsManager::sendTagListRequest()
+{
     m_tagListCommand = m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse,
                                        ReplyLists(dcTags(), TagBudget, "tags"));
+    setBusy(m_tagListCommand >= 0);
+    return m_tagListCommand;
 }
 
 int TagsManager::tagThing(const QString &thingId, const QString &tagId, const QString &value)
@@ -165,10 +184,14 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
     if (commandId != m_tagListCommand)
         return;
+    // A failed request leaves its reason for the pages.
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     m_tagListCommand = -1;
     const QVariantList tagObjects = params.value(QStringLiteral("tags")).toList();
     if (!m_channel->admits(TagBudget, tagObjects.size(), dcTags()) || m_channel->replyFailed()) {
         qCDebug(dcTags()) << "The tag list request" << commandId << "failed";
+        // Said as failed before the list stops loading.
+        fetched.endAsDelivered();
         setBusy(false);
         return;
     }
@@ -200,6 +223,7 @@ void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
         collected.append(tag);
     }
     m_tags->addTags(collected);
+    fetched.end();
     setBusy(false);
 }
 

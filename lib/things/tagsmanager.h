@@ -1,6 +1,7 @@
 #ifndef TAGSMANAGER_H
 #define TAGSMANAGER_H
 
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 #include "core/buildbudget.h"
 
@@ -28,6 +29,9 @@ class TagsManager : public QObject
     Q_MOC_INCLUDE("things/tags.h")
     Q_MOC_INCLUDE("things/tagsproxymodel.h")
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the tag list could not be loaded, under "tags"; empty while
+    // nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(Tags *tags READ tags CONSTANT)
 
 public:
@@ -53,6 +57,9 @@ public:
     // True from construction and from init() until the tag list has come,
     // or its request failed.
     bool busy() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the tag list, when its request failed.
+    Q_INVOKABLE void fetchAgain();
 
     void clear();
     void init();
@@ -79,6 +86,7 @@ public:
 
 signals:
     void busyChanged();
+    void loadFailuresChanged();
     // The error is -1 when the reply names none that is known.
     void addTagReply(int commandId, TagsManager::TagError error);
     void removeTagReply(int commandId, TagsManager::TagError error);
@@ -96,6 +104,7 @@ private:
                        const QString *value);
     TagError replyError(const char *name, int commandId, const QVariantMap &params) const;
     void setBusy(bool busy);
+    int sendTagListRequest();
 
     Tags *m_tags;
     CommandChannel *m_channel;
@@ -104,6 +113,7 @@ private:
     // Only the latest tag list counts: an earlier one is still on its way
     // when init() runs twice.
     int m_tagListCommand = -1;
+    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // TAGSMANAGER_H

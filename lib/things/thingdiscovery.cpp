@@ -7,6 +7,7 @@
 #include "things/thingdescriptor.h"
 #include "things/thingmanager.h"
 #include "things/thingsloggingcategories.h"
+#include "things/valueformatter.h"
 #include "types/param.h"
 #include "types/params.h"
 
@@ -46,6 +47,20 @@ bool ThingDiscovery::busy() const
 QString ThingDiscovery::displayMessage() const
 {
     return m_displayMessage;
+}
+
+QVariantMap ThingDiscovery::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ThingDiscovery::fetchAgain()
+{
+    const bool wasBusy = busy();
+    m_listFetches.fetchAgain();
+    // Searched again: busy once more.
+    if (!wasBusy && busy())
+        emit busyChanged();
 }
 
 int ThingDiscovery::rowCount(const QModelIndex &parent) const
@@ -114,6 +129,7 @@ bool ThingDiscovery::startSearch()
 
 void ThingDiscovery::forgetPending()
 {
+    m_listFetches.clear();
     if (m_pending.isEmpty())
         return;
     m_pending.clear();
@@ -155,6 +171,15 @@ QList<int> ThingDiscovery::discoverThingsByInterface(const QString &interfaceNam
 }
 
 int ThingDiscovery::discoverThingsInternal(const QUuid &thingClassId, const QVariantList &discoveryParams)
+{
+    return m_listFetches.fetch(QStringLiteral("search") + thingClassId.toString(),
+                               tr("The search for devices could not be completed."),
+                               [this, thingClassId, discoveryParams]() {
+                                   return sendDiscovery(thingClassId, discoveryParams);
+                               });
+}
+
+int ThingDiscovery::sendDiscovery(const QUuid &thingClassId, const QVariantList &discoveryParams)
 {
     const ThingClass *thingClass = m_binding.engine()->thingManager()->thingClasses()->getThingClass(thingClassId);
     qCInfo(dcThingManager()) << "Starting thing discovery for thing class"
@@ -202,6 +227,7 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
         return;
     }
     qCInfo(dcThingManager()) << "Discovery response received for command" << commandId;
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     ThingManager *thingManager = m_binding.engine()->thingManager();
     qCDebug(dcThingManager()).noquote() << "Discovery response data:" << thingManager->loggable(params);
 
@@ -227,7 +253,15 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
     }
 
     m_displayMessage = params.value(QStringLiteral("displayMessage")).toString();
-    emit discoverThingsReply(commandId, reply.error<Thing::ThingError>(params, u"thingError"), m_displayMessage);
+    const auto thingError = reply.error<Thing::ThingError>(params, u"thingError");
+    // A search the server answered with an error of its own failed, as a
+    // refused or lost one did: said so, never as nothing found.
+    if (reply.succeeded() && reply.refused(params, u"thingError")) {
+        fetched.refuse(ValueFormatter().thingErrorText(thingError, m_displayMessage));
+    } else {
+        fetched.endAsDelivered();
+    }
+    emit discoverThingsReply(commandId, thingError, m_displayMessage);
 
     m_pending.removeAll(commandId);
     if (m_pending.isEmpty())

@@ -1,6 +1,7 @@
 #ifndef THINGDISCOVERY_H
 #define THINGDISCOVERY_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "core/idhash.h"
 #include "engine/enginebinding.h"
@@ -28,6 +29,10 @@ class ThingDiscovery : public QAbstractListModel
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(QString displayMessage READ displayMessage NOTIFY busyChanged)
+    // Why the search could not be completed, by a key of each class whose
+    // search failed; empty while nothing failed. A failed search is not
+    // one that found nothing.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // What the replies of one search may make this program build (see
@@ -54,6 +59,10 @@ public:
     // True while a request of the current search has no reply yet.
     bool busy() const;
     QString displayMessage() const;
+    QVariantMap loadFailures() const;
+    // Searches again for the classes whose search failed, adding to the
+    // results.
+    Q_INVOKABLE void fetchAgain();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -73,10 +82,12 @@ signals:
     void engineChanged();
     void busyChanged();
     void countChanged();
+    void loadFailuresChanged();
     void discoverThingsReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
 private slots:
     int discoverThingsInternal(const QUuid &thingClassId, const QVariantList &discoveryParams = QVariantList());
+    int sendDiscovery(const QUuid &thingClassId, const QVariantList &discoveryParams);
     void discoverThingsResponse(int commandId, const QVariantMap &params);
 
 private:
@@ -94,6 +105,7 @@ private:
     // replies of a search by interface may list one again.
     IdSet m_resultIds;
     QString m_displayMessage;
+    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // THINGDISCOVERY_H

@@ -155,6 +155,23 @@ void ThingManager::clear()
     m_ioConnections->clearModel();
     m_secretParamTypeIds.clear();
     m_knownParamTypeIds.clear();
+    m_vendorsRequested = false;
+    m_listFetches.clear();
+}
+
+bool ThingManager::listsLoading() const
+{
+    return m_listFetches.loading();
+}
+
+QVariantMap ThingManager::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ThingManager::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 void ThingManager::init()
@@ -435,26 +452,35 @@ void ThingManager::endThingFetch()
     // The engine starts the other managers on this, before the rest of the
     // chain goes out.
     setFetchingData(false);
-    sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(),
-                &ThingManager::getIOConnectionsResponse, {{IOConnectionBudget, {"ioConnections"}}});
+    m_listFetches.fetch(QStringLiteral("ioConnections"), tr("The links between things could not be loaded."), [this]() {
+        return sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(),
+                           &ThingManager::getIOConnectionsResponse, {{IOConnectionBudget, {"ioConnections"}}});
+    });
     // The plugins are for setting things up; the vendors follow them, or
     // come at once.
     const QString plugins = QStringLiteral("Integrations.GetPlugins");
-    if (jsonRpcClient() && !RequestScopes::covers(jsonRpcClient()->permissions(), plugins))
+    if (jsonRpcClient() && !RequestScopes::covers(jsonRpcClient()->permissions(), plugins)) {
         requestVendors();
-    else
-        sendCommand(plugins, QVariantMap(), &ThingManager::getPluginsResponse, {{PluginBudget, {"plugins"}}});
+        return;
+    }
+    m_listFetches.fetch(QStringLiteral("plugins"), tr("The plugins could not be loaded."), [this, plugins]() {
+        return sendCommand(plugins, QVariantMap(), &ThingManager::getPluginsResponse, {{PluginBudget, {"plugins"}}});
+    });
 }
 
 void ThingManager::requestVendors()
 {
+    if (m_vendorsRequested)
+        return;
+    m_vendorsRequested = true;
     sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse,
                 {{VendorBudget, {"vendors"}}});
 }
 
 void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    // Ends as the reply says: taken in, or failed.
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     const QVariantList ioConnections = listOf(params, "ioConnections");
     if (!m_channel->admits(IOConnectionBudget, ioConnections.count(), dcThingManager()))
         return;
@@ -464,7 +490,7 @@ void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &pa
 
 void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
+    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
     if (lostWithTheLink())
         return;
     const QVariantList plugins = listOf(params, "plugins");

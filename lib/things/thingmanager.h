@@ -4,6 +4,7 @@
 #include "core/buildbudget.h"
 #include "core/replylists.h"
 #include "core/idhash.h"
+#include "connection/session/listfetches.h"
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
 
@@ -56,6 +57,12 @@ class ThingManager : public QObject
     Q_PROPERTY(ThingClasses *thingClasses READ thingClasses CONSTANT)
     Q_PROPERTY(IOConnections *ioConnections READ ioConnections CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // Whether the IO connections or the plugins are on their way, once the
+    // things are in.
+    Q_PROPERTY(bool listsLoading READ listsLoading NOTIFY listsLoadingChanged)
+    // Why the IO connections ("ioConnections") or the plugins ("plugins")
+    // could not be loaded; empty while nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
 
 public:
     // What the server does with the rules that use a thing being removed.
@@ -111,6 +118,10 @@ public:
     // True from construction and from init() until the things have arrived;
     // IO connections, plugins and vendors may still be on their way then.
     bool fetchingData() const;
+    bool listsLoading() const;
+    QVariantMap loadFailures() const;
+    // Asks again for the lists whose request failed.
+    Q_INVOKABLE void fetchAgain();
 
     // Whether values of that param type stay out of the log: those of
     // password input, as the fetched thing classes tell, and those of a type
@@ -218,6 +229,8 @@ public slots:
 
 signals:
     void fetchingDataChanged();
+    void listsLoadingChanged();
+    void loadFailuresChanged();
     // The server's answer to a request of the fetch could not be read, or
     // would build more than this program holds: nothing of it was built. The
     // fetch is not over: the session is of no use without what it asked
@@ -376,6 +389,10 @@ private:
     qsizetype m_listedThings = 0;
     IdSet m_secretParamTypeIds;
     IdSet m_knownParamTypeIds;
+    // Whether this session asked for the vendors: once, after the plugins
+    // of the fetch, not again after plugins asked for anew.
+    bool m_vendorsRequested = false;
+    ListFetches m_listFetches{[this]() { emit listsLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
 };
 
 #endif // THINGMANAGER_H

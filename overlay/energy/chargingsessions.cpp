@@ -125,9 +125,15 @@ void ChargingSessions::bindExperience(Engine *engine)
     m_experienceBound = true;
     m_binding.registerNotifications();
 
-    m_fetchingConfiguration = true;
-    m_binding.send(key("ChargingSessions.GetConfiguration"), QVariantMap(),
-                   &ChargingSessions::getConfigurationResponse);
+    m_profileFetches.fetch(QStringLiteral("configuration"), tr("The report settings could not be loaded."), [this]() {
+        const int commandId = m_binding.send(key("ChargingSessions.GetConfiguration"), QVariantMap(),
+                                             &ChargingSessions::getConfigurationResponse);
+        if (commandId >= 0 && !m_fetchingConfiguration) {
+            m_fetchingConfiguration = true;
+            updateFetchingData();
+        }
+        return commandId;
+    });
 
     // Version numbers, not texts: "0.10" and "0.2.1" are above 0.2, and an
     // empty or unreadable text is below it.
@@ -305,11 +311,14 @@ void ChargingSessions::settleConfigurationRequest(int commandId, const QVariantM
 void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received configuration" << commandId << loggableJson(data);
+    const ListFetches::Ending fetched = m_profileFetches.ending(commandId);
     // A failed fetch keeps what the server said before.
     if (!m_binding.replyFailed()) {
         updateConfiguration(data.value(key("configuration")).toMap());
         m_configurationReceived = true;
     }
+    // Said as failed before the fetch ends.
+    fetched.endAsDelivered();
     m_fetchingConfiguration = false;
     updateFetchingData();
 }

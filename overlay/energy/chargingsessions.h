@@ -38,8 +38,9 @@ class ChargingSessions : public QObject
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
     // Why the report profiles could not be loaded, in words, under the key
-    // "reportProfiles"; empty once they are, or once the server said this
-    // account may not see them.
+    // "reportProfiles" (empty once they are, or once the server said this
+    // account may not see them), and why the report settings could not be,
+    // under "configuration".
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(ChargingSessionsConfiguration *configuration READ configuration CONSTANT)
     Q_PROPERTY(ReportProfiles *reportProfiles READ reportProfiles CONSTANT)

@@ -122,6 +122,7 @@ void ZintuEnergy::setEngine(Engine *engine)
 
 void ZintuEnergy::resetServerData()
 {
+    m_listFetches.clear();
     m_pendingFetchRequests.clear();
     m_pendingChargingRequests.clear();
     m_unconfirmedChanges.clear();
@@ -201,10 +202,42 @@ int ZintuEnergy::send(const QString &method, const QVariantMap &params, ReplyMet
 
 int ZintuEnergy::sendFetch(const QString &method, ReplyMethod replyMethod, const QList<ReplyLists::List> &lists)
 {
-    const int commandId = send(method, QVariantMap(), replyMethod, lists);
-    if (commandId >= 0)
-        m_pendingFetchRequests.append(commandId);
-    return commandId;
+    return m_listFetches.fetch(method, notLoadedText(method), [this, method, replyMethod, lists]() {
+        const int commandId = send(method, QVariantMap(), replyMethod, lists);
+        if (commandId >= 0) {
+            m_pendingFetchRequests.append(commandId);
+            // Asked again: the fetch is on its way once more.
+            if (!m_fetchingData) {
+                m_fetchingData = true;
+                emit fetchingDataChanged();
+            }
+        }
+        return commandId;
+    });
+}
+
+QString ZintuEnergy::notLoadedText(const QString &method)
+{
+    if (method == QLatin1String("ZintuEnergy.GetChargingConfigurations")
+        || method == QLatin1String("ZintuEnergy.GetChargingInfos")
+        || method == QLatin1String("ZintuEnergy.GetChargingStates")
+        || method == QLatin1String("ZintuEnergy.GetLockOnUnplug"))
+        return tr("The chargers' settings could not be loaded.");
+    if (method == QLatin1String("ZintuEnergy.GetChargingSchedules"))
+        return tr("The charging schedules could not be loaded.");
+    if (method == QLatin1String("ZintuEnergy.GetAvailableSpotMarketProviders"))
+        return tr("The spot-market providers could not be loaded.");
+    return tr("The energy settings could not be loaded.");
+}
+
+QVariantMap ZintuEnergy::loadFailures() const
+{
+    return m_listFetches.failures();
+}
+
+void ZintuEnergy::fetchAgain()
+{
+    m_listFetches.fetchAgain();
 }
 
 qsizetype ZintuEnergy::listLength(const QVariantMap &params, const char *key)
@@ -224,6 +257,8 @@ ZintuEnergy::EnergyError ZintuEnergy::replyError(const QVariantMap &params) cons
 
 void ZintuEnergy::verifyFetchingDataFinished(int commandId)
 {
+    // Said as failed, or taken in, before the fetch may end.
+    m_listFetches.ending(commandId).endAsDelivered();
     if (commandId >= 0)
         m_pendingFetchRequests.removeAll(commandId);
     if (m_pendingFetchRequests.isEmpty() && m_fetchingData) {

@@ -1,6 +1,7 @@
 #ifndef ZINTUENERGY_H
 #define ZINTUENERGY_H
 
+#include "connection/session/listfetches.h"
 #include "core/buildbudget.h"
 #include "engine/enginebinding.h"
 #include "overlay/energy/chargingconfigurations.h"
@@ -36,6 +37,10 @@ class ZintuEnergy : public QObject
     Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    // What of the fetch could not be loaded and why, by the method that
+    // asks for it ("ZintuEnergy.GetChargingConfigurations"); empty while
+    // nothing failed.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     Q_PROPERTY(QUuid rootMeterThingId READ rootMeterThingId NOTIFY rootMeterThingIdChanged)
     Q_PROPERTY(double phasePowerLimit READ phasePowerLimit NOTIFY phasePowerLimitChanged)
     Q_PROPERTY(double acquisitionTolerance READ acquisitionTolerance NOTIFY acquisitionToleranceChanged)
@@ -90,6 +95,9 @@ public:
     void setEngine(Engine *engine);
 
     bool fetchingData() const;
+    QVariantMap loadFailures() const;
+    // Asks again for what of the fetch could not be loaded.
+    Q_INVOKABLE void fetchAgain();
 
     QUuid rootMeterThingId() const;
     double phasePowerLimit() const;
@@ -168,6 +176,7 @@ public:
 signals:
     void engineChanged();
     void fetchingDataChanged();
+    void loadFailuresChanged();
     void rootMeterThingIdChanged();
     void phasePowerLimitChanged();
     void acquisitionToleranceChanged();
@@ -244,6 +253,8 @@ private:
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod,
              const QList<ReplyLists::List> &lists = {});
     int sendFetch(const QString &method, ReplyMethod replyMethod, const QList<ReplyLists::List> &lists = {});
+    // That the answer to the fetch's request could not be loaded, in words.
+    static QString notLoadedText(const QString &method);
     // Whether the reply being handled is an error or stands for a request
     // lost with the link (its params are no data).
     bool replyFailed() const;
@@ -282,6 +293,7 @@ private:
     QMetaObject::Connection m_thingRemovedConnection;
     bool m_fetchingData = false;
     QList<int> m_pendingFetchRequests;
+    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
     QHash<int, ChargingRequestKind> m_pendingChargingRequests;
     UnconfirmedChargingChanges m_unconfirmedChanges;
 

@@ -193,7 +193,19 @@ Page {
                 textRole: "name"
                 currentIndex: -1
                 displayText: currentIndex >= 0 ? currentText
-                             : executableRules.count > 0 ? qsTr("Choose a scene") : qsTr("No rule can be run by hand")
+                             : executableRules.count > 0 ? qsTr("Choose a scene")
+                             : scenesPlaceholder.failure.length > 0 ? "" : qsTr("No rule can be run by hand")
+            }
+            // The rules that could not be loaded are not a server without
+            // scenes.
+            ListPlaceholder {
+                id: scenesPlaceholder
+                objectName: "wizardScenesPlaceholder"
+                visible: page.kind === "scene" && failure.length > 0
+                Layout.fillWidth: true
+                count: executableRules.count
+                fetches: page.engine ? page.engine.ruleManager : null
+                lists: ["rules"]
             }
             RowLayout {
                 visible: page.kind === "scene"

@@ -297,7 +297,11 @@ Frame {
 
         Label {
             Layout.fillWidth: true
-            visible: !card.configuration
+            // Configurations that could not be loaded are said above the
+            // cards: none is known, not none kept.
+            visible: !card.configuration && !(card.energy && card.energy.loadFailures
+                                              && (card.energy.loadFailures["ZintuEnergy.GetChargingConfigurations"]
+                                                  || card.energy.loadFailures["ZintuEnergy.GetChargingInfos"]))
             wrapMode: Text.WordWrap
             text: qsTr("The server keeps no charging configuration for this charger.")
             color: Style.secondaryColor

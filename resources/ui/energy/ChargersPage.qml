@@ -80,6 +80,11 @@ FocusScope {
                 loading: page.experienceAvailable
                          && (zintuEnergy.fetchingData || (page.engine !== null && page.engine.thingManager.fetchingData))
                 count: page.experienceAvailable ? chargerThings.count : 0
+                // Settings that could not be loaded are said above the
+                // cards, which then show no settings rather than none.
+                fetches: page.experienceAvailable ? zintuEnergy : null
+                lists: ["ZintuEnergy.GetChargingConfigurations", "ZintuEnergy.GetChargingInfos",
+                        "ZintuEnergy.GetChargingStates", "ZintuEnergy.GetLockOnUnplug"]
                 loadingText: qsTr("Loading chargers…")
                 emptyText: !page.experienceAvailable ? qsTr("This server does not manage EV charging.")
                                                      : qsTr("This server has no EV chargers.")

@@ -191,10 +191,17 @@ Item {
                     text: qsTr("Recipients")
                     font.bold: true
                 }
-                Label {
-                    visible: sessions.configuration.recipientEmails.length === 0
-                    color: Style.secondaryColor
-                    text: qsTr("No recipients yet.")
+                // Settings that could not be loaded hold no recipients the
+                // server knows of: said so, never as none yet.
+                ListPlaceholder {
+                    objectName: "recipientsPlaceholder"
+                    Layout.fillWidth: true
+                    count: sessions.configuration.recipientEmails.length
+                    fetches: sessions
+                    lists: ["configuration"]
+                    loading: sessions.fetchingData
+                    loadingText: ""
+                    emptyText: qsTr("No recipients yet.")
                 }
                 InlineList {
                     objectName: "recipientList"

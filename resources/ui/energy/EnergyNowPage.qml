@@ -119,13 +119,19 @@ Flickable {
                             font.pixelSize: Style.fontSizeSmall
                         }
                     }
-                    Label {
+                    // A balance that could not be loaded is no balance of
+                    // nought.
+                    ListPlaceholder {
+                        id: balancePlaceholder
+                        objectName: "powerBalancePlaceholder"
                         Layout.fillWidth: true
-                        visible: flows.flowTexts.length === 0
                         horizontalAlignment: Text.AlignHCenter
-                        text: qsTr("No power flows")
-                        color: Style.secondaryColor
-                        font.pixelSize: Style.fontSizeSmall
+                        count: flows.flowTexts.length
+                        fetches: manager
+                        lists: ["powerBalance"]
+                        loading: manager.loading
+                        loadingText: ""
+                        emptyText: qsTr("No power flows")
                     }
                 }
                 EnergyFlowNode {
@@ -216,8 +222,18 @@ Flickable {
                 var things = page.engine ? page.engine.thingManager.things : null
                 // Read count too, so that the name follows the things' arrival.
                 var thing = things && things.count >= 0 ? things.getThing(manager.rootMeterId) : null
-                return thing ? thing.name : qsTr("None chosen")
+                return thing ? thing.name : rootMeterPlaceholder.failure.length > 0 || manager.loading ? ""
+                                                                                                            : qsTr("None chosen")
             }
+        }
+        ListPlaceholder {
+            id: rootMeterPlaceholder
+            objectName: "rootMeterPlaceholder"
+            Layout.fillWidth: true
+            visible: failure.length > 0
+            count: 1
+            fetches: manager
+            lists: ["rootMeter"]
         }
         RowLayout {
             Layout.fillWidth: true

@@ -78,6 +78,7 @@ Item {
 
     ChartNoData {
         chart: chart
+        fetches: olderFeed.item !== null ? olderFeed.item : newerFeed.item
     }
 
     // The curve begins where what the stop left out stops mattering; the
@@ -110,6 +111,18 @@ Item {
             property var asked: ({})
             readonly property bool busy: (logs !== null && logs.busy) || (opening !== null && opening.busy)
             readonly property string unknownText: adapter.unknownText
+            // Why the window's entries, or the state before it, could not be
+            // loaded.
+            readonly property var loadFailures: opening !== null && opening.loadFailures.logs !== undefined
+                                                ? opening.loadFailures
+                                                : logs !== null ? logs.loadFailures : ({})
+
+            function fetchAgain() {
+                if (logs !== null)
+                    logs.fetchAgain()
+                if (opening !== null)
+                    opening.fetchAgain()
+            }
 
             BoolSeriesAdapter {
                 id: adapter

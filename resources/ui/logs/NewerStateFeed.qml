@@ -16,6 +16,12 @@ Item {
     property date windowEnd
     property int sampleRate: NewLogsModel.SampleRate15Mins
     readonly property bool busy: samples.busy
+    // Why the window's samples could not be loaded (see NewLogsModel).
+    readonly property var loadFailures: samples.loadFailures
+
+    function fetchAgain() {
+        refresh()
+    }
 
     signal reset()
     signal added(real msecs, var value)

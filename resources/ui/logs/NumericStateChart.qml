@@ -118,6 +118,7 @@ Item {
 
     ChartNoData {
         chart: chart
+        fetches: olderFeed.item !== null ? olderFeed.item : newerFeed.item
     }
 
     TimeTicks {

@@ -112,15 +112,19 @@ FocusScope {
         }
     }
 
-    Label {
+    // A log that could not be loaded is said, also over the entries that
+    // came before; never as a log without entries.
+    ListPlaceholder {
         objectName: "serverLogPlaceholder"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
-        visible: list.count === 0 && logs.item !== null && !logs.item.busy
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: Style.secondaryColor
-        text: searchField.text.trim().length > 0
-              ? qsTr("No entry loaded so far matches the search.") : qsTr("The server has logged nothing yet.")
+        count: list.count
+        fetches: logs.item
+        // The busy indicator says that the entries are on their way.
+        loading: logs.item === null || logs.item.busy
+        loadingText: ""
+        emptyText: searchField.text.trim().length > 0
+                   ? qsTr("No entry loaded so far matches the search.") : qsTr("The server has logged nothing yet.")
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 import "Sources.js" as Sources
 
 // The history of a text state over the page's period as a timeline: one
@@ -116,12 +117,18 @@ Item {
                 }
             }
 
-            Label {
+            // Entries that could not be loaded are said, with Ask again:
+            // never a period without data.
+            ListPlaceholder {
                 objectName: "chartNoData"
                 anchors.centerIn: parent
-                visible: spans.count === 0 && !root.loading
-                color: Style.secondaryColor
-                text: qsTr("No data for this period")
+                width: Math.min(implicitWidth, parent.width)
+                horizontalAlignment: Text.AlignHCenter
+                count: spans.count
+                loading: root.loading
+                loadingText: ""
+                fetches: feed.item ? feed.item.logs : null
+                emptyText: qsTr("No data for this period")
             }
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 import "Sources.js" as Sources
 
 // A thing's events and actions of the chosen types, newest first and live:
@@ -99,15 +100,16 @@ ColumnLayout {
                     && model.errorCode !== "ThingErrorNoError"
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "thingEventsPlaceholder"
             anchors.centerIn: parent
             width: parent.width - 2 * Style.spacingHuge
-            visible: list.count === 0 && logs.item !== null && !logs.item.busy
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("Nothing logged yet.")
+            count: list.count
+            fetches: logs.item
+            loading: logs.item === null || logs.item.busy
+            loadingText: ""
+            emptyText: qsTr("Nothing logged yet.")
         }
     }
 

@@ -58,6 +58,22 @@ Item {
     }
 
     Component.onCompleted: original = rule ? rule.clone() : null
+
+    // A listed rule whose details could not be loaded is its name alone:
+    // saved as it is, it would wipe what the server holds. The page says so
+    // and saves nothing until the details come; then it edits them.
+    readonly property string detailsKey: !isNew && rule && ruleManager ? ruleManager.detailsKey(rule.id) : ""
+    readonly property bool loadedWhole: detailsPlaceholder.failure.length === 0
+    onLoadedWholeChanged: {
+        if (loadedWhole && !isNew && rule && ruleManager) {
+            var listed = ruleManager.rules.getRule(rule.id)
+            if (!listed)
+                return
+            rule = listed.clone()
+            original = rule.clone()
+            revision++
+        }
+    }
     Component.onDestruction: {
         if (isNew && rule)
             rule.destroy()
@@ -247,8 +263,17 @@ Item {
                     highlighted: true
                     text: page.waiting ? qsTr("Saving…") : qsTr("Save")
                     enabled: page.rule !== null && !page.waiting && page.connected && completeness.complete
+                             && page.loadedWhole
                     onClicked: page.save()
                 }
+            }
+            ListPlaceholder {
+                id: detailsPlaceholder
+                objectName: "ruleDetailsPlaceholder"
+                Layout.fillWidth: true
+                fetches: page.detailsKey.length > 0 ? page.ruleManager : null
+                lists: [page.detailsKey]
+                count: 1
             }
             Label {
                 objectName: "ruleMissingText"

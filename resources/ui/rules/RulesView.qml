@@ -83,15 +83,18 @@ Item {
             visible: running
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "rulesPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: shownRules.count === 0 && !(page.ruleManager && page.ruleManager.fetchingData)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This server has no rules yet.")
+            count: shownRules.count
+            fetches: page.ruleManager
+            lists: ["rules"]
+            // The busy indicator above says that the rules are on their way.
+            loading: page.ruleManager !== null && page.ruleManager.fetchingData
+            loadingText: ""
+            emptyText: qsTr("This server has no rules yet.")
         }
 
         ListView {

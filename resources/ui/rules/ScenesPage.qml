@@ -31,15 +31,17 @@ Item {
         filterExecutable: true
     }
 
-    Label {
+    ListPlaceholder {
         objectName: "scenesPlaceholder"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
-        visible: sceneList.count === 0
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: Style.secondaryColor
-        text: qsTr("No rule of this server can be run by hand.")
+        count: sceneList.count
+        fetches: page.ruleManager
+        lists: ["rules"]
+        loading: page.ruleManager !== null && page.ruleManager.fetchingData
+        loadingText: qsTr("Loading rules…")
+        emptyText: qsTr("No rule of this server can be run by hand.")
     }
 
     ListView {

@@ -99,17 +99,18 @@ Item {
             tracker: replies
         }
 
-        Label {
+        ListPlaceholder {
             objectName: "scriptsPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: scriptList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: page.scriptManager && page.scriptManager.fetchingData ? qsTr("Loading scripts…")
-                  : searchField.text.length > 0 ? qsTr("No script matches the search.")
-                  : qsTr("This server has no scripts yet.")
+            count: scriptList.count
+            fetches: page.scriptManager
+            lists: ["scripts"]
+            loading: page.scriptManager !== null && page.scriptManager.fetchingData
+            loadingText: qsTr("Loading scripts…")
+            emptyText: searchField.text.length > 0 ? qsTr("No script matches the search.")
+                                                   : qsTr("This server has no scripts yet.")
         }
 
         ListView {

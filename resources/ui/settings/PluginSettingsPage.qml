@@ -115,13 +115,13 @@ Item {
                 }
             }
 
-            Label {
+            ListPlaceholder {
                 objectName: "noPluginParams"
                 Layout.fillWidth: true
-                visible: paramEditors.count === 0
-                wrapMode: Text.WordWrap
-                color: Style.secondaryColor
-                text: qsTr("No settings to show.")
+                count: paramEditors.count
+                fetches: configManager
+                loading: configManager.loading
+                emptyText: qsTr("No settings to show.")
             }
 
             Banner {

@@ -63,16 +63,17 @@ Item {
         }
     }
 
-    Label {
+    ListPlaceholder {
         objectName: "pluginsPlaceholder"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
-        visible: pluginList.count === 0
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: Style.secondaryColor
-        textFormat: Text.PlainText
-        text: searchField.text.length > 0 ? qsTr("No plugin matches the search.")
-                                          : qsTr("No plugin of this server has settings.")
+        count: pluginList.count
+        fetches: page.engine ? page.engine.thingManager : null
+        lists: ["plugins"]
+        loading: page.engine !== null && (page.engine.thingManager.fetchingData || page.engine.thingManager.listsLoading)
+        loadingText: qsTr("Loading plugins…")
+        emptyText: searchField.text.length > 0 ? qsTr("No plugin matches the search.")
+                                               : qsTr("No plugin of this server has settings.")
     }
 }

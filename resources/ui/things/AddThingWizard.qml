@@ -424,7 +424,7 @@ FocusScope {
                 color: Style.secondaryColor
                 visible: text.length > 0
                 text: discovery.busy ? qsTr("Searching…")
-                      : discoveryProxy.count > 0 ? ""
+                      : discoveryProxy.count > 0 || searchFailure.failure.length > 0 ? ""
                       : discovery.displayMessage.length > 0 ? discovery.displayMessage
                       : discovery.count > 0 || searched ? qsTr("No new device was found.") : ""
                 property bool searched: false
@@ -432,6 +432,16 @@ FocusScope {
                     target: discovery
                     function onDiscoverThingsReply() { discoveryMessage.searched = true }
                 }
+            }
+
+            // A search that failed found nothing only as far as it went.
+            ListPlaceholder {
+                id: searchFailure
+                objectName: "discoveryFailure"
+                Layout.fillWidth: true
+                visible: !discovery.busy && failure.length > 0
+                fetches: discovery
+                count: discoveryProxy.count
             }
 
             ListView {

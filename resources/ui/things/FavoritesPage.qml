@@ -42,16 +42,17 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
-        Label {
+        ListPlaceholder {
             objectName: "noFavorites"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: favoriteList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: page.engine && page.engine.tagsManager.busy ? qsTr("Loading favourites…")
-                  : qsTr("No favourites yet. A thing's menu in the list of things (a long press or a right click) makes it one.")
+            count: favoriteList.count
+            fetches: page.engine ? page.engine.tagsManager : null
+            lists: ["tags"]
+            loading: page.engine !== null && page.engine.tagsManager.busy
+            loadingText: qsTr("Loading favourites…")
+            emptyText: qsTr("No favourites yet. A thing's menu in the list of things (a long press or a right click) makes it one.")
         }
 
         ListView {

@@ -37,15 +37,20 @@ FocusScope {
             visible: running
             running: page.engine !== null && page.engine.tagsManager.busy
         }
-        Label {
+        // Groups are tags: a tag list that could not be loaded is said,
+        // never taken for a server without groups.
+        ListPlaceholder {
             objectName: "noGroups"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: groupList.count === 0 && page.engine !== null && !page.engine.tagsManager.busy
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("No groups yet. Make one with the button below, or from a thing's menu in the list of things.")
+            count: groupList.count
+            fetches: page.engine ? page.engine.tagsManager : null
+            lists: ["tags"]
+            // The busy indicator above says that the tags are on their way.
+            loadingText: ""
+            loading: page.engine === null || page.engine.tagsManager.busy
+            emptyText: qsTr("No groups yet. Make one with the button below, or from a thing's menu in the list of things.")
         }
 
         ListView {

@@ -354,6 +354,17 @@ FocusScope {
                 visible: ioStates.count > 0
                 text: qsTr("IO links")
             }
+            // Links that could not be loaded are not "not linked".
+            ListPlaceholder {
+                id: ioLinksPlaceholder
+                objectName: "ioLinksPlaceholder"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                visible: ioStates.count > 0 && failure.length > 0
+                count: ioStates.count
+                fetches: page.engine ? page.engine.thingManager : null
+                lists: ["ioConnections"]
+            }
             Repeater {
                 model: ioStates
                 delegate: ItemDelegate {
@@ -405,7 +416,9 @@ FocusScope {
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
                                 font.pixelSize: Style.fontSizeSmall
-                                text: !ioRow.link ? qsTr("Not linked")
+                                text: !ioRow.link ? (ioLinksPlaceholder.failure.length > 0
+                                                     || (page.engine !== null && page.engine.thingManager.listsLoading)
+                                                     ? "" : qsTr("Not linked"))
                                       : (ioRow.link.inverted ? qsTr("%1 (inverted)") : "%1")
                                         .arg((ioRow.isInput ? "→ " : "← ")
                                              + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
@@ -445,12 +458,16 @@ FocusScope {
             SectionLabel {
                 text: qsTr("Rules")
             }
-            Label {
+            ListPlaceholder {
                 objectName: "thingRulesPlaceholder"
-                visible: thingRules.count === 0
-                leftPadding: Style.spacingLarge
-                color: Style.secondaryColor
-                text: qsTr("No rule involves this thing.")
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                count: thingRules.count
+                fetches: page.engine ? page.engine.ruleManager : null
+                lists: ["rules"]
+                loading: page.engine !== null && page.engine.ruleManager.fetchingData
+                loadingText: qsTr("Loading rules…")
+                emptyText: qsTr("No rule involves this thing.")
             }
             // A server may hold thousands of rules on one thing.
             InlineList {
