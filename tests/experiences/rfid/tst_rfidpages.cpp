@@ -134,6 +134,7 @@ private slots:
         openTagsPage();
         if (QTest::currentTestFailed())
             return;
+        const int listed = shownTags();
         click(find(QStringLiteral("addRfidTagButton")));
         waitForPage(QStringLiteral("rfidTagPage"));
         set(QStringLiteral("rfidCodeField"), "text", QStringLiteral("04AA55CC"));
@@ -161,7 +162,7 @@ private slots:
 
         // Accepted, the page goes and the list shows the server's new tag.
         waitForPage(QStringLiteral("rfidTagsPage"));
-        QTRY_COMPARE(shownTags(), 4);
+        QTRY_COMPARE(shownTags(), listed + 1);
         QObject *added = nullptr;
         QTRY_VERIFY((added = find(QStringLiteral("rfidTag_Garage card"))));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), added)->property("text").toString(),
