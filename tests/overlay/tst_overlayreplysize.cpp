@@ -19,6 +19,7 @@
 #include "growthratio.h"
 #include "testairconditioning.h"
 #include "testchargingsessions.h"
+#include "testbounds.h"
 #include "testrfid.h"
 
 #include <QAbstractItemModelTester>
@@ -60,8 +61,13 @@ QUuid idOf(int i)
                  0x5a, 0x3c, byte(24), 0x11);
 }
 
+// A fetch or an intake of a row at its largest size, on an idle machine;
+// each wait allows the shared room beside other work.
+constexpr int TakingInIdleMs = 7500;
+
 // Runs the event loop until done() holds, asked whenever sender emits
-// signal; false when it does not hold within a minute.
+// signal; false, and the test failed, when it does not hold within the
+// shared bound for an intake.
 template<typename Sender, typename Signal>
 bool waitUntil(const Sender *sender, Signal signal, const std::function<bool()> &done)
 {
@@ -72,8 +78,15 @@ bool waitUntil(const Sender *sender, Signal signal, const std::function<bool()> 
         if (done())
             loop.quit();
     });
-    QTimer::singleShot(60000, &loop, [&loop]() { loop.exit(1); });
-    return loop.exec() == 0 && done();
+    QTimer::singleShot(TestBounds::allowing(TakingInIdleMs), &loop, [&loop]() { loop.exit(1); });
+    if (loop.exec() == 0 && done())
+        return true;
+    if (!QTest::currentTestFailed()) {
+        QTest::qFail(qPrintable(QStringLiteral("The entries were not in within %1 s")
+                                        .arg(TestBounds::allowing(TakingInIdleMs) / 1000)),
+                     __FILE__, __LINE__);
+    }
+    return false;
 }
 
 // Model testers over the lists of a run. A tester goes through all rows
@@ -451,7 +464,8 @@ void TestOverlayReplySize::takeInReportProfiles(Server &server, Taken taken, int
         *nanoseconds = testers.time(bind, &client, &ChargingSessions::fetchingDataChanged, fetched);
     } else {
         bind();
-        QVERIFY(waitUntil(&client, &ChargingSessions::fetchingDataChanged, fetched));
+        if (!waitUntil(&client, &ChargingSessions::fetchingDataChanged, fetched))
+            return;
         QCOMPARE(profiles->rowCount(), 0);
         QList<QVariantMap> added;
         for (int i = 0; i < count; ++i) {
@@ -490,7 +504,8 @@ void TestOverlayReplySize::takeInZones(Server &server, Taken taken, int count, q
     }
 
     manager.setEngine(server.fixture.engine);
-    QVERIFY(waitUntil(zoneInfos, &ZoneInfos::countChanged, [zoneInfos]() { return zoneInfos->rowCount() == 1; }));
+    if (!waitUntil(zoneInfos, &ZoneInfos::countChanged, [zoneInfos]() { return zoneInfos->rowCount() == 1; }))
+        return;
     TemperatureDaySchedule *day = zoneInfos->get(0)->weekSchedule()->get(0);
     Testers dayTesters({day});
     QVariantMap zone = server.airConditioning.zones.first().toMap();

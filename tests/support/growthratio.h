@@ -155,4 +155,60 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
         QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
 }
 
+// Checks that each entry of an intake of large entries costs at most bound
+// times what each costs in one of small entries, in the same run: for a row
+// whose own reading of an entry costs little, so that a walk through the
+// entries taken so far is most of the large intake and a bound of a few
+// times tells it from the noise. takeIn(count) is as above; it is also
+// called with a tenth of small, whose cost is what an intake costs whatever
+// its size. The small sizes take turns, the best of three each; the large
+// runs again, up to three times, only while it seems too slow.
+inline void verifyGrowthBetweenTwoSizes(int small, int large, double bound,
+                                        const std::function<qint64(int entries)> &takeIn)
+{
+    const int few = std::max(2, small / 10);
+    const auto once = [&takeIn](int count) {
+        const qint64 taken = takeIn(count);
+        if (taken < 0 && !QTest::currentTestFailed())
+            QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
+        return taken < 0 ? std::numeric_limits<qint64>::max() : taken;
+    };
+    qint64 fixed = std::numeric_limits<qint64>::max();
+    qint64 smallTaken = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt) {
+        fixed = std::min(fixed, once(few));
+        smallTaken = std::min(smallTaken, once(small));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const double smallEach = double(std::max<qint64>(smallTaken - fixed, 1000)) / (small - few);
+    qint64 largeTaken = std::numeric_limits<qint64>::max();
+    double largeEach = 0;
+    double growth = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        largeTaken = std::min(largeTaken, once(large));
+        if (QTest::currentTestFailed())
+            return;
+        largeEach = double(std::max<qint64>(largeTaken - fixed, 0)) / (large - few);
+        growth = largeEach / smallEach;
+        if (growth < bound || growth >= 3 * bound)
+            break;
+    }
+    const QString figures =
+            QStringLiteral("%1 entries took %2 ms of processor time; beyond the %3 ms of %4, each entry "
+                           "cost %5 us, %6 times the %7 us each of %8 (at most %9 times)")
+                    .arg(large)
+                    .arg(double(largeTaken) / 1e6, 0, 'f', 1)
+                    .arg(double(fixed) / 1e6, 0, 'f', 2)
+                    .arg(few)
+                    .arg(largeEach / 1e3, 0, 'f', 2)
+                    .arg(growth, 0, 'f', 2)
+                    .arg(smallEach / 1e3, 0, 'f', 2)
+                    .arg(small)
+                    .arg(bound, 0, 'f', 1);
+    qInfo("%s", qPrintable(figures));
+    if (growth >= bound)
+        QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
+}
+
 #endif // GROWTHRATIO_H

@@ -11,6 +11,7 @@
 #include "experiences/rfid/rfidtagsproxy.h"
 
 #include "interfacetest.h"
+#include "testbounds.h"
 
 #include <QRegularExpression>
 #include <QQuickItem>
@@ -33,10 +34,14 @@ private:
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
+    // Until the page of that name is on top of the stack and at rest. A page
+    // below the top is there all along: after Save the tag's page goes
+    // only once the server's answer has come, so what counts is which page
+    // is on top, not which can be found.
     void waitForPage(const QString &name)
     {
-        QTRY_VERIFY(find(name));
-        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(name), TestBounds::pageSettles());
+        QTRY_VERIFY_WITH_TIMEOUT(!stack()->property("busy").toBool(), TestBounds::pageSettles());
     }
 
     int shownTags()
@@ -129,6 +134,7 @@ private slots:
         openTagsPage();
         if (QTest::currentTestFailed())
             return;
+        const int listed = shownTags();
         click(find(QStringLiteral("addRfidTagButton")));
         waitForPage(QStringLiteral("rfidTagPage"));
         set(QStringLiteral("rfidCodeField"), "text", QStringLiteral("04AA55CC"));
@@ -156,7 +162,7 @@ private slots:
 
         // Accepted, the page goes and the list shows the server's new tag.
         waitForPage(QStringLiteral("rfidTagsPage"));
-        QTRY_COMPARE(shownTags(), 4);
+        QTRY_COMPARE(shownTags(), listed + 1);
         QObject *added = nullptr;
         QTRY_VERIFY((added = find(QStringLiteral("rfidTag_Garage card"))));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), added)->property("text").toString(),

@@ -29,6 +29,7 @@
 
 #include "enginefixture.h"
 #include "growthratio.h"
+#include "testbounds.h"
 #include "testmodbusrtu.h"
 #include "testzigbee.h"
 #include "testzwave.h"
@@ -125,6 +126,15 @@ QVariantMap zigbeeNode(const QUuid &networkUuid, int n)
 {
     return TestZigbee::nodeMap(networkUuid, ieeeAddressOf(n), n + 1, QStringLiteral("ZigbeeNodeTypeRouter"),
                                QStringLiteral("Bench"), QStringLiteral("Bulb"), true, 200);
+}
+
+// The n-th node with only what tells it from the others: where reading a
+// node costs little, a walk through the nodes listed costs most.
+QVariantMap bareZigbeeNode(const QUuid &networkUuid, int n)
+{
+    return {{QStringLiteral("networkUuid"), networkUuid.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("ieeeAddress"), ieeeAddressOf(n)},
+            {QStringLiteral("networkAddress"), n + 1}};
 }
 
 QVariantMap modbusRtuMaster(int n)
@@ -360,6 +370,63 @@ std::unique_ptr<ZigbeeManager> zigbeeNodesOfOneNetwork(EngineFixture &fixture, i
     const Tester networksTester(networks, reportToQtTest);
     const Tester nodesTester(networks->get(0)->nodes(), reportToQtTest);
     return manager;
+}
+
+// n nodes spread evenly over that many networks (those of one network
+// numbered on from those of the one before), all in the answer to the
+// first "Zigbee.GetNodes" request, as a server may list the nodes of every
+// network: the processor time from giving a new manager the engine to the
+// last node listed and every request answered, in ns; -1 once it has
+// recorded a failure. The same message of the same nodes costs the same to
+// read and to list however they are spread: what the manager or the list
+// does for each node with the nodes of its network already listed is what
+// differs.
+qint64 zigbeeNodesOverNetworks(EngineFixture &fixture, int n, int networks)
+{
+    serveNetworks(fixture, QStringLiteral("Zigbee.GetNetworks"), QStringLiteral("zigbeeNetworks"), networks,
+                  [](int i) { return zigbeeNetwork(i); });
+    const int each = n / networks;
+    const QByteArray nodesText = madeOnce(QString::fromLatin1(Q_FUNC_INFO) + QString::number(networks), n, [&]() {
+        QVariantList nodes;
+        nodes.reserve(n);
+        for (int i = 0; i < n; ++i)
+            nodes.append(bareZigbeeNode(entryUuid(i / each), i));
+        return paramsText({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
+                           {QStringLiteral("zigbeeNodes"), nodes}});
+    });
+    static const QByteArray noNodes =
+            paramsText({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
+                        {QStringLiteral("zigbeeNodes"), QVariantList()}});
+    auto asked = std::make_shared<int>(0);
+    fixture.server.setHandler(QStringLiteral("Zigbee.GetNodes"), [asked, nodesText](const TestServerRequest &) {
+        return TestServerReply::successWithParamsText(++*asked == 1 ? nodesText : noNodes);
+    });
+    ZigbeeManager manager;
+    ZigbeeNetworks *list = manager.networks();
+
+    CpuClock clock;
+    manager.setEngine(fixture.engine);
+    const bool listed =
+            waitUntil(list, &ZigbeeNetworks::countChanged, [list, networks]() { return list->count() == networks; })
+            && waitUntil(list->get(networks - 1)->nodes(), &ZigbeeNodes::countChanged,
+                         [nodes = list->get(networks - 1)->nodes(), each]() { return nodes->count() == each; })
+            && QTest::qWaitFor([&asked, networks]() { return *asked == networks; }, TestBounds::linkAnswers())
+            && fixture.sync();
+    const qint64 nanoseconds = clock.nsecsElapsed();
+    fixture.server.removeHandlers(QStringLiteral("Zigbee.GetNodes"));
+
+    [&]() {
+        QVERIFY2(listed, qPrintable(QStringLiteral("The nodes of %1 networks did not come").arg(networks)));
+        const Tester networksTester(list, reportToQtTest);
+        for (int network = 0; network < networks; ++network) {
+            ZigbeeNodes *nodes = list->getNetwork(entryUuid(network))->nodes();
+            const Tester nodesTester(nodes, reportToQtTest);
+            QCOMPARE(nodes->count(), each);
+            QCOMPARE(nodes->getNode(ieeeAddressOf(network * each)), nodes->get(0));
+            QCOMPARE(nodes->getNode(ieeeAddressOf(network * each + each - 1)), nodes->get(each - 1));
+        }
+    }();
+    return QTest::currentTestFailed() ? -1 : nanoseconds;
 }
 
 // "Zigbee.GetNodes" with n nodes of one network, up to the last one listed.
@@ -828,6 +895,47 @@ private slots:
         QVERIFY(!manager.networks()->findBySerialPort(usedPort));
         QVERIFY(shownPorts(freeAdapters).contains(usedPort));
         QCOMPARE(manager.networks()->findBySerialPort(serialPortOf(39))->networkUuid(), entryUuid(39));
+    }
+
+    // A network's nodes cost about as much all in one network as spread
+    // over ten: the same message of nodes is read and listed either way,
+    // but a walk through a network's nodes for each node goes ten times as
+    // far in one network of them all. Such a walk at the budget costs less than the
+    // nodes' own reading, so a growth between sizes hides it in the noise;
+    // here what differs is the walk alone.
+    void aNetworksNodesCostAboutTheSameAllInOneNetworkAsSpreadOverTen()
+    {
+        static constexpr int Spread = 10;
+        // One network's nodes came out at 0.9 to 1.1 times those spread
+        // over ten, idle and beside eight busy processes; a walk through
+        // the nodes listed for each new one at 1.8 to 2.2.
+        static constexpr double Bound = 1.5;
+        FieldbusServer server;
+        QVERIFY(server.fixture.connect());
+        const int n = int(ZigbeeManager::NodeBudget.most);
+        qint64 one = std::numeric_limits<qint64>::max();
+        qint64 spread = std::numeric_limits<qint64>::max();
+        // Taking turns, the best of each comes from the same stretch of the
+        // machine's load.
+        for (int attempt = 0; attempt < 7 && !QTest::currentTestFailed(); ++attempt) {
+            const qint64 inOne = zigbeeNodesOverNetworks(server.fixture, n, 1);
+            const qint64 inTen = zigbeeNodesOverNetworks(server.fixture, n, Spread);
+            if (inOne < 0 || inTen < 0)
+                return;
+            one = std::min(one, inOne);
+            spread = std::min(spread, inTen);
+        }
+        const double ratio = double(one) / double(spread);
+        const QString figures = QStringLiteral("%1 nodes took %2 ms of processor time in one network, %3 ms over %4 "
+                                               "networks: %5 times (at most %6)")
+                                        .arg(n)
+                                        .arg(double(one) / 1e6, 0, 'f', 1)
+                                        .arg(double(spread) / 1e6, 0, 'f', 1)
+                                        .arg(Spread)
+                                        .arg(ratio, 0, 'f', 2)
+                                        .arg(Bound, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(ratio < Bound, qPrintable(figures));
     }
 
     void eachEntryCostsAboutTheSameAtAnySize_data()
