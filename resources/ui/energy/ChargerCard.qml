@@ -17,6 +17,9 @@ Frame {
     property ThingsProxy energyStorages: null
     // Whether the server's energy experience reports charging states.
     property bool panelComplete: true
+    // Whether the chargers' settings could not be loaded: a charger without
+    // a configuration then is one whose configuration is not known.
+    property bool settingsNotLoaded: false
 
     // Looked up again whenever a list's count changes, so that a
     // configuration or a state arriving later (or taken away) reaches the
@@ -299,9 +302,7 @@ Frame {
             Layout.fillWidth: true
             // Configurations that could not be loaded are said above the
             // cards: none is known, not none kept.
-            visible: !card.configuration && !(card.energy && card.energy.loadFailures
-                                              && (card.energy.loadFailures["ZintuEnergy.GetChargingConfigurations"]
-                                                  || card.energy.loadFailures["ZintuEnergy.GetChargingInfos"]))
+            visible: !card.configuration && !card.settingsNotLoaded
             wrapMode: Text.WordWrap
             text: qsTr("The server keeps no charging configuration for this charger.")
             color: Style.secondaryColor

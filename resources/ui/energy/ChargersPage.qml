@@ -15,6 +15,14 @@ FocusScope {
     readonly property Things things: engine ? engine.thingManager.things : null
     property string title: ""
 
+    // Whether the chargers' configurations could not be loaded: said above
+    // the cards, which then do not say that a charger has none.
+    readonly property bool settingsNotLoaded: {
+        var failed = Object.keys(zintuEnergy.loadFailures)
+        return failed.indexOf("ZintuEnergy.GetChargingConfigurations") >= 0
+                || failed.indexOf("ZintuEnergy.GetChargingInfos") >= 0
+    }
+
     ZintuEnergy {
         id: zintuEnergy
         objectName: "zintuEnergy"
@@ -105,6 +113,7 @@ FocusScope {
             energy: zintuEnergy
             energyStorages: storageThings
             panelComplete: page.chargingStatesAvailable
+            settingsNotLoaded: page.settingsNotLoaded
             view: cardsView
         }
     }

@@ -57,22 +57,32 @@ Item {
         texts: texts
     }
 
-    Component.onCompleted: original = rule ? rule.clone() : null
+    Component.onCompleted: {
+        original = rule ? rule.clone() : null
+        detailsKey = !isNew && rule && ruleManager ? ruleManager.detailsKey(rule.id) : ""
+    }
 
     // A listed rule whose details could not be loaded is its name alone:
     // saved as it is, it would wipe what the server holds. The page says so
     // and saves nothing until the details come; then it edits them.
-    readonly property string detailsKey: !isNew && rule && ruleManager ? ruleManager.detailsKey(rule.id) : ""
+    property string detailsKey: ""
     readonly property bool loadedWhole: detailsPlaceholder.failure.length === 0
+    property bool shownNotWhole: false
     onLoadedWholeChanged: {
-        if (loadedWhole && !isNew && rule && ruleManager) {
-            var listed = ruleManager.rules.getRule(rule.id)
-            if (!listed)
-                return
-            rule = listed.clone()
-            original = rule.clone()
-            revision++
+        if (!loadedWhole) {
+            shownNotWhole = true
+        } else if (shownNotWhole) {
+            shownNotWhole = false
+            Qt.callLater(editAsListed)
         }
+    }
+    function editAsListed() {
+        var listed = ruleManager ? ruleManager.rules.getRule(rule.id) : null
+        if (!listed)
+            return
+        rule = listed.clone()
+        original = rule.clone()
+        revision++
     }
     Component.onDestruction: {
         if (isNew && rule)
