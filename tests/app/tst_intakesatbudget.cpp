@@ -55,6 +55,20 @@ namespace {
 // where the things read in one go came out at 16 to 21, and a busy machine
 // moves a turn's count by up to half as much again either way.
 constexpr double MostTurnReferenceRuns = 9;
+// The first fetch's thing classes and things are taken in a slice at a
+// time, each slice a few hundredths of a second: they come out at one to
+// two runs, idle and beside eight busy processes, where the classes taken
+// whole came out at six to twelve.
+constexpr double MostSlicedTurnReferenceRuns = 4;
+
+// The most runs of the reference that the list's intake may hold the event
+// loop for.
+double mostTurnRuns(const FullList &list)
+{
+    const QByteArray name(list.name);
+    const bool sliced = list.fetchedBySession && (name == "things" || name == "thing classes");
+    return sliced ? MostSlicedTurnReferenceRuns : MostTurnReferenceRuns;
+}
 // The reference is done this often before the intake and as often after:
 // its median counts.
 constexpr int ReferenceRuns = 5;
@@ -271,12 +285,13 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(settled());
 
-        QVERIFY2(turnRuns <= MostTurnReferenceRuns,
+        QVERIFY2(turnRuns <= mostTurnRuns(list),
                  qPrintable(QStringLiteral("the event loop was held for %1 ms of processor time, %2 runs of the "
-                                           "reference's %3 ms")
+                                           "reference's %3 ms (at most %4)")
                                     .arg(probe.longestProcessorMs())
                                     .arg(turnRuns, 0, 'f', 1)
-                                    .arg(reference.milliseconds(), 0, 'f', 1)));
+                                    .arg(reference.milliseconds(), 0, 'f', 1)
+                                    .arg(mostTurnRuns(list), 0, 'f', 0)));
         QVERIFY2(added <= MostAddedMegabytes, qPrintable(QStringLiteral("%1 MB added").arg(added)));
     }
 };
