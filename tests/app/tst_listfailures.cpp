@@ -228,7 +228,12 @@ private slots:
             break;
         }
 
-        QTRY_VERIFY_WITH_TIMEOUT(failureShown() || sessionDown(), TestBounds::allowing(5000));
+        const auto pageSays = [this, &shown]() {
+            QObject *page = find(shown.page);
+            return page ? shown.page + QStringLiteral(" says: ") + statementsOf(itemOf(page)).join(QStringLiteral(" | "))
+                        : shown.page + QStringLiteral(" is not open");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(failureShown() || sessionDown(), qPrintable(pageSays()), TestBounds::allowing(5000));
         if (sessionDown()) {
             if (QQuickItem *placeholder = failureShown())
                 QVERIFY2(placeholder->property("failure").toString().endsWith(why), qPrintable(shown.page));

@@ -102,6 +102,8 @@ Item {
         objectName: "serverLoggingBusy"
         anchors.centerIn: parent
         running: debugManager.fetchingData
+        // The placeholder below says that they are loading.
+        visible: false
     }
 
     ListPlaceholder {
@@ -109,8 +111,6 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
         horizontalAlignment: Text.AlignHCenter
-        // The busy indicator says that they are loading.
-        loadingText: ""
         loading: debugManager.fetchingData
         fetches: debugManager
         count: categoryList.count
