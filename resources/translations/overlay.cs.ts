@@ -193,6 +193,10 @@
         <source>The server&apos;s answer lists none.</source>
         <translation>Odpověď serveru žádné neuvádí.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Nastavení přehledů nelze načíst.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -294,6 +298,25 @@
     <message>
         <source>All files</source>
         <translation>Všechny soubory</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Nastavení nabíječek nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Plány nabíjení nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Poskytovatele spotového trhu nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Nastavení energie nelze načíst.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,10 @@
         <source>The server&apos;s answer lists none.</source>
         <translation>Die Antwort des Servers führt keine auf.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Die Berichtseinstellungen konnten nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -293,6 +297,25 @@
     <message>
         <source>All files</source>
         <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Die Einstellungen der Ladestationen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Die Ladepläne konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Die Spotmarkt-Anbieter konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Die Energieeinstellungen konnten nicht geladen werden.</translation>
     </message>
 </context>
 </TS>

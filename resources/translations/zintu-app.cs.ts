@@ -1203,6 +1203,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The server&apos;s answer lists none.</source>
         <translation>Odpověď serveru žádné neuvádí.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Nastavení přehledů nelze načíst.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1520,6 +1524,26 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>Server odmítl nástěnku uložit, změny proto zůstanou v tomto zařízení. Server uvedl: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>%n dlaždici nástěnky uložené na serveru nelze zobrazit. Uložená nástěnka tam zůstává beze změny a změny provedené zde zůstávají v tomto zařízení.</numerusform>
+            <numerusform>%n dlaždice nástěnky uložené na serveru nelze zobrazit. Uložená nástěnka tam zůstává beze změny a změny provedené zde zůstávají v tomto zařízení.</numerusform>
+            <numerusform>%n dlaždic nástěnky uložené na serveru nelze zobrazit. Uložená nástěnka tam zůstává beze změny a změny provedené zde zůstávají v tomto zařízení.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Tato složka obsahuje %1 dlaždic, nejvíce, kolik složka pojme. Chcete-li přidat další, odeberte z ní dlaždici.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>Nástěnka zobrazuje %1 dlaždic, nejvíce, kolik najednou zobrazí. Chcete-li přidat další, odeberte dlaždici, nebo ji přidejte do složky.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>Nástěnka obsahuje i se složkami %1 dlaždic, nejvíce, kolik pojme. Chcete-li přidat další, odeberte dlaždici.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1570,6 +1594,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Take the server&apos;s</source>
         <translation>Převzít ze serveru</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>%n dlaždici nástěnky uložené na serveru zde nelze zobrazit. Nahrazením nástěnkou zobrazenou zde ji ze serveru odstraníte a všichni klienti tohoto serveru pak zobrazí tuto.</numerusform>
+            <numerusform>%n dlaždice nástěnky uložené na serveru zde nelze zobrazit. Nahrazením nástěnkou zobrazenou zde je ze serveru odstraníte a všichni klienti tohoto serveru pak zobrazí tuto.</numerusform>
+            <numerusform>%n dlaždic nástěnky uložené na serveru zde nelze zobrazit. Nahrazením nástěnkou zobrazenou zde je ze serveru odstraníte a všichni klienti tohoto serveru pak zobrazí tuto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1848,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>Hlavní elektroměr nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>Bilanci výkonu nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +3482,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Ask again</source>
         <translation>Zeptat se znovu</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>Server toto nenabízí.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3654,6 +3701,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Časy v %1, časovém pásmu tohoto zařízení.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Se serverem není spojení.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Protokol nelze načíst.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3785,6 +3840,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Optional</source>
         <translation>Nepovinné</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Sériové porty serveru nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Řídicí jednotky Modbus RTU nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -4229,6 +4295,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>Síťová zařízení se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>Stav správce sítě serveru nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -5213,6 +5283,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>Nastavení zásuvného modulu nelze načíst.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5256,6 +5333,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Žádný plugin tohoto serveru nemá nastavení.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Načítání zásuvných modulů…</translation>
     </message>
 </context>
 <context>
@@ -6039,6 +6120,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Toto pravidlo nelze načíst celé.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>Pravidla nelze načíst.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6592,6 +6684,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Run</source>
         <translation>Spustit</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Načítání pravidel…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6682,6 +6778,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Store the script</source>
         <translation>Uložit skript</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>Skripty nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -6830,6 +6933,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>Kategorie protokolování serveru nelze načíst.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6881,6 +6991,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server lists no logging categories.</source>
         <translation>Server neuvádí žádné kategorie protokolování.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Tento server nenabízí žádné kategorie protokolování, které by šlo odsud změnit.</translation>
     </message>
 </context>
 <context>
@@ -7286,16 +7400,16 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>Aktualizace serveru se nepodařilo načíst.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>Balíčky se nepodařilo načíst.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>Repozitáře se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Nelze načíst, co server dovoluje odsud spravovat.</translation>
     </message>
 </context>
 <context>
@@ -7445,6 +7559,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>Oblíbené položky a skupiny nelze načíst.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7499,6 +7620,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Follow the system</source>
         <translation>Podle systému</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Hledání zařízení nelze dokončit.</translation>
     </message>
 </context>
 <context>
@@ -7569,6 +7697,17 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Action</source>
         <translation>Akce</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>Propojení mezi věcmi nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>Zásuvné moduly nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -7680,6 +7819,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (obráceně)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Načítání pravidel…</translation>
     </message>
 </context>
 <context>
@@ -9478,6 +9621,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Sítě Z-Wave se nepodařilo načíst.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>Zařízení této sítě Z-Wave nelze načíst.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Není známo, zda tento server nabízí Z-Wave.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10247,6 +10398,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Sítě Zigbee se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>Zařízení této sítě Zigbee nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>Back-endy Zigbee serveru nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -11079,6 +11238,25 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The proxy did not answer in time</source>
         <translation>Proxy neodpověděla včas</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Nastavení nabíječek nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Plány nabíjení nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Poskytovatele spotového trhu nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Nastavení energie nelze načíst.</translation>
     </message>
 </context>
 <context>

@@ -1201,6 +1201,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The server&apos;s answer lists none.</source>
         <translation>Die Antwort des Servers führt keine auf.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Die Berichtseinstellungen konnten nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1516,6 +1520,25 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>Der Server hat das Speichern des Dashboards abgelehnt, daher bleiben die Änderungen auf diesem Gerät. Der Server meldete: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>%n Kachel des auf dem Server gespeicherten Dashboards konnte nicht angezeigt werden. Das gespeicherte Dashboard bleibt dort unverändert, und hier vorgenommene Änderungen bleiben auf diesem Gerät.</numerusform>
+            <numerusform>%n Kacheln des auf dem Server gespeicherten Dashboards konnten nicht angezeigt werden. Das gespeicherte Dashboard bleibt dort unverändert, und hier vorgenommene Änderungen bleiben auf diesem Gerät.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Dieser Ordner enthält %1 Kacheln, mehr kann ein Ordner nicht enthalten. Entfernen Sie eine Kachel daraus, um eine weitere hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>Das Dashboard zeigt %1 Kacheln, mehr kann es nicht auf einmal zeigen. Entfernen Sie eine Kachel, um eine weitere hinzuzufügen, oder fügen Sie sie in einem Ordner hinzu.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>Das Dashboard enthält mit denen in seinen Ordnern %1 Kacheln, mehr kann es nicht enthalten. Entfernen Sie eine Kachel, um eine weitere hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1566,6 +1589,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Take the server&apos;s</source>
         <translation>Vom Server übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>%n Kachel des auf dem Server gespeicherten Dashboards kann hier nicht angezeigt werden. Wird es durch das hier gezeigte ersetzt, verschwindet sie vom Server, und jeder Client dieses Servers zeigt dann dieses.</numerusform>
+            <numerusform>%n Kacheln des auf dem Server gespeicherten Dashboards können hier nicht angezeigt werden. Wird es durch das hier gezeigte ersetzt, verschwinden sie vom Server, und jeder Client dieses Servers zeigt dann dieses.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1842,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>Der Hauptzähler konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>Die Leistungsbilanz konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3473,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Ask again</source>
         <translation>Erneut anfragen</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>Der Server bietet dies nicht an.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3647,6 +3692,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Zeiten in %1, der Zeitzone dieses Geräts.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Es besteht keine Verbindung zum Server.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Das Protokoll konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3778,6 +3831,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Optional</source>
         <translation>Optional</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Die seriellen Schnittstellen des Servers konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Die Modbus-RTU-Master konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4284,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>Die Netzwerkgeräte konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>Der Zustand der Netzwerkverwaltung des Servers konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5271,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>Die Einstellungen des Plugins konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5246,6 +5321,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Kein Plug-in dieses Servers hat Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Plugins werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -6025,6 +6104,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Diese Regel konnte nicht vollständig geladen werden.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>Die Regeln konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6577,6 +6667,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Run</source>
         <translation>Ausführen</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regeln werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6667,6 +6761,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Store the script</source>
         <translation>Skript speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>Die Skripte konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -6815,6 +6916,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>Die Protokollierungskategorien des Servers konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6866,6 +6974,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server lists no logging categories.</source>
         <translation>Der Server führt keine Protokollkategorien auf.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Dieser Server bietet keine Protokollierungskategorien an, die sich von hier aus ändern lassen.</translation>
     </message>
 </context>
 <context>
@@ -7271,16 +7383,16 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>Die Aktualisierungen des Servers konnten nicht geladen werden.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>Die Pakete konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>Die Paketquellen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Was der Server von hier aus verwalten lässt, konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -7430,6 +7542,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>Die Favoriten und Gruppen konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7484,6 +7603,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Follow the system</source>
         <translation>Wie System</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Die Suche nach Geräten konnte nicht abgeschlossen werden.</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +7680,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Action</source>
         <translation>Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>Die Verknüpfungen zwischen Dingen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>Die Plugins konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -7665,6 +7802,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (invertiert)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regeln werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -9453,6 +9594,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Die Z-Wave-Netzwerke konnten nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>Die Geräte dieses Z-Wave-Netzwerks konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Ob dieser Server Z-Wave anbietet, ist nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10221,6 +10370,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Die Zigbee-Netzwerke konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>Die Geräte dieses Zigbee-Netzwerks konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>Die Zigbee-Backends des Servers konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -11051,6 +11208,25 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The proxy did not answer in time</source>
         <translation>Der Proxy hat nicht rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Die Einstellungen der Ladestationen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Die Ladepläne konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Die Spotmarkt-Anbieter konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Die Energieeinstellungen konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>

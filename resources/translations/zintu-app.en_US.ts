@@ -42,6 +42,26 @@
     </message>
 </context>
 <context>
+    <name>DashboardModel</name>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>%n tile of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</numerusform>
+            <numerusform>%n tiles of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>%n tile of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes it from the server, and every client of this server then shows this one.</numerusform>
+            <numerusform>%n tiles of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EnergyTexts</name>
     <message numerus="yes">
         <source>%n more</source>

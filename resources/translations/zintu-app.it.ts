@@ -1201,6 +1201,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The server&apos;s answer lists none.</source>
         <translation>La risposta del server non ne elenca nessuno.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Non è stato possibile caricare le impostazioni dei resoconti.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1516,6 +1520,25 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>Il server ha rifiutato di salvare la dashboard, quindi le modifiche restano su questo dispositivo. Il server ha risposto: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>%n riquadro della dashboard salvata sul server non può essere mostrato. La dashboard salvata resta lì invariata e le modifiche fatte qui restano su questo dispositivo.</numerusform>
+            <numerusform>%n riquadri della dashboard salvata sul server non possono essere mostrati. La dashboard salvata resta lì invariata e le modifiche fatte qui restano su questo dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Questa cartella contiene %1 riquadri, il massimo che una cartella può contenere. Rimuovine uno per aggiungerne un altro.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>La dashboard mostra %1 riquadri, il massimo che può mostrare insieme. Rimuovi un riquadro per aggiungerne un altro, oppure aggiungilo in una cartella.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>La dashboard contiene %1 riquadri, comprese le sue cartelle: il massimo che può contenere. Rimuovi un riquadro per aggiungerne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1566,6 +1589,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Take the server&apos;s</source>
         <translation>Prendi dal server</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>%n riquadro della dashboard salvata sul server non può essere mostrato qui. Sostituendola con quella mostrata qui lo si toglie dal server, e ogni client di questo server mostrerà poi questa.</numerusform>
+            <numerusform>%n riquadri della dashboard salvata sul server non possono essere mostrati qui. Sostituendola con quella mostrata qui li si toglie dal server, e ogni client di questo server mostrerà poi questa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1842,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Try again</source>
         <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>Non è stato possibile caricare il contatore principale.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>Non è stato possibile caricare il bilancio di potenza.</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3473,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Ask again</source>
         <translation>Chiedi di nuovo</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>Il server non offre questa funzione.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3647,6 +3692,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Orari in %1, il fuso orario di questo dispositivo.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Non c&apos;è connessione con il server.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Non è stato possibile caricare il registro.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3778,6 +3831,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Optional</source>
         <translation>Facoltativo</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Non è stato possibile caricare le porte seriali del server.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Non è stato possibile caricare i master Modbus RTU.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4284,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>Non è stato possibile caricare i dispositivi di rete.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>Non è stato possibile caricare lo stato del gestore di rete del server.</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5271,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>Non è stato possibile caricare le impostazioni del plugin.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5246,6 +5321,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Nessun plugin di questo server ha impostazioni.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Caricamento dei plugin…</translation>
     </message>
 </context>
 <context>
@@ -6025,6 +6104,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Non è stato possibile caricare questa regola per intero.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>Non è stato possibile caricare le regole.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6577,6 +6667,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Run</source>
         <translation>Esegui</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Caricamento delle regole…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6667,6 +6761,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Store the script</source>
         <translation>Salva lo script</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>Non è stato possibile caricare gli script.</translation>
     </message>
 </context>
 <context>
@@ -6815,6 +6916,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>Non è stato possibile caricare le categorie di registrazione del server.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6866,6 +6974,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server lists no logging categories.</source>
         <translation>Il server non elenca categorie di registrazione.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Questo server non offre categorie di registrazione modificabili da qui.</translation>
     </message>
 </context>
 <context>
@@ -7271,16 +7383,16 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>Non è stato possibile caricare gli aggiornamenti del server.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>Non è stato possibile caricare i pacchetti.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>Non è stato possibile caricare i repository.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Non è stato possibile caricare ciò che il server consente di gestire da qui.</translation>
     </message>
 </context>
 <context>
@@ -7430,6 +7542,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>Non è stato possibile caricare i preferiti e i gruppi.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7484,6 +7603,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Follow the system</source>
         <translation>Come il sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Non è stato possibile completare la ricerca dei dispositivi.</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +7680,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Action</source>
         <translation>Azione</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>Non è stato possibile caricare i collegamenti tra gli oggetti.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>Non è stato possibile caricare i plugin.</translation>
     </message>
 </context>
 <context>
@@ -7665,6 +7802,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (invertito)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Caricamento delle regole…</translation>
     </message>
 </context>
 <context>
@@ -9453,6 +9594,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Non è stato possibile caricare le reti Z-Wave.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>Non è stato possibile caricare i dispositivi di questa rete Z-Wave.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Non si sa se questo server offre Z-Wave.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10221,6 +10370,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Non è stato possibile caricare le reti Zigbee.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>Non è stato possibile caricare i dispositivi di questa rete Zigbee.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>Non è stato possibile caricare i back-end Zigbee del server.</translation>
     </message>
 </context>
 <context>
@@ -11051,6 +11208,25 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The proxy did not answer in time</source>
         <translation>Il proxy non ha risposto in tempo</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Non è stato possibile caricare le impostazioni dei caricatori.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Non è stato possibile caricare le programmazioni di ricarica.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Non è stato possibile caricare i fornitori del mercato spot.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Non è stato possibile caricare le impostazioni dell&apos;energia.</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The server&apos;s answer lists none.</source>
         <translation>서버의 응답에 목록이 없습니다.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>보고서 설정을 불러올 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1512,6 +1516,24 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>서버가 대시보드 저장을 거부하여 변경 내용이 이 기기에만 남습니다. 서버 응답: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>서버에 저장된 대시보드의 타일 %n개를 표시할 수 없습니다. 저장된 대시보드는 서버에 그대로 남고, 여기서 한 변경은 이 기기에만 남습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>이 폴더에는 타일이 %1개 있으며, 폴더에 넣을 수 있는 최대 개수입니다. 다른 타일을 추가하려면 타일을 하나 제거하세요.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>대시보드에 타일이 %1개 표시되며, 한 번에 표시할 수 있는 최대 개수입니다. 다른 타일을 추가하려면 타일을 하나 제거하거나 폴더에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>대시보드에는 폴더 안의 타일을 포함해 타일이 %1개 있으며, 담을 수 있는 최대 개수입니다. 다른 타일을 추가하려면 타일을 하나 제거하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1562,6 +1584,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Take the server&apos;s</source>
         <translation>서버 것 가져오기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>서버에 저장된 대시보드의 타일 %n개를 여기에 표시할 수 없습니다. 여기 표시된 대시보드로 바꾸면 그 타일은 서버에서 사라지고, 이 서버의 모든 클라이언트가 이 대시보드를 표시합니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1836,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Try again</source>
         <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>주 계량기를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>전력 수지를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3464,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Ask again</source>
         <translation>다시 요청</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>서버가 이 기능을 제공하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3640,6 +3683,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>시간은 이 기기의 시간대인 %1 기준입니다.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>서버에 연결되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>로그를 불러올 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3771,6 +3822,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Optional</source>
         <translation>선택 사항</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>서버의 직렬 포트를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Modbus RTU 마스터를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4211,6 +4273,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>네트워크 장치를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>서버 네트워크 관리자의 상태를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5193,6 +5259,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>플러그인 설정을 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5236,6 +5309,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>이 서버에 설정이 있는 플러그인이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>플러그인을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -6011,6 +6088,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>이 규칙을 전부 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>규칙을 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6562,6 +6650,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Run</source>
         <translation>실행</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>규칙을 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6652,6 +6744,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Store the script</source>
         <translation>스크립트 저장</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>스크립트를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -6800,6 +6899,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>서버의 로깅 범주를 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6851,6 +6957,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server lists no logging categories.</source>
         <translation>서버에 로깅 카테고리가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>이 서버는 여기서 변경할 수 있는 로깅 범주를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7256,16 +7366,16 @@ Background: Some vehicles classify the energy source as unreliable in the event 
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>서버의 업데이트 정보를 불러올 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>패키지를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>저장소를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>서버가 여기서 관리하도록 허용하는 항목을 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +7525,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>즐겨찾기와 그룹을 불러올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7469,6 +7586,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Follow the system</source>
         <translation>시스템 설정 따르기</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>장치 검색을 완료할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -7539,6 +7663,17 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Action</source>
         <translation>동작</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>사물 간의 연결을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>플러그인을 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -7650,6 +7785,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (반전)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>규칙을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -9428,6 +9567,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Z-Wave 네트워크를 불러올 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>이 Z-Wave 네트워크의 장치를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>이 서버가 Z-Wave를 제공하는지 알 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10195,6 +10342,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Zigbee 네트워크를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>이 Zigbee 네트워크의 장치를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>서버의 Zigbee 백엔드를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -11023,6 +11178,25 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The proxy did not answer in time</source>
         <translation>프록시가 제때 응답하지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>충전기 설정을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>충전 일정을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>현물 시장 공급자를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>에너지 설정을 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>

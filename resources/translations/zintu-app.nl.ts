@@ -1201,6 +1201,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The server&apos;s answer lists none.</source>
         <translation>Het antwoord van de server vermeldt er geen.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>De rapportinstellingen konden niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1516,6 +1520,25 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>De server weigerde het dashboard op te slaan, dus de wijzigingen blijven op dit apparaat. De server zei: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>%n tegel van het op de server opgeslagen dashboard kon niet worden getoond. Het opgeslagen dashboard blijft daar ongewijzigd, en wijzigingen die u hier maakt blijven op dit apparaat.</numerusform>
+            <numerusform>%n tegels van het op de server opgeslagen dashboard konden niet worden getoond. Het opgeslagen dashboard blijft daar ongewijzigd, en wijzigingen die u hier maakt blijven op dit apparaat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Deze map bevat %1 tegels, het meeste dat een map kan bevatten. Verwijder er een tegel uit om een andere toe te voegen.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>Het dashboard toont %1 tegels, het meeste dat het tegelijk kan tonen. Verwijder een tegel om een andere toe te voegen, of voeg hem toe in een map.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>Het dashboard bevat met die in zijn mappen %1 tegels, het meeste dat het kan bevatten. Verwijder een tegel om een andere toe te voegen.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1566,6 +1589,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Take the server&apos;s</source>
         <translation>Van de server nemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>%n tegel van het op de server opgeslagen dashboard kan hier niet worden getoond. Door het te vervangen door het hier getoonde verdwijnt die van de server, en elke client van deze server toont dan dit dashboard.</numerusform>
+            <numerusform>%n tegels van het op de server opgeslagen dashboard kunnen hier niet worden getoond. Door het te vervangen door het hier getoonde verdwijnen ze van de server, en elke client van deze server toont dan dit dashboard.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1842,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>De hoofdmeter kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>De vermogensbalans kon niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3473,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Ask again</source>
         <translation>Opnieuw vragen</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>De server biedt dit niet aan.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3647,6 +3692,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Tijden in %1, de tijdzone van dit apparaat.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Er is geen verbinding met de server.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Het logboek kon niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3778,6 +3831,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Optional</source>
         <translation>Optioneel</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>De seriële poorten van de server konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>De Modbus RTU-masters konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -4220,6 +4284,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>De netwerkapparaten konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>De toestand van het netwerkbeheer van de server kon niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5271,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>De instellingen van de plug-in konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5246,6 +5321,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Geen enkele plug-in van deze server heeft instellingen.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Plug-ins laden…</translation>
     </message>
 </context>
 <context>
@@ -6025,6 +6104,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Deze regel kon niet volledig worden geladen.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>De regels konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6577,6 +6667,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Run</source>
         <translation>Uitvoeren</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regels laden…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6667,6 +6761,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Store the script</source>
         <translation>Script opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>De scripts konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -6815,6 +6916,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>De logcategorieën van de server konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6866,6 +6974,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server lists no logging categories.</source>
         <translation>De server vermeldt geen logcategorieën.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Deze server biedt geen logcategorieën aan die van hieruit te wijzigen zijn.</translation>
     </message>
 </context>
 <context>
@@ -7271,16 +7383,16 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>De updates van de server konden niet worden geladen.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>De pakketten konden niet worden geladen.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>De repositories konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Wat de server van hieruit laat beheren, kon niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -7430,6 +7542,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>De favorieten en groepen konden niet worden geladen.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7484,6 +7603,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Follow the system</source>
         <translation>Systeem volgen</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Het zoeken naar apparaten kon niet worden voltooid.</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +7680,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Action</source>
         <translation>Actie</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>De koppelingen tussen dingen konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>De plug-ins konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -7665,6 +7802,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (omgekeerd)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regels laden…</translation>
     </message>
 </context>
 <context>
@@ -9453,6 +9594,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>De Z-Wave-netwerken konden niet worden geladen.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>De apparaten van dit Z-Wave-netwerk konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Of deze server Z-Wave aanbiedt, is niet bekend.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10221,6 +10370,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>De Zigbee-netwerken konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>De apparaten van dit Zigbee-netwerk konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>De Zigbee-back-ends van de server konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -11051,6 +11208,25 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The proxy did not answer in time</source>
         <translation>De proxy heeft niet op tijd geantwoord</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>De instellingen van de laadpalen konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>De laadschema&apos;s konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>De spotmarktaanbieders konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>De energie-instellingen konden niet worden geladen.</translation>
     </message>
 </context>
 <context>

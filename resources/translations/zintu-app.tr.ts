@@ -1199,6 +1199,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The server&apos;s answer lists none.</source>
         <translation>Sunucunun yanıtında hiçbiri listelenmiyor.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Rapor ayarları yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1512,6 +1516,24 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>Sunucu panoyu kaydetmeyi reddetti, bu yüzden değişiklikler bu cihazda kalıyor. Sunucunun yanıtı: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>Sunucuda kayıtlı panonun %n kutucuğu gösterilemedi. Kayıtlı pano orada değişmeden kalır; burada yapılan değişiklikler bu cihazda kalır.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Bu klasörde %1 kutucuk var; bir klasörün alabileceği en fazla sayı bu. Başka bir kutucuk eklemek için ondan bir kutucuk kaldırın.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>Pano %1 kutucuk gösteriyor; aynı anda gösterebileceği en fazla sayı bu. Başka bir kutucuk eklemek için bir kutucuk kaldırın ya da onu bir klasöre ekleyin.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>Pano, klasörlerindekilerle birlikte %1 kutucuk içeriyor; alabileceği en fazla sayı bu. Başka bir kutucuk eklemek için bir kutucuk kaldırın.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1562,6 +1584,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Take the server&apos;s</source>
         <translation>Sunucudakini al</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>Sunucuda kayıtlı panonun %n kutucuğu burada gösterilemiyor. Panoyu burada gösterilenle değiştirmek bunları sunucudan kaldırır ve bu sunucunun her istemcisi artık bunu gösterir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1836,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>Ana sayaç yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>Güç dengesi yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3464,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Ask again</source>
         <translation>Yeniden sor</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>Sunucu bunu sunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3640,6 +3683,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Saatler bu cihazın saat diliminde: %1.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Sunucuyla bağlantı yok.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Günlük yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3771,6 +3822,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Optional</source>
         <translation>İsteğe bağlı</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Sunucunun seri bağlantı noktaları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Modbus RTU ana birimleri yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -4211,6 +4273,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>Ağ aygıtları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>Sunucunun ağ yöneticisinin durumu yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -5193,6 +5259,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>Eklentinin ayarları yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5236,6 +5309,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Bu sunucunun ayarı olan eklentisi yok.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Eklentiler yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -6011,6 +6088,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Bu kural tümüyle yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>Kurallar yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6562,6 +6650,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Run</source>
         <translation>Çalıştır</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Kurallar yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6652,6 +6744,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Store the script</source>
         <translation>Betiği kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>Betikler yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -6800,6 +6899,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>Sunucunun günlük kategorileri yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6851,6 +6957,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server lists no logging categories.</source>
         <translation>Sunucu hiçbir günlük kategorisi listelemiyor.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Bu sunucu buradan değiştirilebilecek günlük kategorisi sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -7256,16 +7366,16 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>Sunucunun güncellemeleri yüklenemedi.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>Paketler yüklenemedi.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>Depolar yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Sunucunun buradan yönetilmesine izin verdikleri yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +7525,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>Sık kullanılanlar ve gruplar yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7469,6 +7586,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Follow the system</source>
         <translation>Sistem ayarını kullan</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Cihaz araması tamamlanamadı.</translation>
     </message>
 </context>
 <context>
@@ -7539,6 +7663,17 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Action</source>
         <translation>Eylem</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>Nesneler arasındaki bağlantılar yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>Eklentiler yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -7650,6 +7785,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (ters)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Kurallar yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -9428,6 +9567,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Z-Wave ağları yüklenemedi.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>Bu Z-Wave ağının cihazları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Bu sunucunun Z-Wave sunup sunmadığı bilinmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10195,6 +10342,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Zigbee ağları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>Bu Zigbee ağının cihazları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>Sunucunun Zigbee arka uçları yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -11023,6 +11178,25 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The proxy did not answer in time</source>
         <translation>Proxy sunucusu zamanında yanıt vermedi</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Şarj istasyonlarının ayarları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Şarj planları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Spot piyasa sağlayıcıları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Enerji ayarları yüklenemedi.</translation>
     </message>
 </context>
 <context>

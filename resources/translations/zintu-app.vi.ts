@@ -1199,6 +1199,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The server&apos;s answer lists none.</source>
         <translation>Câu trả lời của máy chủ không liệt kê gì.</translation>
     </message>
+    <message>
+        <source>The report settings could not be loaded.</source>
+        <translation>Không thể tải cài đặt báo cáo.</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1512,6 +1516,24 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The server refused to store the dashboard, so the changes stay on this device. The server said: %1</source>
         <translation>Máy chủ từ chối lưu bảng điều khiển nên các thay đổi được giữ trên thiết bị này. Máy chủ cho biết: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown. The stored dashboard stays there unchanged, and changes made here stay on this device.</source>
+        <translation>
+            <numerusform>Không thể hiển thị %n ô của bảng điều khiển lưu trên máy chủ. Bảng điều khiển đã lưu vẫn giữ nguyên ở đó, và các thay đổi thực hiện ở đây chỉ nằm trên thiết bị này.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.</source>
+        <translation>Thư mục này chứa %1 ô, nhiều nhất một thư mục có thể chứa. Hãy xoá một ô khỏi thư mục để thêm ô khác.</translation>
+    </message>
+    <message>
+        <source>The dashboard shows %1 tiles, the most it can show at once. Remove a tile to add another, or add it in a folder.</source>
+        <translation>Bảng điều khiển đang hiển thị %1 ô, nhiều nhất có thể hiển thị cùng lúc. Hãy xoá một ô để thêm ô khác, hoặc thêm nó vào một thư mục.</translation>
+    </message>
+    <message>
+        <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
+        <translation>Bảng điều khiển chứa %1 ô kể cả các ô trong thư mục, nhiều nhất có thể chứa. Hãy xoá một ô để thêm ô khác.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1562,6 +1584,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Take the server&apos;s</source>
         <translation>Lấy của máy chủ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.</source>
+        <translation>
+            <numerusform>Không thể hiển thị ở đây %n ô của bảng điều khiển lưu trên máy chủ. Thay nó bằng bảng hiển thị ở đây sẽ xoá các ô đó khỏi máy chủ, và mọi máy khách của máy chủ này sẽ hiển thị bảng này.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1836,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Try again</source>
         <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyManager</name>
+    <message>
+        <source>The root meter could not be loaded.</source>
+        <translation>Không thể tải công tơ chính.</translation>
+    </message>
+    <message>
+        <source>The power balance could not be loaded.</source>
+        <translation>Không thể tải cân bằng công suất.</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3464,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Ask again</source>
         <translation>Hỏi lại</translation>
     </message>
+    <message>
+        <source>The server does not offer this.</source>
+        <translation>Máy chủ không cung cấp chức năng này.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerDialog</name>
@@ -3640,6 +3683,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Times in %1, this device&apos;s time zone.</source>
         <translation>Thời gian theo %1, múi giờ của thiết bị này.</translation>
     </message>
+    <message>
+        <source>There is no connection to the server.</source>
+        <translation>Không có kết nối tới máy chủ.</translation>
+    </message>
+    <message>
+        <source>The log could not be loaded.</source>
+        <translation>Không thể tải nhật ký.</translation>
+    </message>
 </context>
 <context>
     <name>LoginPage</name>
@@ -3771,6 +3822,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Optional</source>
         <translation>Không bắt buộc</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusRtuManager</name>
+    <message>
+        <source>The server&apos;s serial ports could not be loaded.</source>
+        <translation>Không thể tải các cổng nối tiếp của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The Modbus RTU masters could not be loaded.</source>
+        <translation>Không thể tải các master Modbus RTU.</translation>
     </message>
 </context>
 <context>
@@ -4211,6 +4273,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The network devices could not be loaded.</source>
         <translation>Không thể tải các thiết bị mạng.</translation>
+    </message>
+    <message>
+        <source>The state of the server&apos;s network manager could not be loaded.</source>
+        <translation>Không thể tải trạng thái của trình quản lý mạng trên máy chủ.</translation>
     </message>
 </context>
 <context>
@@ -5193,6 +5259,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>PluginConfigManager</name>
+    <message>
+        <source>The plugin&apos;s settings could not be loaded.</source>
+        <translation>Không thể tải cài đặt của plugin.</translation>
+    </message>
+</context>
+<context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
@@ -5236,6 +5309,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>No plugin of this server has settings.</source>
         <translation>Không plugin nào của máy chủ này có cài đặt.</translation>
+    </message>
+    <message>
+        <source>Loading plugins…</source>
+        <translation>Đang tải plugin…</translation>
     </message>
 </context>
 <context>
@@ -6011,6 +6088,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message>
+        <source>This rule could not be loaded whole.</source>
+        <translation>Không thể tải toàn bộ quy tắc này.</translation>
+    </message>
+    <message>
+        <source>The rules could not be loaded.</source>
+        <translation>Không thể tải các quy tắc.</translation>
+    </message>
+</context>
+<context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
@@ -6562,6 +6650,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Run</source>
         <translation>Chạy</translation>
     </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Đang tải quy tắc…</translation>
+    </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
@@ -6652,6 +6744,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Store the script</source>
         <translation>Lưu tập lệnh</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptManager</name>
+    <message>
+        <source>The scripts could not be loaded.</source>
+        <translation>Không thể tải các tập lệnh.</translation>
     </message>
 </context>
 <context>
@@ -6800,6 +6899,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>ServerDebugManager</name>
+    <message>
+        <source>The server&apos;s logging categories could not be loaded.</source>
+        <translation>Không thể tải các danh mục ghi nhật ký của máy chủ.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
@@ -6851,6 +6957,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server lists no logging categories.</source>
         <translation>Máy chủ không liệt kê danh mục nhật ký nào.</translation>
+    </message>
+    <message>
+        <source>This server offers no logging categories to change from here.</source>
+        <translation>Máy chủ này không cung cấp danh mục ghi nhật ký nào có thể thay đổi từ đây.</translation>
     </message>
 </context>
 <context>
@@ -7256,16 +7366,16 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
 <context>
     <name>SystemController</name>
     <message>
-        <source>The server&apos;s updates could not be loaded.</source>
-        <translation>Không thể tải các bản cập nhật của máy chủ.</translation>
-    </message>
-    <message>
         <source>The packages could not be loaded.</source>
         <translation>Không thể tải các gói.</translation>
     </message>
     <message>
         <source>The repositories could not be loaded.</source>
         <translation>Không thể tải các kho phần mềm.</translation>
+    </message>
+    <message>
+        <source>What the server lets be managed from here could not be loaded.</source>
+        <translation>Không thể tải những gì máy chủ cho phép quản lý từ đây.</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +7525,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>TagsManager</name>
+    <message>
+        <source>The favourites and groups could not be loaded.</source>
+        <translation>Không thể tải mục yêu thích và nhóm.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
@@ -7469,6 +7586,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Follow the system</source>
         <translation>Theo hệ thống</translation>
+    </message>
+</context>
+<context>
+    <name>ThingDiscovery</name>
+    <message>
+        <source>The search for devices could not be completed.</source>
+        <translation>Không thể hoàn tất việc tìm thiết bị.</translation>
     </message>
 </context>
 <context>
@@ -7539,6 +7663,17 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Action</source>
         <translation>Hành động</translation>
+    </message>
+</context>
+<context>
+    <name>ThingManager</name>
+    <message>
+        <source>The links between things could not be loaded.</source>
+        <translation>Không thể tải các liên kết giữa các thiết bị.</translation>
+    </message>
+    <message>
+        <source>The plugins could not be loaded.</source>
+        <translation>Không thể tải các plugin.</translation>
     </message>
 </context>
 <context>
@@ -7650,6 +7785,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>%1 (inverted)</source>
         <translation>%1 (đảo ngược)</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Đang tải quy tắc…</translation>
     </message>
 </context>
 <context>
@@ -9428,6 +9567,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The Z-Wave networks could not be loaded.</source>
         <translation>Không thể tải các mạng Z-Wave.</translation>
     </message>
+    <message>
+        <source>The devices of this Z-Wave network could not be loaded.</source>
+        <translation>Không thể tải các thiết bị của mạng Z-Wave này.</translation>
+    </message>
+    <message>
+        <source>Whether this server offers Z-Wave is not known.</source>
+        <translation>Không rõ máy chủ này có cung cấp Z-Wave hay không.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
@@ -10195,6 +10342,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The Zigbee networks could not be loaded.</source>
         <translation>Không thể tải các mạng Zigbee.</translation>
+    </message>
+    <message>
+        <source>The devices of this Zigbee network could not be loaded.</source>
+        <translation>Không thể tải các thiết bị của mạng Zigbee này.</translation>
+    </message>
+    <message>
+        <source>The Zigbee back-ends of the server could not be loaded.</source>
+        <translation>Không thể tải các back-end Zigbee của máy chủ.</translation>
     </message>
 </context>
 <context>
@@ -11023,6 +11178,25 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The proxy did not answer in time</source>
         <translation>Proxy không trả lời kịp thời</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuEnergy</name>
+    <message>
+        <source>The chargers&apos; settings could not be loaded.</source>
+        <translation>Không thể tải cài đặt của các bộ sạc.</translation>
+    </message>
+    <message>
+        <source>The charging schedules could not be loaded.</source>
+        <translation>Không thể tải lịch sạc.</translation>
+    </message>
+    <message>
+        <source>The spot-market providers could not be loaded.</source>
+        <translation>Không thể tải các nhà cung cấp thị trường giao ngay.</translation>
+    </message>
+    <message>
+        <source>The energy settings could not be loaded.</source>
+        <translation>Không thể tải cài đặt năng lượng.</translation>
     </message>
 </context>
 <context>
