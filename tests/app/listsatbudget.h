@@ -16,6 +16,7 @@
 
 #include "residentguard.h"
 #include "residentsize.h"
+#include "showntexts.h"
 #include "testbounds.h"
 #include "turnprobe.h"
 
@@ -287,21 +288,6 @@ inline QQuickItem *itemOf(QObject *page)
         return item;
     auto *content = page ? page->property("contentItem").value<QQuickItem *>() : nullptr;
     return content ? content->parentItem() : nullptr;
-}
-
-// The texts that the item and what it holds show: not those of a
-// transparent item (the pages under the picture of a session that ended).
-inline QStringList shownTexts(QQuickItem *item)
-{
-    QStringList texts;
-    if (!item->isVisible() || item->opacity() <= 0)
-        return texts;
-    if (item->inherits("QQuickText"))
-        texts.append(item->property("text").toString());
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        texts += shownTexts(child);
-    return texts;
 }
 
 // Whether a placeholder of a list in the item shows that its list is

@@ -10,6 +10,7 @@
 // could not be loaded and why, and asking again brings the list.
 
 #include "everypagetest.h"
+#include "showntexts.h"
 #include "testbounds.h"
 
 #include "connection/session/jsonrpcclient.h"
@@ -40,19 +41,6 @@ enum class Failure {
     LinkCut,
 };
 
-// The texts that the item and what it holds show.
-QStringList shownTexts(QQuickItem *item)
-{
-    QStringList texts;
-    if (!item->isVisible() || item->opacity() <= 0)
-        return texts;
-    if (item->inherits("QQuickText"))
-        texts.append(item->property("text").toString());
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        texts += shownTexts(child);
-    return texts;
-}
 
 // A page that says something drawn from a list: the request whose answer
 // fills the list, how a person opens the page, the placeholder that speaks

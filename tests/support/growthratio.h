@@ -57,6 +57,63 @@ private:
     qint64 m_start = (giveBackFreedMemory(), now());
 };
 
+// What each entry beyond the fixed cost of an intake costs at the large
+// size against the small one, in the same run. best(count) takes that many
+// in and returns the nanoseconds it took, or the largest value once it has
+// recorded a failure. The fewest and the small size take turns, the best of
+// rounds each, so that the best of each comes from the same stretch of the
+// machine's load: a burst of other work that slowed every run of the fewest
+// entries, and none of the others, made the entries in between look
+// several times cheaper than they are. The large size runs again, up to
+// three times, only while it seems too slow: a cache shared with other busy
+// processes can slow a run, but a square part stays in all three.
+struct CostPerEntry
+{
+    double growth = 0;
+    // The figures, for the log and for a failure.
+    QString figures;
+};
+
+inline CostPerEntry compareCostPerEntry(int few, int small, int large, int rounds, double bound,
+                                        const std::function<qint64(int count)> &best)
+{
+    CostPerEntry compared;
+    qint64 fixed = std::numeric_limits<qint64>::max();
+    qint64 smallTaken = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < rounds && !QTest::currentTestFailed(); ++round) {
+        fixed = std::min(fixed, best(few));
+        smallTaken = std::min(smallTaken, best(small));
+    }
+    if (QTest::currentTestFailed())
+        return compared;
+    const double smallEach = double(std::max<qint64>(smallTaken - fixed, 1000)) / (small - few);
+    qint64 largeTaken = std::numeric_limits<qint64>::max();
+    double largeEach = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        largeTaken = std::min(largeTaken, best(large));
+        if (QTest::currentTestFailed())
+            return compared;
+        largeEach = double(std::max<qint64>(largeTaken - fixed, 0)) / (large - few);
+        compared.growth = largeEach / smallEach;
+        if (compared.growth < bound || compared.growth >= 3 * bound)
+            break;
+    }
+    compared.figures =
+            QStringLiteral("%1 entries took %2 ms of processor time; beyond the %3 ms of %4, each entry "
+                           "cost %5 us, %6 times the %7 us each of %8 (at most %9 times)")
+                    .arg(large)
+                    .arg(double(largeTaken) / 1e6, 0, 'f', 1)
+                    .arg(double(fixed) / 1e6, 0, 'f', 2)
+                    .arg(few)
+                    .arg(largeEach / 1e3, 0, 'f', 2)
+                    .arg(compared.growth, 0, 'f', 2)
+                    .arg(smallEach / 1e3, 0, 'f', 2)
+                    .arg(small)
+                    .arg(bound, 0, 'f', 1);
+    qInfo("%s", qPrintable(compared.figures));
+    return compared;
+}
+
 // Checks that each entry costs about as much in a large intake as in a
 // small one: work that goes through what it holds for each new entry costs
 // more per entry the more there are, and at a hundred times the entries it
@@ -88,55 +145,17 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     // The rows of lists gone through one by one in a run of each size
     // (see ObjectListModelBase::rowsGoneThrough()): the same in every run.
     QHash<int, quint64> goneThrough;
-    const auto best = [&takeIn, &goneThrough](int count, int attempts) {
-        qint64 nanoseconds = std::numeric_limits<qint64>::max();
-        for (int attempt = 0; attempt < attempts && !QTest::currentTestFailed(); ++attempt) {
-            const quint64 rowsBefore = ObjectListModelBase::rowsGoneThrough();
-            const qint64 taken = takeIn(count);
-            goneThrough.insert(count, ObjectListModelBase::rowsGoneThrough() - rowsBefore);
-            if (taken < 0 && !QTest::currentTestFailed())
-                QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
-            nanoseconds = std::min(nanoseconds, taken);
-        }
-        return nanoseconds;
+    const auto best = [&takeIn, &goneThrough](int count) {
+        const quint64 rowsBefore = ObjectListModelBase::rowsGoneThrough();
+        const qint64 taken = takeIn(count);
+        goneThrough.insert(count, ObjectListModelBase::rowsGoneThrough() - rowsBefore);
+        if (taken < 0 && !QTest::currentTestFailed())
+            QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
+        return taken < 0 ? std::numeric_limits<qint64>::max() : taken;
     };
-    // The two smaller sizes take turns, so that the best of each comes from
-    // the same stretch of the machine's load: a burst of other work that
-    // slowed every run of the fewest entries, and none of the others, made
-    // the entries in between look several times cheaper than they are.
-    qint64 fixed = std::numeric_limits<qint64>::max();
-    qint64 small = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 5 && !QTest::currentTestFailed(); ++attempt) {
-        fixed = std::min(fixed, best(few, 1));
-        small = std::min(small, best(some, 1));
-    }
+    const CostPerEntry compared = compareCostPerEntry(few, some, entries, 5, Bound, best);
     if (QTest::currentTestFailed())
         return;
-    const double smallEach = double(std::max<qint64>(small - fixed, 1000)) / (some - few);
-    double largeEach = 0;
-    qint64 large = std::numeric_limits<qint64>::max();
-    double growth = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        large = std::min(large, best(entries, 1));
-        if (QTest::currentTestFailed())
-            return;
-        largeEach = double(std::max<qint64>(large - fixed, 0)) / (entries - few);
-        growth = largeEach / smallEach;
-        if (growth < Bound || growth >= 3 * Bound)
-            break;
-    }
-    const QString figures =
-            QStringLiteral("%1 entries took %2 ms of processor time; beyond the %3 ms of %4, each entry "
-                           "cost %5 us, %6 times the %7 us each of %8")
-                    .arg(entries)
-                    .arg(double(large) / 1e6, 0, 'f', 1)
-                    .arg(double(fixed) / 1e6, 0, 'f', 2)
-                    .arg(few)
-                    .arg(largeEach / 1e3, 0, 'f', 2)
-                    .arg(growth, 0, 'f', 1)
-                    .arg(smallEach / 1e3, 0, 'f', 2)
-                    .arg(some);
-    qInfo("%s", qPrintable(figures));
     // Going through a few rows per entry (a short list of each entry's
     // own, a table made once) stays; going through those listed before
     // grows with the entries. The count decides first: it shows a walk
@@ -151,8 +170,8 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
     qInfo("%s", qPrintable(rows));
     if (rowsEach(entries) > RowsBound * std::max(rowsEach(some), 1.0))
         QTest::qFail(qPrintable(rows), __FILE__, __LINE__);
-    else if (growth >= Bound)
-        QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
+    else if (compared.growth >= Bound)
+        QTest::qFail(qPrintable(compared.figures), __FILE__, __LINE__);
 }
 
 // Checks that each entry of an intake of large entries costs at most bound
@@ -166,49 +185,15 @@ inline void verifyEachEntryCostsAboutTheSame(int entries, const std::function<qi
 inline void verifyGrowthBetweenTwoSizes(int small, int large, double bound,
                                         const std::function<qint64(int entries)> &takeIn)
 {
-    const int few = std::max(2, small / 10);
     const auto once = [&takeIn](int count) {
         const qint64 taken = takeIn(count);
         if (taken < 0 && !QTest::currentTestFailed())
             QTest::qFail("The entries were not taken in", __FILE__, __LINE__);
         return taken < 0 ? std::numeric_limits<qint64>::max() : taken;
     };
-    qint64 fixed = std::numeric_limits<qint64>::max();
-    qint64 smallTaken = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3 && !QTest::currentTestFailed(); ++attempt) {
-        fixed = std::min(fixed, once(few));
-        smallTaken = std::min(smallTaken, once(small));
-    }
-    if (QTest::currentTestFailed())
-        return;
-    const double smallEach = double(std::max<qint64>(smallTaken - fixed, 1000)) / (small - few);
-    qint64 largeTaken = std::numeric_limits<qint64>::max();
-    double largeEach = 0;
-    double growth = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        largeTaken = std::min(largeTaken, once(large));
-        if (QTest::currentTestFailed())
-            return;
-        largeEach = double(std::max<qint64>(largeTaken - fixed, 0)) / (large - few);
-        growth = largeEach / smallEach;
-        if (growth < bound || growth >= 3 * bound)
-            break;
-    }
-    const QString figures =
-            QStringLiteral("%1 entries took %2 ms of processor time; beyond the %3 ms of %4, each entry "
-                           "cost %5 us, %6 times the %7 us each of %8 (at most %9 times)")
-                    .arg(large)
-                    .arg(double(largeTaken) / 1e6, 0, 'f', 1)
-                    .arg(double(fixed) / 1e6, 0, 'f', 2)
-                    .arg(few)
-                    .arg(largeEach / 1e3, 0, 'f', 2)
-                    .arg(growth, 0, 'f', 2)
-                    .arg(smallEach / 1e3, 0, 'f', 2)
-                    .arg(small)
-                    .arg(bound, 0, 'f', 1);
-    qInfo("%s", qPrintable(figures));
-    if (growth >= bound)
-        QTest::qFail(qPrintable(figures), __FILE__, __LINE__);
+    const CostPerEntry compared = compareCostPerEntry(std::max(2, small / 10), small, large, 3, bound, once);
+    if (!QTest::currentTestFailed() && compared.growth >= bound)
+        QTest::qFail(qPrintable(compared.figures), __FILE__, __LINE__);
 }
 
 #endif // GROWTHRATIO_H
