@@ -245,7 +245,7 @@ private slots:
             {"chargers' settings", QStringLiteral("ZintuEnergy.GetChargingConfigurations"), true,
              QStringLiteral("chargersPlaceholder"),
              {QStringLiteral("The server keeps no charging configuration for this charger."),
-              QStringLiteral("This server has no EV chargers.")}},
+              QStringLiteral("This server has no EV chargers."), QStringLiteral("No car assigned")}},
         };
     }
 

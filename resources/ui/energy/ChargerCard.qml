@@ -248,9 +248,13 @@ Frame {
                 anchors.left: parent.left
                 anchors.right: sessionText.shown ? sessionText.left : parent.right
                 anchors.rightMargin: sessionText.shown ? Style.spacing : 0
+                readonly property bool plugged: card.pluggedIn !== null && card.pluggedIn.value === true
+                // Which car is assigned is in the charger's settings: while
+                // they could not be loaded, no car is said to be assigned.
+                visible: plugged || card.configuration || !card.settingsNotLoaded
                 text: statusWords.carText(card.car ? card.car.name : "",
                                           card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
-                                          card.pluggedIn !== null && card.pluggedIn.value === true)
+                                          plugged)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
