@@ -324,10 +324,18 @@ private slots:
             }
         });
 
+        // The session's going down, as it happens: it starts over within a
+        // moment, before a check of its state after a picture might see it.
+        bool linkWentDown = false;
+        const QMetaObject::Connection downWatch =
+                connect(client, &JsonRpcClient::connectedChanged, this, [&linkWentDown](bool connected) {
+                    linkWentDown = linkWentDown || !connected;
+                });
+        const auto stopWatching = qScopeGuard([downWatch]() { disconnect(downWatch); });
         if (page.fetchedBySession) {
             // A new session asks for the list.
             server().closeConnections();
-            QTRY_VERIFY_WITH_TIMEOUT(sessionDown(), TestBounds::pageSettles());
+            QTRY_VERIFY_WITH_TIMEOUT(linkWentDown, TestBounds::pageSettles());
             QVERIFY(server().waitForRequests(page.method, next, TestBounds::allowing(30000)));
             QTRY_VERIFY_WITH_TIMEOUT(!sessionDown(), TestBounds::allowing(30000));
             openPage(page);
@@ -342,6 +350,7 @@ private slots:
             QTRY_VERIFY(m_held.id.isValid());
             m_held = TestServerRequest();
             restoreAnswers();
+            linkWentDown = false;
             server().closeConnections();
         }
 
@@ -349,7 +358,10 @@ private slots:
         QString said = failureSaid(page);
         if (!said.isEmpty()) {
             QVERIFY2(said.endsWith(why), qPrintable(said));
-            shoot(QStringLiteral("failed-") + page.placeholder);
+            // One picture a page, of the page itself saying the server's
+            // reason: after a cut link the page may be on its way out.
+            if (failure == Failure::RefusedWithAReason)
+                shoot(QStringLiteral("failed-") + page.placeholder);
         }
         // What comes once the list is asked for again, by the person or by
         // a new session, may be a list without entries.
@@ -358,7 +370,7 @@ private slots:
         if (failure == Failure::LinkCut) {
             // The session starts over; a page it closed is opened anew, and
             // a list of the page's own that went with the link is said lost.
-            QTRY_VERIFY_WITH_TIMEOUT(sessionDown(), TestBounds::pageSettles());
+            QTRY_VERIFY_WITH_TIMEOUT(linkWentDown, TestBounds::pageSettles());
             QTRY_VERIFY_WITH_TIMEOUT(!sessionDown(), TestBounds::allowing(30000));
             if (!find(page.placeholder)) {
                 returnHome();
