@@ -16,7 +16,6 @@
 #include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -924,11 +923,8 @@ private slots:
         dashboard.store.setValue(group, key, onServer);
 
         TestLogCapture log(QStringLiteral("*.debug=false"));
-        QElapsedTimer shownIn;
-        shownIn.start();
         QVERIFY(dashboard.open());
         QTRY_VERIFY_WITH_TIMEOUT(model.loaded(), TestBounds::linkAnswers());
-        QVERIFY2(shownIn.elapsed() < TestBounds::linkAnswers(), qPrintable(QString::number(shownIn.elapsed())));
         QVERIFY(model.rowCount() <= DashboardJson::MaxTilesPerGrid);
         QVERIFY(model.tileCount() <= DashboardJson::MaxTiles);
 
