@@ -96,6 +96,11 @@ QVariantMap AirConditioningManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap AirConditioningManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void AirConditioningManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

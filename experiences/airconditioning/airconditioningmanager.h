@@ -49,6 +49,8 @@ class AirConditioningManager : public QObject
     // Why the zones could not be loaded, in words, under the key "zones";
     // empty once they are (see ListFetches).
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -80,6 +82,7 @@ public:
     ZoneInfos *zoneInfos() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the zones, should their request have failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -131,6 +134,7 @@ signals:
     void valvesSupportedChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void addZoneReply(int commandId, AirConditioningManager::AirConditioningError error, const QUuid &zoneId);
     void removeZoneReply(int commandId, AirConditioningManager::AirConditioningError error);
     void setZoneNameReply(int commandId, AirConditioningManager::AirConditioningError error);
@@ -166,7 +170,9 @@ private:
     void addOrUpdateZone(const QVariantMap &zoneMap);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     ZoneInfos *m_zoneInfos = nullptr;
     SlicedIntake *m_zonesIntake = nullptr;
     UnconfirmedZoneThings m_unconfirmedThings;

@@ -75,6 +75,11 @@ QVariantMap EvDashManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap EvDashManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void EvDashManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

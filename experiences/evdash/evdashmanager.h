@@ -37,6 +37,8 @@ class EvDashManager : public QObject
     // Why the accounts could not be loaded, in words, under the key "users";
     // empty once they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // The server sends the key name under "evDashError". A fixed underlying
@@ -63,6 +65,7 @@ public:
     EvDashUsers *users() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -75,6 +78,7 @@ signals:
     void enabledChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void setEnabledReply(int commandId, EvDashManager::EvDashError error);
     void addUserReply(int commandId, EvDashManager::EvDashError error);
     void removeUserReply(int commandId, EvDashManager::EvDashError error);
@@ -96,7 +100,9 @@ private:
     void storeEnabled(bool enabled);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     bool m_enabled = false;
     EvDashUsers *m_users = nullptr;
 };

@@ -62,6 +62,11 @@ QVariantMap NgwManager::loadFailures() const
     return m_fetches.failures();
 }
 
+QVariantMap NgwManager::listStates() const
+{
+    return m_fetches.states();
+}
+
 void NgwManager::fetchAgain()
 {
     if (m_fetches.failures().isEmpty())

@@ -35,6 +35,8 @@ class NgwManager : public QObject
     // "configuration"; empty once it is. Until then the configuration shown
     // is not the server's.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(bool enabled READ enabled NOTIFY configurationChanged)
     Q_PROPERTY(GatewayServicesAccess gatewayServicesAccess READ gatewayServicesAccess NOTIFY configurationChanged)
     Q_PROPERTY(bool internetSharing READ internetSharing NOTIFY configurationChanged)
@@ -77,6 +79,7 @@ public:
     // True from construction, and from each new engine, until its read ends.
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Reads the configuration again, should its read have failed.
     Q_INVOKABLE void fetchAgain();
     bool enabled() const;
@@ -113,6 +116,7 @@ signals:
     void engineChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void configurationChanged();
     void requestedSettingsChanged();
     // message is the server's text; the interface shows it on an error.
@@ -139,7 +143,9 @@ private:
     bool m_loading = true;
     // The read of the configuration, and why it failed; loading above
     // says more (a fresh manager waits for its engine).
-    ListFetches m_fetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_fetches{[]() {},
+                          [this]() { emit loadFailuresChanged(); },
+                          [this](const QString &) { emit listStatesChanged(); }};
     bool m_enabled = false;
     GatewayServicesAccess m_gatewayServicesAccess = GatewayServicesAccessDisabled;
     bool m_internetSharing = false;

@@ -83,6 +83,11 @@ QVariantMap RfidManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap RfidManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void RfidManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

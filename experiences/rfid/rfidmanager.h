@@ -40,6 +40,8 @@ class RfidManager : public QObject
     // Why the tags could not be loaded, in words, under the key "tags";
     // empty once they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Seconds; 0 is no limit.
     Q_PROPERTY(int plugInTimeout READ plugInTimeout NOTIFY configChanged)
     Q_PROPERTY(int authorizationTimeout READ authorizationTimeout NOTIFY configChanged)
@@ -74,6 +76,7 @@ public:
     RfidTags *tags() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
     int plugInTimeout() const;
@@ -101,6 +104,7 @@ signals:
     void engineChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void configChanged();
     void refreshTagsReply(int commandId, RfidManager::RfidError error);
     void addTagReply(int commandId, RfidManager::RfidError error);
@@ -143,7 +147,9 @@ private:
     void reset();
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     RfidTags *m_tags = nullptr;
     int m_plugInTimeout = 0;
     int m_authorizationTimeout = 0;

@@ -56,6 +56,11 @@ QVariantMap ServerDebugManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ServerDebugManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 bool ServerDebugManager::notOffered() const
 {
     return m_listFetches.notOffered();

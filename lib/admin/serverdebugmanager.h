@@ -31,6 +31,8 @@ class ServerDebugManager : public QObject
     // Why the categories could not be loaded, in words, under the key
     // "categories"; empty once they are asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer its logging categories
     // at all (it knows no such namespace).
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
@@ -54,6 +56,7 @@ public:
     ServerLoggingCategories *categories() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for the categories, should their request have failed.
     Q_INVOKABLE void fetchAgain();
@@ -69,6 +72,7 @@ signals:
     void fetchingDataChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
 
 private slots:
     void notificationReceived(const QVariantMap &notification);
@@ -81,7 +85,9 @@ private:
     int requestCategories();
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     ServerLoggingCategories *m_categories;
     bool m_fetchingData = false;
 };

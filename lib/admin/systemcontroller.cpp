@@ -187,6 +187,11 @@ QVariantMap SystemController::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap SystemController::listStates() const
+{
+    return m_listFetches.states();
+}
+
 bool SystemController::notOffered() const
 {
     return m_listFetches.notOffered();

@@ -58,6 +58,8 @@ class SystemController : public QObject
     // "packages", "repositories"; a list goes from here once it is asked for
     // again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer its system part at
     // all (it knows no such namespace).
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
@@ -108,6 +110,7 @@ public:
     Repositories *repositories() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
@@ -153,6 +156,7 @@ public:
 signals:
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void powerManagementAvailableChanged();
     void updateManagementAvailableChanged();
     void updateManagementTypeChanged();
@@ -219,7 +223,9 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     Packages *m_packages;
     // A distribution's packages are tens of thousands: they are taken in a
     // slice per turn of the event loop (see SlicedIntake).

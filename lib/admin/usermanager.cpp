@@ -131,6 +131,11 @@ QVariantMap UserManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap UserManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void UserManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

@@ -39,6 +39,8 @@ class UserManager : public QObject
     // Why a list could not be loaded, in words, by its key: "users",
     // "userInfo", "tokens"; a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(UserInfo *userInfo READ userInfo CONSTANT)
     Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos CONSTANT)
     Q_PROPERTY(Users *users READ users CONSTANT)
@@ -76,6 +78,7 @@ public:
     // have failed.
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
     UserInfo *userInfo() const;
@@ -114,6 +117,7 @@ signals:
     void engineChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void refusalChanged();
     void createUserReply(int id, UserManager::UserError error);
     void changePasswordReply(int id, UserManager::UserError error);
@@ -156,7 +160,9 @@ private:
     UserInfo *m_userInfo;
     TokenInfos *m_tokenInfos;
     Users *m_users;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     // The reads made for this engine, by method.
     QSet<QString> m_read;
     QMetaObject::Connection m_permissionsWatch;

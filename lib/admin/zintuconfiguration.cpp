@@ -162,6 +162,11 @@ QVariantMap ZintuConfiguration::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ZintuConfiguration::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void ZintuConfiguration::fetchAgain()
 {
     m_listFetches.fetchAgain();

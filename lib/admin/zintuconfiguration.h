@@ -53,6 +53,8 @@ class ZintuConfiguration : public QObject
     // (the listeners), "mqttServerConfigurations", "mqttPolicies",
     // "backupFiles"; a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(QString serverName READ serverName WRITE setServerName NOTIFY serverNameChanged)
     Q_PROPERTY(bool debugServerEnabled READ debugServerEnabled WRITE setDebugServerEnabled
                        NOTIFY debugServerEnabledChanged)
@@ -91,6 +93,7 @@ public:
     bool fetchingData() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -202,6 +205,7 @@ signals:
     void fetchingDataChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void debugServerEnabledChanged();
     void serverNameChanged();
     void backupDestinationDirectoryChanged();
@@ -300,7 +304,9 @@ private:
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     bool m_fetchingData = false;
     bool m_debugServerEnabled = false;
     QString m_serverName;

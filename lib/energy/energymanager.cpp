@@ -58,6 +58,11 @@ QVariantMap EnergyManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap EnergyManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void EnergyManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

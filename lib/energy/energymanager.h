@@ -29,6 +29,8 @@ class EnergyManager : public QObject
     // Why the root meter ("rootMeter") or the power balance ("powerBalance")
     // could not be loaded; empty while nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(double currentPowerConsumption READ currentPowerConsumption NOTIFY powerBalanceChanged)
     Q_PROPERTY(double currentPowerProduction READ currentPowerProduction NOTIFY powerBalanceChanged)
     Q_PROPERTY(double currentPowerAcquisition READ currentPowerAcquisition NOTIFY powerBalanceChanged)
@@ -58,6 +60,7 @@ public:
     QUuid rootMeterId() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for what could not be loaded.
     Q_INVOKABLE void fetchAgain();
     double currentPowerConsumption() const { return m_balance[0]; }
@@ -79,6 +82,7 @@ signals:
     void rootMeterIdChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void powerBalanceChanged();
     // The server's answer to setRootMeterId: EnergyErrorNoError when it took
     // the request; -1 when the request was lost or the reply unreadable.
@@ -100,7 +104,9 @@ private:
     EngineBinding m_binding;
     QUuid m_rootMeterId;
     double m_balance[balanceKeyCount] = {};
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // ENERGYMANAGER_H

@@ -167,6 +167,11 @@ QVariantMap NetworkInfo::loadFailures() const
     return m_fetches.failures();
 }
 
+QVariantMap NetworkInfo::listStates() const
+{
+    return m_fetches.states();
+}
+
 void NetworkInfo::fetchAgain()
 {
     if (m_fetches.failures().isEmpty() || m_loading)

@@ -28,6 +28,8 @@ class NetworkInfo : public QObject
     // server has the namespace included), in words, under the key
     // "interfaces"; empty once they are, or the server said it has none.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
     Q_PROPERTY(QString backend READ backend NOTIFY backendInfoChanged)
     Q_PROPERTY(bool backendAvailable READ backendAvailable NOTIFY backendInfoChanged)
@@ -45,6 +47,7 @@ public:
     // server's refusal) have arrived.
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for what could not be loaded.
     Q_INVOKABLE void fetchAgain();
     // Whether the server answered with back-end information.
@@ -58,6 +61,7 @@ signals:
     void engineChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void supportedChanged();
     void backendInfoChanged();
 
@@ -87,7 +91,9 @@ private:
     int m_interfacesRequest = -1;
     // The two questions, and why one failed; loading above says when the
     // page waits.
-    ListFetches m_fetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_fetches{[]() {},
+                          [this]() { emit loadFailuresChanged(); },
+                          [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // NETWORKINFO_H

@@ -149,6 +149,13 @@ QVariantMap NetworkManager::loadFailures() const
     return failures;
 }
 
+QVariantMap NetworkManager::listStates() const
+{
+    QVariantMap states = m_deviceFetches.states();
+    states.insert(m_statusFetches.states());
+    return states;
+}
+
 bool NetworkManager::notOffered() const
 {
     return m_statusFetches.notOffered() || m_deviceFetches.notOffered();

@@ -45,6 +45,8 @@ class NetworkManager : public QObject
     // loaded, in words, under the keys "status" and "devices"; empty once
     // they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer its network manager
     // at all (it knows no such namespace).
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
@@ -90,6 +92,7 @@ public:
     bool loading() const;
     bool devicesLoading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for the state and the devices, should their requests
     // have failed.
@@ -125,6 +128,7 @@ signals:
     void loadingChanged();
     void devicesLoadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void availableChanged();
     void stateChanged();
     void networkingEnabledChanged();
@@ -182,9 +186,13 @@ private:
     void updateWireless(const QVariantMap &deviceMap);
 
     EngineBinding m_binding;
-    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_deviceFetches{[this]() { emit devicesLoadingChanged(); },
+                                [this]() { emit loadFailuresChanged(); },
+                                [this](const QString &) { emit listStatesChanged(); }};
     // The status request: loading says while it is on its way.
-    ListFetches m_statusFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_statusFetches{[]() {},
+                                [this]() { emit loadFailuresChanged(); },
+                                [this](const QString &) { emit listStatesChanged(); }};
     QMetaObject::Connection m_connectedLink;
     bool m_loading = false;
     bool m_available = false;

@@ -53,6 +53,11 @@ QVariantMap WirelessNetworkDevice::loadFailures() const
     return m_scans.failures();
 }
 
+QVariantMap WirelessNetworkDevice::listStates() const
+{
+    return m_scans.states();
+}
+
 void WirelessNetworkDevice::fetchAgain()
 {
     m_scans.fetchAgain();

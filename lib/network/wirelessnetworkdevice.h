@@ -25,6 +25,8 @@ class WirelessNetworkDevice : public NetworkDevice
     // Why the networks around could not be loaded, in words, under the key
     // "accessPoints"; empty once a scan is answered.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     enum WirelessMode : int {
@@ -66,6 +68,7 @@ public:
 
     bool scanning() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Scans again, should the last scan have failed.
     Q_INVOKABLE void fetchAgain();
     // The scans asked of the server for this device, which the manager
@@ -77,13 +80,16 @@ signals:
     void wirelessModeChanged();
     void scanningChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
 
 private:
     WirelessCapabilities m_wirelessCapabilities = WirelessCapabilityNone;
     WirelessMode m_wirelessMode = WirelessModeUnknown;
     WirelessAccessPoints *m_accessPoints;
     WirelessAccessPoint *m_currentAccessPoint;
-    ListFetches m_scans{[this]() { emit scanningChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_scans{[this]() { emit scanningChanged(); },
+                        [this]() { emit loadFailuresChanged(); },
+                        [this](const QString &) { emit listStatesChanged(); }};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WirelessNetworkDevice::WirelessCapabilities)

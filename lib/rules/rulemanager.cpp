@@ -31,7 +31,7 @@ RuleManager::RuleManager(JsonRpcClient *client, QObject *parent)
               [this](const QUuid &ruleId) {
                   // Without its details a rule is its name alone: an editor
                   // says so rather than offer it as the server's rule.
-                  return m_listFetches.fetch(detailsKey(ruleId), tr("This rule could not be loaded whole."),
+                  return m_detailFetches.fetch(detailsKey(ruleId), tr("This rule could not be loaded whole."),
                                              [this, ruleId]() { return sendGetRuleDetails(ruleId); });
               },
               [](const QUuid &ruleId) {
@@ -60,7 +60,14 @@ bool RuleManager::fetchingData() const
 
 QVariantMap RuleManager::loadFailures() const
 {
-    return m_listFetches.failures();
+    QVariantMap failures = m_listFetches.failures();
+    failures.insert(m_detailFetches.failures());
+    return failures;
+}
+
+QVariantMap RuleManager::listStates() const
+{
+    return m_listFetches.states();
 }
 
 QString RuleManager::detailsKey(const QUuid &ruleId) const
@@ -68,15 +75,27 @@ QString RuleManager::detailsKey(const QUuid &ruleId) const
     return QStringLiteral("rule") + ruleId.toString();
 }
 
+QUuid RuleManager::ruleIdOf(const QString &detailsKey)
+{
+    return detailsKey.startsWith(QLatin1String("rule")) ? QUuid(QStringView(detailsKey).mid(4)) : QUuid();
+}
+
+int RuleManager::detailsState(const QUuid &ruleId) const
+{
+    return m_detailFetches.state(detailsKey(ruleId));
+}
+
 void RuleManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
+    m_detailFetches.fetchAgain();
 }
 
 void RuleManager::clear()
 {
     m_rules->clear();
     m_listFetches.clear();
+    m_detailFetches.clear();
 }
 
 void RuleManager::init()
@@ -84,6 +103,7 @@ void RuleManager::init()
     // The details still to come of an earlier fetch are asked for anew.
     m_detailsRequests.reset();
     m_listFetches.clear();
+    m_detailFetches.clear();
     m_fetchedParts = 0;
     m_fetchingData = true;
     emit fetchingDataChanged();
@@ -259,7 +279,7 @@ void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
 void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &params)
 {
     // Ends once the details are taken in, or as failed.
-    const ListFetches::Ending fetched = m_listFetches.ending(commandId);
+    const ListFetches::Ending fetched = m_detailFetches.ending(commandId);
     // The next details request goes out, or, with the link gone, none.
     m_detailsRequests.settle(commandId, m_channel);
     const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
@@ -341,6 +361,9 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
             qCDebug(dcRuleManager()).noquote() << "Rule added:" << loggable(ruleMap);
             m_rules->insert(rule);
         }
+        // The notification carries the whole rule.
+        if (rule)
+            m_detailFetches.takenWhole(detailsKey(rule->id()));
     } else if (notification == QLatin1String("Rules.RuleRemoved")) {
         m_rules->remove(params.value(QStringLiteral("ruleId")).toUuid());
     } else if (notification == QLatin1String("Rules.RuleConfigurationChanged")) {
@@ -349,6 +372,7 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
             m_rules->remove(ruleId);
             Rule *rule = RuleParser::parseRule(ruleMap);
             m_rules->insert(rule);
+            m_detailFetches.takenWhole(detailsKey(ruleId));
             qCDebug(dcRuleManager()).noquote() << "Rule changed:" << loggable(ruleMap);
         } else {
             qCWarning(dcRuleManager()) << "Got a rule update notification for a rule we don't know" << ruleId;

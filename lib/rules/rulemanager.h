@@ -33,6 +33,8 @@ class RuleManager : public QObject
     // What could not be loaded and why: the rule list under "rules", the
     // details of a rule under its detailsKey(); empty while nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // The server's key names under "ruleError", letter for letter. A key that
@@ -84,10 +86,14 @@ public:
     // have arrived (or their requests have failed).
     bool fetchingData() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // The key in loadFailures under which a rule whose details could not be
     // loaded is named: the rule is then listed by its name alone, and is
     // not the rule the server holds.
     Q_INVOKABLE QString detailsKey(const QUuid &ruleId) const;
+    // How the details of a listed rule stand (ListState): without them a
+    // rule is its name alone, and an editor edits it only once they are in.
+    Q_INVOKABLE int detailsState(const QUuid &ruleId) const;
     // Asks again for what could not be loaded.
     Q_INVOKABLE void fetchAgain();
 
@@ -113,6 +119,10 @@ public:
 signals:
     void fetchingDataChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
+    // How the details of that rule stand changed; for a null id, of every
+    // rule.
+    void detailsStateChanged(const QUuid &ruleId);
     // The server's rules would build more than this program holds: the
     // fetch is over, nothing of it is kept and nothing more is asked for.
     // The session is of no use as it is, and the engine connects again.
@@ -149,6 +159,8 @@ private:
     // Gives a listed rule the name and flags that the server reported.
     static void setRuleHeader(Rule *rule, const QVariantMap &ruleMap);
     QByteArray loggable(const QVariant &data) const;
+    // The rule that a details key names; null for any other key.
+    static QUuid ruleIdOf(const QString &detailsKey);
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
@@ -161,7 +173,14 @@ private:
     // The parts that the details replies of this fetch brought so far.
     qsizetype m_fetchedParts = 0;
     std::function<bool(const QUuid &)> m_isSecretParam;
-    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[]() {},
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
+    // The details of each rule, apart: a page follows one rule's, and the
+    // states of thousands are no map to hand around.
+    ListFetches m_detailFetches{[]() {},
+                                [this]() { emit loadFailuresChanged(); },
+                                [this](const QString &key) { emit detailsStateChanged(ruleIdOf(key)); }};
 };
 
 #endif // RULEMANAGER_H

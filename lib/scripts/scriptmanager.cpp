@@ -33,6 +33,11 @@ QVariantMap ScriptManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ScriptManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void ScriptManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

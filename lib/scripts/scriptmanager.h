@@ -31,6 +31,8 @@ class ScriptManager : public QObject
     // Why the script list could not be loaded, under "scripts"; empty while
     // nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // What one reply may make this program build (see BuildBudget), far
@@ -56,6 +58,7 @@ public:
     // has failed).
     bool fetchingData() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the script list, when its request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -74,6 +77,7 @@ public slots:
 signals:
     void fetchingDataChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void addScriptReply(int id, ScriptManager::ScriptError status, const QUuid &scriptId, const QStringList &errors);
     void renameScriptReply(int id, ScriptManager::ScriptError status);
     void editScriptReply(int id, ScriptManager::ScriptError status, const QStringList &errors);
@@ -114,7 +118,9 @@ private:
     NotificationRegistration m_notifications;
     Scripts *m_scripts;
     bool m_fetchingData = false;
-    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[]() {},
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // SCRIPTMANAGER_H

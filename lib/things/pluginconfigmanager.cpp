@@ -75,6 +75,11 @@ QVariantMap PluginConfigManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap PluginConfigManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void PluginConfigManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

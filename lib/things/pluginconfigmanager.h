@@ -34,6 +34,8 @@ class PluginConfigManager : public QObject
     // Why the values could not be loaded, under "configuration"; empty
     // while nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     explicit PluginConfigManager(QObject *parent = nullptr);
@@ -52,6 +54,7 @@ public:
     Params *params() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the values, when their request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -64,6 +67,7 @@ signals:
     void pluginChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
 
 private slots:
     void getPluginConfigResponse(int commandId, const QVariantMap &data);
@@ -79,7 +83,9 @@ private:
     Params *m_params;
     int m_pendingFetch = -1;
     bool m_fetched = false;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // PLUGINCONFIGMANAGER_H

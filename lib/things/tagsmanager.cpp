@@ -80,6 +80,11 @@ QVariantMap TagsManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap TagsManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void TagsManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

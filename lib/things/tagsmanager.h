@@ -32,6 +32,8 @@ class TagsManager : public QObject
     // Why the tag list could not be loaded, under "tags"; empty while
     // nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(Tags *tags READ tags CONSTANT)
 
 public:
@@ -58,6 +60,7 @@ public:
     // or its request failed.
     bool busy() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the tag list, when its request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -87,6 +90,7 @@ public:
 signals:
     void busyChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     // The error is -1 when the reply names none that is known.
     void addTagReply(int commandId, TagsManager::TagError error);
     void removeTagReply(int commandId, TagsManager::TagError error);
@@ -113,7 +117,9 @@ private:
     // Only the latest tag list counts: an earlier one is still on its way
     // when init() runs twice.
     int m_tagListCommand = -1;
-    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[]() {},
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // TAGSMANAGER_H

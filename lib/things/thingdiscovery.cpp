@@ -54,6 +54,11 @@ QVariantMap ThingDiscovery::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ThingDiscovery::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void ThingDiscovery::fetchAgain()
 {
     const bool wasBusy = busy();

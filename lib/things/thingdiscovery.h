@@ -33,6 +33,8 @@ class ThingDiscovery : public QAbstractListModel
     // search failed; empty while nothing failed. A failed search is not
     // one that found nothing.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // What the replies of one search may make this program build (see
@@ -60,6 +62,7 @@ public:
     bool busy() const;
     QString displayMessage() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Searches again for the classes whose search failed, adding to the
     // results.
     Q_INVOKABLE void fetchAgain();
@@ -83,6 +86,7 @@ signals:
     void busyChanged();
     void countChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void discoverThingsReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
 private slots:
@@ -105,7 +109,9 @@ private:
     // replies of a search by interface may list one again.
     IdSet m_resultIds;
     QString m_displayMessage;
-    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[]() {},
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // THINGDISCOVERY_H

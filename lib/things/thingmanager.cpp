@@ -169,6 +169,11 @@ QVariantMap ThingManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ThingManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void ThingManager::fetchAgain()
 {
     m_listFetches.fetchAgain();

@@ -63,6 +63,8 @@ class ThingManager : public QObject
     // Why the IO connections ("ioConnections") or the plugins ("plugins")
     // could not be loaded; empty while nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // What the server does with the rules that use a thing being removed.
@@ -120,6 +122,7 @@ public:
     bool fetchingData() const;
     bool listsLoading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the lists whose request failed.
     Q_INVOKABLE void fetchAgain();
 
@@ -231,6 +234,7 @@ signals:
     void fetchingDataChanged();
     void listsLoadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     // The server's answer to a request of the fetch could not be read, or
     // would build more than this program holds: nothing of it was built. The
     // fetch is not over: the session is of no use without what it asked
@@ -392,7 +396,9 @@ private:
     // Whether this session asked for the vendors: once, after the plugins
     // of the fetch, not again after plugins asked for anew.
     bool m_vendorsRequested = false;
-    ListFetches m_listFetches{[this]() { emit listsLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit listsLoadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
 };
 
 #endif // THINGMANAGER_H

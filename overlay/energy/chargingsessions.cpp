@@ -434,6 +434,11 @@ QVariantMap ChargingSessions::loadFailures() const
     return m_profileFetches.failures();
 }
 
+QVariantMap ChargingSessions::listStates() const
+{
+    return m_profileFetches.states();
+}
+
 void ChargingSessions::fetchAgain()
 {
     m_profileFetches.fetchAgain();

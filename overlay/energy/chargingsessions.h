@@ -42,6 +42,8 @@ class ChargingSessions : public QObject
     // account may not see them), and why the report settings could not be,
     // under "configuration".
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(ChargingSessionsConfiguration *configuration READ configuration CONSTANT)
     Q_PROPERTY(ReportProfiles *reportProfiles READ reportProfiles CONSTANT)
     Q_PROPERTY(bool reportProfilesAvailable READ reportProfilesAvailable NOTIFY reportProfilesAvailableChanged)
@@ -78,6 +80,7 @@ public:
 
     bool fetchingData() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for the report profiles, should their request have failed.
     Q_INVOKABLE void fetchAgain();
     ChargingSessionsConfiguration *configuration() const;
@@ -128,6 +131,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void reportProfilesAvailableChanged();
     void carsToReportChanged();
     // The answer to setReporterName, setReporterEmail and the recipient
@@ -196,7 +200,9 @@ private:
     bool m_profilesLoaded = false;
     // The requests for the report profiles, and why the last failed;
     // fetchingData says when the page waits.
-    ListFetches m_profileFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_profileFetches{[]() {},
+                                 [this]() { emit loadFailuresChanged(); },
+                                 [this](const QString &) { emit listStatesChanged(); }};
     bool m_reportProfilesAvailable = false;
     bool m_configurationReceived = false;
 

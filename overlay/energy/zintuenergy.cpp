@@ -235,6 +235,11 @@ QVariantMap ZintuEnergy::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ZintuEnergy::listStates() const
+{
+    return m_listFetches.states();
+}
+
 void ZintuEnergy::fetchAgain()
 {
     m_listFetches.fetchAgain();

@@ -41,6 +41,8 @@ class ZintuEnergy : public QObject
     // asks for it ("ZintuEnergy.GetChargingConfigurations"); empty while
     // nothing failed.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(QUuid rootMeterThingId READ rootMeterThingId NOTIFY rootMeterThingIdChanged)
     Q_PROPERTY(double phasePowerLimit READ phasePowerLimit NOTIFY phasePowerLimitChanged)
     Q_PROPERTY(double acquisitionTolerance READ acquisitionTolerance NOTIFY acquisitionToleranceChanged)
@@ -96,6 +98,7 @@ public:
 
     bool fetchingData() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     // Asks again for what of the fetch could not be loaded.
     Q_INVOKABLE void fetchAgain();
 
@@ -177,6 +180,7 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void rootMeterThingIdChanged();
     void phasePowerLimitChanged();
     void acquisitionToleranceChanged();
@@ -293,7 +297,9 @@ private:
     QMetaObject::Connection m_thingRemovedConnection;
     bool m_fetchingData = false;
     QList<int> m_pendingFetchRequests;
-    ListFetches m_listFetches{[]() {}, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[]() {},
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     QHash<int, ChargingRequestKind> m_pendingChargingRequests;
     UnconfirmedChargingChanges m_unconfirmedChanges;
 

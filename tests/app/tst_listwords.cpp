@@ -1,15 +1,14 @@
-// The pages whose words come from a server's list, beside the table of
-// lists at their budgets: the favourites, the groups, the rules, the
-// scenes, a thing's rules, the scripts, a thing's IO links, the plugins and
-// a plugin's settings, the server's log, the energy page's root meter and
-// power balance, a search for devices, and the chargers' settings. With the
-// request for the list failing in every way it can (not answered in time,
-// refused with a reason or without, answered in a form that cannot be read,
-// lost with a link cut), the page never says that there is none, or that
-// nothing was logged, in any frame it draws: it says in red that the list
+// The pages whose words, figures and states come from a server's list, beside
+// the table of lists at their budgets (the rows are in listwords/, by the
+// part of the program their pages belong to). With the request for the list
+// failing in every way it can (not answered in time, refused with a reason
+// or without, answered in a form that cannot be read, lost with a link
+// cut), the page never says that there is none, or that nothing was logged,
+// and draws no figure, state or count from the list, in any frame it draws
+// while the list is on its way or failed: it says in red that the list
 // could not be loaded and why, and asking again brings the list.
 
-#include "everypagetest.h"
+#include "listwords/listwordstest.h"
 #include "showntexts.h"
 #include "testbounds.h"
 
@@ -42,24 +41,11 @@ enum class Failure {
 };
 
 
-// A page that says something drawn from a list: the request whose answer
-// fills the list, how a person opens the page, the placeholder that speaks
-// of the list there, and what it says of a list without entries.
-struct PageOfList
-{
-    const char *name = "";
-    QString method;
-    // Whether the session asks for the list, rather than the page.
-    bool fetchedBySession = false;
-    QString placeholder;
-    QStringList saidOfNone;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 
-class TestListWords : public EveryPageTest
+class TestListWords : public ListWordsTest
 {
     Q_OBJECT
 
@@ -84,10 +70,19 @@ private:
         QObject *placeholder = find(page.placeholder);
         return placeholder && placeholder->property("visible").toBool() ? placeholder : nullptr;
     }
-    QString failureSaid(const PageOfList &page) const
+    QString failureSaid(const PageOfList &page, QObject **askAgain = nullptr) const
     {
         QObject *placeholder = placeholderOf(page);
-        return placeholder ? placeholder->property("failure").toString() : QString();
+        const QString said = placeholder ? placeholder->property("failure").toString() : QString();
+        if (askAgain)
+            *askAgain = said.isEmpty() ? nullptr : askAgainOf(page);
+        return said;
+    }
+    // The button that asks again beside the page's placeholder.
+    QObject *askAgainOf(const PageOfList &page) const
+    {
+        QObject *again = find(page.placeholder + QStringLiteral("FetchAgain"));
+        return again ? again : find(QStringLiteral("fetchAgainButton"), placeholderOf(page));
     }
     // Whether the page speaks of its list as the server has it: not
     // failed, not loading.
@@ -113,72 +108,24 @@ private:
 
     void openPage(const PageOfList &page)
     {
-        const QString name = QString::fromLatin1(page.name);
-        if (name == QLatin1String("favourites")) {
-            showSection(QStringLiteral("favoritesTab"));
-        } else if (name == QLatin1String("groups")) {
-            showSection(QStringLiteral("groupsTab"));
-        } else if (name == QLatin1String("rules")) {
-            showSection(QStringLiteral("rulesTab"));
-        } else if (name == QLatin1String("scenes")) {
-            showSection(QStringLiteral("rulesTab"));
-            QObject *button = nullptr;
-            QTRY_VERIFY((button = find(QStringLiteral("scenesButton"))) && button->property("visible").toBool());
-            click(button);
-            QTRY_VERIFY(find(QStringLiteral("scenesPlaceholder")));
-        } else if (name == QLatin1String("a thing's rules")) {
-            openThing(QStringLiteral("Bathroom thermostat"));
-            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
-            QObject *list = find(QStringLiteral("thingModelList"));
-            QVERIFY(list);
-            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-            QTRY_VERIFY(find(QStringLiteral("thingRulesPlaceholder")));
-        } else if (name == QLatin1String("scripts")) {
-            QVERIFY(openServerSettingsEntry(QStringLiteral("scripts"), QStringLiteral("scriptsPage")));
-        } else if (name == QLatin1String("plugins")) {
-            QVERIFY(openServerSettingsEntry(QStringLiteral("plugins"), QStringLiteral("pluginsPage")));
-        } else if (name == QLatin1String("a plugin's settings")) {
-            QVERIFY(openServerSettingsEntry(QStringLiteral("plugins"), QStringLiteral("pluginsPage")));
-            QObject *row = nullptr;
-            QTRY_VERIFY((row = find(QStringLiteral("pluginRow_Sample charging"))));
-            click(row);
-            QTRY_VERIFY(topPageIs(QStringLiteral("pluginSettingsPage")));
-        } else if (name == QLatin1String("the server's log")) {
-            click(find(QStringLiteral("serverMenuButton")));
-            QObject *item = nullptr;
-            QTRY_VERIFY((item = find(QStringLiteral("serverLogItem"))) && item->property("visible").toBool());
-            trigger(item);
-            QTRY_VERIFY(find(QStringLiteral("serverLogPage")));
-        } else if (name == QLatin1String("root meter") || name == QLatin1String("power balance")) {
-            showSection(QStringLiteral("energyTab"));
-            QObject *now = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((now = find(QStringLiteral("energyNowPage"))), TestBounds::allowing(5000));
-            // The energy page asks once for its engine: it asks anew as a
-            // page reloaded does.
-            QVERIFY(QMetaObject::invokeMethod(now, "reload"));
-        } else if (name == QLatin1String("IO links")) {
-            openThing(QStringLiteral("Bathroom thermostat"));
-            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
-            QObject *list = find(QStringLiteral("thingModelList"));
-            QVERIFY(list);
-            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-            QTRY_VERIFY(find(QStringLiteral("ioLinksPlaceholder")));
-        } else if (name == QLatin1String("a search for devices")) {
-            // A type found by searching: its search starts at once.
-            QObject *button = nullptr;
-            QTRY_VERIFY((button = find(QStringLiteral("addThingButton"))) && button->property("enabled").toBool());
-            click(button);
-            QTRY_VERIFY(topPageIs(QStringLiteral("addThingWizard")));
-            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
-            set(QStringLiteral("thingClassSearch"), "text", QStringLiteral("wallbox"));
-            QObject *row = nullptr;
-            QTRY_VERIFY((row = find(QStringLiteral("thingClassRow_sampleWallbox"))));
-            click(row);
-        } else if (name == QLatin1String("chargers' settings")) {
-            showSection(QStringLiteral("chargersTab"));
-        } else {
-            QFAIL(page.name);
+        QVERIFY2(page.open, page.name);
+        page.open(*this);
+    }
+
+    // The texts that the items drawing from the page's list show, each after
+    // its item's name.
+    QStringList figuresShown(const PageOfList &page) const
+    {
+        QStringList shown;
+        for (const QString &figure : page.figures) {
+            for (QQuickItem *item : visibleNamed(window()->contentItem(), figure)) {
+                for (const QString &text : shownTexts(item)) {
+                    if (!text.isEmpty())
+                        shown.append(figure + QStringLiteral(": ") + text);
+                }
+            }
         }
+        return shown;
     }
 
     // Answers every request for the list as the failure does, until the
@@ -213,40 +160,7 @@ private slots:
     void initTestCase()
     {
         startWithEveryPage();
-        m_pages = {
-            {"favourites", QStringLiteral("Tags.GetTags"), true, QStringLiteral("noFavorites"),
-             {QStringLiteral("No favourites yet. A thing's menu in the list of things (a long press or a right click) "
-                             "makes it one.")}},
-            {"groups", QStringLiteral("Tags.GetTags"), true, QStringLiteral("noGroups"),
-             {QStringLiteral("No groups yet. Make one with the button below, or from a thing's menu in the list of "
-                             "things.")}},
-            {"rules", QStringLiteral("Rules.GetRules"), true, QStringLiteral("rulesPlaceholder"),
-             {QStringLiteral("This server has no rules yet.")}},
-            {"scenes", QStringLiteral("Rules.GetRules"), true, QStringLiteral("scenesPlaceholder"),
-             {QStringLiteral("No rule of this server can be run by hand.")}},
-            {"a thing's rules", QStringLiteral("Rules.GetRules"), true, QStringLiteral("thingRulesPlaceholder"),
-             {QStringLiteral("No rule involves this thing.")}},
-            {"scripts", QStringLiteral("Scripts.GetScripts"), true, QStringLiteral("scriptsPlaceholder"),
-             {QStringLiteral("This server has no scripts yet.")}},
-            {"plugins", QStringLiteral("Integrations.GetPlugins"), true, QStringLiteral("pluginsPlaceholder"),
-             {QStringLiteral("No plugin of this server has settings.")}},
-            {"IO links", QStringLiteral("Integrations.GetIOConnections"), true, QStringLiteral("ioLinksPlaceholder"),
-             {QStringLiteral("Not linked")}},
-            {"a plugin's settings", QStringLiteral("Integrations.GetPluginConfiguration"), false,
-             QStringLiteral("noPluginParams"), {QStringLiteral("No settings to show.")}},
-            {"the server's log", QStringLiteral("Logging.GetLogEntries"), false, QStringLiteral("serverLogPlaceholder"),
-             {QStringLiteral("The server has logged nothing yet.")}},
-            {"root meter", QStringLiteral("Energy.GetRootMeter"), false, QStringLiteral("rootMeterPlaceholder"),
-             {QStringLiteral("None chosen")}},
-            {"power balance", QStringLiteral("Energy.GetPowerBalance"), false, QStringLiteral("powerBalancePlaceholder"),
-             {QStringLiteral("No power flows")}},
-            {"a search for devices", QStringLiteral("Integrations.DiscoverThings"), false,
-             QStringLiteral("discoveryFailure"), {QStringLiteral("No new device was found.")}},
-            {"chargers' settings", QStringLiteral("ZintuEnergy.GetChargingConfigurations"), true,
-             QStringLiteral("chargersPlaceholder"),
-             {QStringLiteral("The server keeps no charging configuration for this charger."),
-              QStringLiteral("This server has no EV chargers."), QStringLiteral("No car assigned")}},
-        };
+        m_pages = serverListPages() + energyListPages() + fieldbusListPages() + thingAndExperienceListPages();
     }
 
     void init() { returnHome(); }
@@ -313,14 +227,19 @@ private slots:
                 std::exchange(answerAsUsual, {})();
         };
 
-        // Whatever the window draws while the failure stands, as each frame
-        // is handed to the renderer.
+        // Whatever the window draws while the list is on its way or failed,
+        // as each frame is handed to the renderer.
         QStringList saidOfNoneSeen;
+        QStringList figuresSeen;
         auto frameWatch = std::make_unique<QObject>();
         connect(window(), &QQuickWindow::afterAnimating, frameWatch.get(), [&]() {
             for (const QString &text : shownTexts(window()->contentItem())) {
                 if (page.saidOfNone.contains(text) && !saidOfNoneSeen.contains(text))
                     saidOfNoneSeen.append(text);
+            }
+            for (const QString &figure : figuresShown(page)) {
+                if (!figuresSeen.contains(figure))
+                    figuresSeen.append(figure);
             }
         });
 
@@ -378,24 +297,40 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
             }
-            said = failureSaid(page);
-            if (!said.isEmpty())
+            // The new session may bring the list between two reads: the
+            // words are read together with the button that goes with them.
+            QObject *again = nullptr;
+            said = failureSaid(page, &again);
+            if (!said.isEmpty()) {
                 QVERIFY2(said.endsWith(why), qPrintable(said));
+                QVERIFY2(again && again->property("visible").toBool(), qPrintable(page.placeholder));
+            }
         }
         if (!said.isEmpty()) {
-            QObject *placeholder = placeholderOf(page);
-            QObject *again = find(page.placeholder + QStringLiteral("FetchAgain"));
-            if (!again)
-                again = find(QStringLiteral("fetchAgainButton"), placeholder);
-            QVERIFY2(again && again->property("visible").toBool(), qPrintable(page.placeholder));
-            const int asked = server().requestCount(page.method);
-            click(again);
-            QVERIFY(server().waitForRequests(page.method, asked + 1, TestBounds::allowing(5000)));
+            QObject *again = nullptr;
+            // After a cut link the new session may have brought the list
+            // meanwhile; else nothing but Ask again brings it.
+            const bool stillFailed = !failureSaid(page, &again).isEmpty();
+            QVERIFY2(stillFailed || failure == Failure::LinkCut, qPrintable(placeholderState(page)));
+            if (stillFailed) {
+                QVERIFY2(again && again->property("visible").toBool(), qPrintable(page.placeholder));
+                const int asked = server().requestCount(page.method);
+                click(again);
+                QVERIFY(server().waitForRequests(page.method, asked + 1, TestBounds::allowing(5000)));
+            }
         }
         QTRY_VERIFY2_WITH_TIMEOUT(listShown(page), qPrintable(placeholderState(page)), TestBounds::allowing(10000));
         QVERIFY2(saidOfNoneSeen.isEmpty(),
                  qPrintable(QStringLiteral("“%1” said of a list it could not load")
                                     .arg(saidOfNoneSeen.join(QStringLiteral("”, “")))));
+        QVERIFY2(figuresSeen.isEmpty(),
+                 qPrintable(QStringLiteral("drawn from a list it did not have: “%1”")
+                                    .arg(figuresSeen.join(QStringLiteral("”, “")))));
+        // Once the list is in, the page draws from it: the names above are
+        // those of what it draws.
+        if (!page.figures.isEmpty())
+            QTRY_VERIFY2_WITH_TIMEOUT(!figuresShown(page).isEmpty(), qPrintable(page.figures.join(u',')),
+                                      TestBounds::allowing(10000));
     }
 
     // A rule whose details did not come is its name alone: its editor says
@@ -453,6 +388,21 @@ private slots:
         QTRY_COMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), rule->name());
     }
 };
+
+void ListWordsTest::pickFromServerMenu(const QString &item)
+{
+    click(find(QStringLiteral("serverMenuButton")));
+    QObject *menuItem = nullptr;
+    QTRY_VERIFY((menuItem = find(item)) && menuItem->property("visible").toBool());
+    trigger(menuItem);
+}
+
+void ListWordsTest::scrollToEnd(const QString &list)
+{
+    QObject *view = find(list);
+    QVERIFY2(view, qPrintable(list));
+    QVERIFY(QMetaObject::invokeMethod(view, "positionViewAtEnd"));
+}
 
 QTEST_MAIN(TestListWords)
 #include "tst_listwords.moc"

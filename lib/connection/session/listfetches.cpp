@@ -46,11 +46,16 @@ struct ListFetches::State
     };
 
     QHash<int, Fetch> pending;
+    // How many requests of each key are on their way.
+    QHash<QString, int> pendingOfKey;
     QMap<QString, Failure> failed;
     // The keys of the lists that the server said it does not offer.
     QSet<QString> notOffered;
+    // The keys of the lists whose last request was taken in.
+    QSet<QString> taken;
     std::function<void()> loadingChanged;
     std::function<void()> failuresChanged;
+    std::function<void(const QString &)> stateChanged;
     // Counts the clears: an Ending of before one ends nothing, even where a
     // new engine gives its requests the same numbers.
     quint64 generation = 0;
@@ -64,6 +69,11 @@ struct ListFetches::State
             return;
         const Fetch fetch = *it;
         pending.erase(it);
+        unpend(fetch.key);
+        if (ended == Ended::Taken)
+            taken.insert(fetch.key);
+        else
+            taken.remove(fetch.key);
         // The words first: a page never reads the list as done and empty
         // in between.
         bool changed = false;
@@ -81,8 +91,29 @@ struct ListFetches::State
         }
         if (changed)
             announceFailures();
+        announceState(fetch.key);
         if (pending.isEmpty())
             loadingChanged();
+    }
+
+    void unpend(const QString &key)
+    {
+        const auto it = pendingOfKey.find(key);
+        if (it != pendingOfKey.end() && --*it <= 0)
+            pendingOfKey.erase(it);
+    }
+
+    ListState::State state(const QString &key) const
+    {
+        if (pendingOfKey.contains(key))
+            return ListState::OnItsWay;
+        if (failed.contains(key))
+            return ListState::Failed;
+        if (notOffered.contains(key))
+            return ListState::NotOffered;
+        if (taken.contains(key))
+            return ListState::In;
+        return ListState::Unasked;
     }
 
     // Forgets what became of the list: it is on its way again.
@@ -97,6 +128,12 @@ struct ListFetches::State
     {
         if (failuresChanged)
             failuresChanged();
+    }
+
+    void announceState(const QString &key) const
+    {
+        if (stateChanged)
+            stateChanged(key);
     }
 };
 
@@ -167,11 +204,13 @@ void ListFetches::Ending::notOffered() const
         m_token->settle(State::Ended::NotOffered);
 }
 
-ListFetches::ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged)
+ListFetches::ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged,
+                         std::function<void(const QString &)> stateChanged)
     : m_state(std::make_shared<State>())
 {
     m_state->loadingChanged = std::move(loadingChanged);
     m_state->failuresChanged = std::move(failuresChanged);
+    m_state->stateChanged = std::move(stateChanged);
 }
 
 ListFetches::~ListFetches() = default;
@@ -188,10 +227,13 @@ int ListFetches::fetch(const QString &key, const QString &notLoaded, std::functi
         return commandId;
     const bool wasLoading = loading();
     m_state->pending.insert(commandId, {key, notLoaded, std::move(send)});
+    ++m_state->pendingOfKey[key];
+    m_state->taken.remove(key);
     if (!wasLoading)
         m_state->loadingChanged();
-    // Asked anew, the list is on its way, not failed.
+    // Asked anew, the list is on its way: not failed, and not in either.
     m_state->forget(key);
+    m_state->announceState(key);
     return commandId;
 }
 
@@ -226,8 +268,19 @@ void ListFetches::fetchAgain()
 void ListFetches::lostUnasked(const QString &key, const QString &notLoaded, std::function<int()> send)
 {
     m_state->notOffered.remove(key);
+    m_state->taken.remove(key);
     m_state->failed.insert(key, {{key, notLoaded, std::move(send)}, lostWithTheLink()});
     m_state->announceFailures();
+    m_state->announceState(key);
+}
+
+void ListFetches::takenWhole(const QString &key)
+{
+    if (m_state->pendingOfKey.contains(key) || m_state->taken.contains(key))
+        return;
+    m_state->taken.insert(key);
+    m_state->forget(key);
+    m_state->announceState(key);
 }
 
 bool ListFetches::notOffered() const
@@ -235,16 +288,40 @@ bool ListFetches::notOffered() const
     return !m_state->notOffered.isEmpty();
 }
 
+ListState::State ListFetches::state(const QString &key) const
+{
+    return m_state->state(key);
+}
+
+QVariantMap ListFetches::states() const
+{
+    QSet<QString> keys = m_state->taken;
+    for (auto it = m_state->pendingOfKey.cbegin(); it != m_state->pendingOfKey.cend(); ++it)
+        keys.insert(it.key());
+    for (auto it = m_state->failed.cbegin(); it != m_state->failed.cend(); ++it)
+        keys.insert(it.key());
+    keys.unite(m_state->notOffered);
+    QVariantMap states;
+    for (const QString &key : std::as_const(keys))
+        states.insert(key, int(m_state->state(key)));
+    return states;
+}
+
 void ListFetches::clear()
 {
     ++m_state->generation;
     const bool wasLoading = loading();
     const bool hadFailures = !m_state->failed.isEmpty() || !m_state->notOffered.isEmpty();
+    const bool hadStates = hadFailures || wasLoading || !m_state->taken.isEmpty();
     m_state->pending.clear();
+    m_state->pendingOfKey.clear();
     m_state->failed.clear();
     m_state->notOffered.clear();
+    m_state->taken.clear();
     if (hadFailures)
         m_state->announceFailures();
+    if (hadStates)
+        m_state->announceState(QString());
     if (wasLoading)
         m_state->loadingChanged();
 }

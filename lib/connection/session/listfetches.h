@@ -1,6 +1,8 @@
 #ifndef LISTFETCHES_H
 #define LISTFETCHES_H
 
+#include "connection/session/liststate.h"
+
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
@@ -33,6 +35,11 @@ class ReplyOutcome;
 // that part at all: such a list is not failed but not offered. Asking again
 // could only be refused again, so the page says that the server does not
 // offer it, and nothing more.
+//
+// Each list, by its key, is in one state (ListState): on its way from the
+// moment it is asked for until its request ends, then in, failed or not
+// offered. "No failure" is not "in": a list asked for again is on its way,
+// and a page draws from it, or lets it be edited, only once it is in.
 class ListFetches
 {
     struct State;
@@ -65,8 +72,11 @@ public:
     };
 
     // loadingChanged is called whenever loading() turns, failuresChanged
-    // whenever failures() or notOffered() changes.
-    explicit ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged = {});
+    // whenever failures() or notOffered() changes, stateChanged with the
+    // key of a list whose state() changed (an empty key: every list's,
+    // after clear()).
+    explicit ListFetches(std::function<void()> loadingChanged, std::function<void()> failuresChanged = {},
+                         std::function<void(const QString &key)> stateChanged = {});
     ~ListFetches();
 
     ListFetches(const ListFetches &) = delete;
@@ -93,9 +103,20 @@ public:
     // turn: failed as lost with the link, and asked for by fetchAgain().
     void lostUnasked(const QString &key, const QString &notLoaded, std::function<int()> send);
 
+    // The list came whole by another road (a notification that carries all
+    // of it): it is in, and no longer failed, unless a request for it is
+    // on its way, whose end then says how it stands.
+    void takenWhole(const QString &key);
+
     // Whether the server said of a list that it does not offer it; until
     // the list is asked for again.
     bool notOffered() const;
+
+    // How the list of that key stands.
+    ListState::State state(const QString &key) const;
+    // The state of every list asked for, by key, as ListState values; for
+    // an object of a few lists (the cost grows with their number).
+    QVariantMap states() const;
 
     // Forgets every request and every failure: their replies will not come
     // (another engine), and the Endings still held end nothing.

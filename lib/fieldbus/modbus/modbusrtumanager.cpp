@@ -101,6 +101,11 @@ QVariantMap ModbusRtuManager::loadFailures() const
     return m_listFetches.failures();
 }
 
+QVariantMap ModbusRtuManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 bool ModbusRtuManager::notOffered() const
 {
     return m_listFetches.notOffered();

@@ -40,6 +40,8 @@ class ModbusRtuManager : public QObject
     // Why a list could not be loaded, in words, by its key: "masters",
     // "serialPorts"; a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer Modbus RTU: it knows
     // no such namespace, or answers that it does not support it.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
@@ -67,6 +69,7 @@ public:
     bool fetchingData() const;
     bool loading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
@@ -92,6 +95,7 @@ signals:
     void fetchingDataChanged();
     void loadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     // error is the server's "modbusError" key, "ModbusRtuErrorNoError" on success.
     void addModbusRtuMasterReply(int commandId, const QString &error, const QUuid &modbusUuid);
     void removeModbusRtuMasterReply(int commandId, const QString &error);
@@ -125,7 +129,9 @@ private:
     void updateMaster(const QVariantMap &modbusRtuMasterMap);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     SerialPorts *m_serialPorts = nullptr;
     ModbusRtuMasters *m_modbusRtuMasters = nullptr;
     bool m_supported = false;

@@ -95,6 +95,11 @@ QVariantMap ZigbeeManager::loadFailures() const
     return failures;
 }
 
+QVariantMap ZigbeeManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 bool ZigbeeManager::notOffered() const
 {
     return m_listFetches.notOffered() || m_nodeFetches.notOffered();

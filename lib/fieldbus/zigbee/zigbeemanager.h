@@ -46,6 +46,8 @@ class ZigbeeManager : public QObject
     // "adapters", "networks", and nodesList() for the nodes of a network;
     // a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer Zigbee at all.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(QStringList availableBackends READ availableBackends NOTIFY availableBackendsChanged)
@@ -121,6 +123,7 @@ public:
     bool loading() const;
     bool nodesLoading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
@@ -170,6 +173,7 @@ signals:
     void loadingChanged();
     void nodesLoadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void availableBackendsChanged();
     void addNetworkReply(int commandId, ZigbeeManager::ZigbeeError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZigbeeManager::ZigbeeError error);
@@ -218,7 +222,9 @@ private:
     void abandonFetch();
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     // The nodes of each network, apart: a page of networks is not loading
     // while a network's nodes are.
     ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};

@@ -95,6 +95,11 @@ QVariantMap ZWaveManager::loadFailures() const
     return failures;
 }
 
+QVariantMap ZWaveManager::listStates() const
+{
+    return m_listFetches.states();
+}
+
 bool ZWaveManager::notOffered() const
 {
     return m_listFetches.notOffered() || m_nodeFetches.notOffered();

@@ -46,6 +46,8 @@ class ZWaveManager : public QObject
     // "serialPorts", "networks", and nodesList() for the nodes of a
     // network; a list goes from here once it is asked for again.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How each list stands, by its key: ListState values.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer Z-Wave at all.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool zwaveAvailable READ zwaveAvailable NOTIFY zwaveAvailableChanged)
@@ -89,6 +91,7 @@ public:
     bool loading() const;
     bool nodesLoading() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
     bool notOffered() const;
     // Asks again for every list whose request failed.
     Q_INVOKABLE void fetchAgain();
@@ -129,6 +132,7 @@ signals:
     void loadingChanged();
     void nodesLoadingChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void zwaveAvailableChanged();
     void addNetworkReply(int commandId, ZWaveManager::ZWaveError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZWaveManager::ZWaveError error);
@@ -179,7 +183,9 @@ private:
     void updateNode(const QVariantMap &params);
 
     EngineBinding m_binding;
-    ListFetches m_listFetches{[this]() { emit loadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    ListFetches m_listFetches{[this]() { emit loadingChanged(); },
+                              [this]() { emit loadFailuresChanged(); },
+                              [this](const QString &) { emit listStatesChanged(); }};
     // The nodes of each network, apart: a page of networks is not loading
     // while a network's nodes are.
     ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};

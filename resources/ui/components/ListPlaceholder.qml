@@ -10,10 +10,14 @@ import Zintu 1.0
 // list: the placeholder says what could not be loaded and why, with a
 // button that asks again, and never that there are none; rows shown before
 // stay, with the failure said here. A page binds loading to its manager's
-// and hands it the manager (fetches), whose loadFailures and fetchAgain()
-// every list manager has. A list that the server says it does not offer
-// at all (its manager's notOffered) is said to be not offered, and nothing
-// more: neither a failure nor that there are none, and no asking again.
+// and hands it the manager (fetches), whose loadFailures, listStates and
+// fetchAgain() every list manager has. A list that the server says it does
+// not offer at all is said to be not offered, and nothing more: neither a
+// failure nor that there are none, and no asking again.
+//
+// "No failure" is not "in": a list asked for again is on its way until its
+// answer comes. A page draws a figure, a state or a count from its lists,
+// and offers what acts on them, only while isIn.
 Control {
     id: placeholder
 
@@ -46,11 +50,40 @@ Control {
         }
         return texts.join("\n")
     }
+    // How each list stands (ListState values by key): the object's
+    // listStates; a page whose list the object follows apart (a rule's
+    // details, a network's devices) gives its own.
+    property var states: fetches && fetches.listStates !== undefined ? fetches.listStates : null
+    // How the lists stand together: failed where one failed, not offered
+    // where one is not offered, on its way while one is asked for or not
+    // yet asked for, and in only once every one is in. An object that does
+    // not say how its lists stand is read from its failures and loading.
+    readonly property int state: {
+        if (failure.length > 0)
+            return ListState.Failed
+        if (states === null)
+            return fetches !== null && fetches.notOffered === true ? ListState.NotOffered
+                 : loading ? ListState.OnItsWay : ListState.In
+        var keys = lists.length > 0 ? lists : Object.keys(states)
+        if (keys.length === 0)
+            return ListState.Unasked
+        var result = ListState.In
+        for (var i = 0; i < keys.length; ++i) {
+            var listState = states[keys[i]] === undefined ? ListState.Unasked : states[keys[i]]
+            if (listState === ListState.Failed || listState === ListState.NotOffered)
+                return listState
+            if (listState !== ListState.In)
+                result = ListState.OnItsWay
+        }
+        return result
+    }
+    // Whether the lists are in and taken in: what the page may draw from.
+    readonly property bool isIn: state === ListState.In && !loading
     // Whether the server said that it does not offer the list.
-    readonly property bool notOffered: fetches !== null && fetches.notOffered === true
+    readonly property bool notOffered: state === ListState.NotOffered
     readonly property string text: failure.length > 0 ? failure
                                    : notOffered ? notOfferedText
-                                   : loading ? loadingText
+                                   : !isIn ? loadingText
                                    : count === 0 ? emptyText : ""
 
     visible: text.length > 0
