@@ -2,7 +2,10 @@
 // fresh temporary home with its own configuration, data and cache folders,
 // and Qt's standard paths switch to test mode, so that settings, tokens,
 // pinned certificates and caches never touch the user's folders nor carry
-// over from one run to the next. The folder is removed at exit.
+// over from one run to the next. The folder is removed at exit. Debug lines
+// are off unless a test asks for them (testlogrules.h).
+
+#include "testlogrules.h"
 
 #include <QStandardPaths>
 
@@ -31,6 +34,7 @@ public:
                                      std::filesystem::perm_options::replace);
 
         QStandardPaths::setTestModeEnabled(true);
+        TestLogRules::restoreQuiet();
     }
 
     ~TestIsolation()

@@ -1,6 +1,8 @@
 #ifndef TESTLOGCAPTURE_H
 #define TESTLOGCAPTURE_H
 
+#include "testlogrules.h"
+
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,8 @@
 // Everything logged while it lives, as "category: message" lines, with the
 // given filter rules in force (for example "ZintuConfiguration.debug=true").
 // The previous message handler still gets every message, so that Qt Test's
-// expected-message checks keep working.
+// expected-message checks keep working. Once it goes, the tests' own rules
+// are in force again.
 class TestLogCapture
 {
 public:
@@ -21,7 +24,7 @@ public:
 
     ~TestLogCapture()
     {
-        QLoggingCategory::setFilterRules(QString());
+        TestLogRules::restoreQuiet();
         qInstallMessageHandler(m_previous);
         current() = nullptr;
     }

@@ -1,6 +1,7 @@
 #include "platform/platformhelpergeneric.h"
 #include "platform/platformpermissions.h"
 #include "platform/pushnotifications.h"
+#include "testlogrules.h"
 
 #include <QDir>
 #include <QSettings>
@@ -37,6 +38,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // A new push token is told in a debug line.
+        TestLogRules::allowDebugOf({QStringLiteral("default")});
         QVERIFY(folder.isValid());
         QVERIFY(!PlatformHelper::instance(false));
         // The process-wide helper, on a machine without a backlight and

@@ -1,4 +1,5 @@
 #include "startup/stylecontroller.h"
+#include "testlogrules.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The controller says in a debug line why it ignores a change.
+        TestLogRules::allowDebugOf({QStringLiteral("default")});
         QVERIFY(styles.isValid());
         QVERIFY(QDir(styles.path()).mkpath(QStringLiteral("light/fonts")));
         QVERIFY(QDir(styles.path()).mkpath(QStringLiteral("dark")));

@@ -3,6 +3,7 @@
 // entry and the messages of a request it cannot send.
 
 #include "olderlogsfixture.h"
+#include "testlogrules.h"
 
 #include <QSignalSpy>
 
@@ -28,6 +29,12 @@ class TestLogsModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The model says in debug lines why it does not fetch yet.
+        TestLogRules::allowDebugOf({QStringLiteral("LogEngine")});
+    }
+
     void theViewStartCutsPagesAndAsksAgain_data()
     {
         QTest::addColumn<qint64>("viewStart");

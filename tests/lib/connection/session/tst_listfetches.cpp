@@ -129,6 +129,7 @@ private slots:
         fetches.ending(nextId - 1).end();
 
         QCOMPARE(fetches.state(key), ListState::Unasked);
+        bool cleared = false;
         for (const Step &step : std::as_const(steps)) {
             announced.clear();
             const ListState::State before = fetches.state(key);
@@ -157,6 +158,7 @@ private slots:
                 break;
             case Step::Clear:
                 fetches.clear();
+                cleared = true;
                 break;
             default: {
                 QVERIFY(!onTheirWay.isEmpty() || step.after == ListState::Unasked);
@@ -170,7 +172,7 @@ private slots:
             }
             }
             QCOMPARE(fetches.state(key), step.after);
-            QCOMPARE(fetches.state(other), step.kind == Step::Clear ? ListState::Unasked : ListState::In);
+            QCOMPARE(fetches.state(other), cleared ? ListState::Unasked : ListState::In);
             // Every change of the list's state is told, with its key.
             if (step.after != before)
                 QVERIFY2(announced.contains(key) || announced.contains(QString()), qPrintable(announced.join(u',')));
