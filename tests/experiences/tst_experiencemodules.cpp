@@ -8,6 +8,7 @@
 #include "experiences/ngw/ngwregistration.h"
 #include "experiences/rfid/rfidloggingcategories.h"
 #include "experiences/rfid/rfidregistration.h"
+#include "testlogrules.h"
 
 #include "registration/coreregistration.h"
 
@@ -56,6 +57,9 @@ private slots:
 
     void categoriesAreListedAndLogDebug()
     {
+        // What the category itself enables, without the tests' rules.
+        TestLogRules::none();
+        const auto quietAgain = qScopeGuard(&TestLogRules::restoreQuiet);
         QFETCH(QString, name);
         QFETCH(CategoryAccessor, category);
 

@@ -23,6 +23,13 @@ inline void restoreQuiet()
     QLoggingCategory::setFilterRules(quiet());
 }
 
+// No rules of the tests: every category logs as the program declares it,
+// for a test of what a category itself enables.
+inline void none()
+{
+    QLoggingCategory::setFilterRules(QString());
+}
+
 // Debug lines of these categories ("default" for those of no category)
 // pass, beside the tests' rules.
 inline void allowDebugOf(const QStringList &categories)

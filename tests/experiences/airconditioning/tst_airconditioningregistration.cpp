@@ -1,5 +1,6 @@
 #include "experiences/airconditioning/airconditioningloggingcategories.h"
 #include "experiences/airconditioning/airconditioningregistration.h"
+#include "testlogrules.h"
 
 #include "registration/coreregistration.h"
 
@@ -36,6 +37,9 @@ private slots:
 
     void theCategoryIsListedAndLogsDebug()
     {
+        // What the category itself enables, without the tests' rules.
+        TestLogRules::none();
+        const auto quietAgain = qScopeGuard(&TestLogRules::restoreQuiet);
         QVERIFY(zintuLoggingCategories().contains(QStringLiteral("AirConditioningExperience")));
         QCOMPARE(QByteArray(dcAirConditioningExperience().categoryName()), QByteArray("AirConditioningExperience"));
         QVERIFY(dcAirConditioningExperience().isDebugEnabled());

@@ -2,6 +2,7 @@
 #include "connection/transport/transportloggingcategories.h"
 #include "connection/discovery/discoveryloggingcategories.h"
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
+#include "testlogrules.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -64,6 +65,9 @@ private slots:
 
     void categoriesStartWithEveryMessageTypeEnabled()
     {
+        // What the category itself enables, without the tests' rules.
+        TestLogRules::none();
+        const auto quietAgain = qScopeGuard(&TestLogRules::restoreQuiet);
         QCOMPARE(dcJsonRpc().categoryName(), "JsonRpc");
         QVERIFY(dcJsonRpc().isDebugEnabled());
         QVERIFY(dcJsonRpc().isWarningEnabled());

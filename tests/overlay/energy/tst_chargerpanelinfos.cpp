@@ -8,6 +8,7 @@
 #include "overlay/energy/chargingstate.h"
 #include "overlay/energy/energyclock.h"
 #include "overlay/energy/zintuenergy.h"
+#include "testlogrules.h"
 #include "things/thingsproxy.h"
 #include "types/state.h"
 
@@ -171,6 +172,9 @@ QVariantMap stateKeys(const QVariantMap &keys)
 // connections lists them (one indented line each).
 int outgoingConnections(QObject *sender)
 {
+    // The object's connections are told in debug lines.
+    TestLogRules::allowDebugOf({QStringLiteral("default")});
+    const auto quietAgain = qScopeGuard(&TestLogRules::restoreQuiet);
     static QStringList dump;
     dump.clear();
     const QtMessageHandler previous = qInstallMessageHandler(

@@ -2,6 +2,7 @@
 #include "connection/transport/bluetoothtransportfactoy.h"
 
 #include "fakebluetoothplatform.h"
+#include "testlogrules.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -73,6 +74,9 @@ private slots:
 
     void aLinkCarriesBytesBothWaysAndLogsOnlySizes()
     {
+        // The transport's lines are debug lines of no category.
+        TestLogRules::allowDebugOf({QStringLiteral("default")});
+        const auto quietAgain = qScopeGuard(&TestLogRules::restoreQuiet);
         BluetoothTransport transport(&platform);
         FakeRfcommSocket *socket = platform.socket;
         QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
