@@ -31,9 +31,13 @@ Engine *EvDashManager::engine() const
 
 void EvDashManager::setEngine(Engine *engine)
 {
-    if (!m_binding.setEngine(engine, [this]() { m_listFetches.clear(); }))
+    if (!m_binding.setEngine(engine, [this]() {
+            m_listFetches.clear();
+            m_switchFetches.clear();
+        }))
         return;
     m_listFetches.clear();
+    m_switchFetches.clear();
     if (engine) {
         // What the previous server said says nothing about this one.
         storeEnabled(false);
@@ -43,7 +47,9 @@ void EvDashManager::setEngine(Engine *engine)
     if (!engine)
         return;
     m_binding.registerNotifications();
-    m_binding.send(QStringLiteral("EvDash.GetEnabled"), QVariantMap(), &EvDashManager::getEnabledResponse);
+    m_switchFetches.fetch(QStringLiteral("enabled"), tr("Whether the dashboard is on could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("EvDash.GetEnabled"), QVariantMap(), &EvDashManager::getEnabledResponse);
+    });
     m_listFetches.fetch(QStringLiteral("users"), tr("The accounts could not be loaded."), [this]() {
         return m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse);
     });
@@ -72,17 +78,22 @@ bool EvDashManager::loading() const
 
 QVariantMap EvDashManager::loadFailures() const
 {
-    return m_listFetches.failures();
+    QVariantMap failures = m_listFetches.failures();
+    failures.insert(m_switchFetches.failures());
+    return failures;
 }
 
 QVariantMap EvDashManager::listStates() const
 {
-    return m_listFetches.states();
+    QVariantMap states = m_listFetches.states();
+    states.insert(m_switchFetches.states());
+    return states;
 }
 
 void EvDashManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
+    m_switchFetches.fetchAgain();
 }
 
 int EvDashManager::addUser(const QString &username, const QString &password)
@@ -103,21 +114,27 @@ void EvDashManager::notificationReceived(const QVariantMap &data)
     const QString notification = data.value(QStringLiteral("notification")).toString();
     const QVariantMap params = data.value(QStringLiteral("params")).toMap();
 
-    if (notification == QLatin1String("EvDash.EnabledChanged"))
+    if (notification == QLatin1String("EvDash.EnabledChanged")) {
         storeEnabled(params.value(QStringLiteral("enabled")).toBool());
-    else if (notification == QLatin1String("EvDash.UserAdded"))
+        // The server said it: known, also where asking had failed.
+        m_switchFetches.takenWhole(QStringLiteral("enabled"));
+    } else if (notification == QLatin1String("EvDash.UserAdded")) {
         m_users->addUser(params.value(QStringLiteral("username")).toString());
-    else if (notification == QLatin1String("EvDash.UserRemoved"))
+    } else if (notification == QLatin1String("EvDash.UserRemoved")) {
         m_users->removeUser(params.value(QStringLiteral("username")).toString());
-    else
+    } else {
         qCDebug(dcEvDashExperience()).noquote() << "Unhandled notification received" << loggableJson(data);
+    }
 }
 
 void EvDashManager::getEnabledResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_switchFetches.ending(commandId);
     qCDebug(dcEvDashExperience()).noquote() << "Response for GetEnabled request" << commandId << loggableJson(params);
     if (answered(params))
         storeEnabled(params.value(QStringLiteral("enabled")).toBool());
+    else if (m_binding.reply().succeeded())
+        fetched.refuse(EvDashTexts::errorText(errorOf(params), tr("Read whether the dashboard is on")));
 }
 
 void EvDashManager::setEnabledResponse(int commandId, const QVariantMap &params)

@@ -34,8 +34,8 @@ class EvDashManager : public QObject
     // From the request for the accounts until they are taken in, or the
     // request failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // Why the accounts could not be loaded, in words, under the key "users";
-    // empty once they are.
+    // Why the accounts could not be loaded, in words, under the key "users",
+    // and whether the dashboard is on, under "enabled"; empty once they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
@@ -66,7 +66,7 @@ public:
     bool loading() const;
     QVariantMap loadFailures() const;
     QVariantMap listStates() const;
-    // Asks again for every list whose request failed.
+    // Asks again for every list whose request failed, and for the switch.
     Q_INVOKABLE void fetchAgain();
 
     // The name and password go as typed.
@@ -103,6 +103,11 @@ private:
     ListFetches m_listFetches{[this]() { emit loadingChanged(); },
                               [this]() { emit loadFailuresChanged(); },
                               [this](const QString &) { emit listStatesChanged(); }};
+    // Whether the dashboard is on: "enabled", known only once the server
+    // said so. Apart from the accounts, whose loading the pages follow.
+    ListFetches m_switchFetches{[]() {},
+                                [this]() { emit loadFailuresChanged(); },
+                                [this](const QString &) { emit listStatesChanged(); }};
     bool m_enabled = false;
     EvDashUsers *m_users = nullptr;
 };

@@ -194,6 +194,8 @@ void NgwManager::notificationReceived(const QVariantMap &data)
         return;
     }
     unpackConfiguration(data.value(QStringLiteral("params")).toMap().value(QStringLiteral("configuration")).toMap());
+    // It carries the whole configuration: known, also where reading it failed.
+    m_fetches.takenWhole(QStringLiteral("configuration"));
     m_unconfirmed.changeNotified({m_enabled, int(m_gatewayServicesAccess), m_internetSharing});
     updateRequestedSettings();
 }

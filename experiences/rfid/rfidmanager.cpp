@@ -9,6 +9,8 @@
 #include "core/wireenum.h"
 #include "engine/engine.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString errorKey = QStringLiteral("rfidError");
@@ -55,9 +57,13 @@ Engine *RfidManager::engine() const
 
 void RfidManager::setEngine(Engine *engine)
 {
-    if (!m_binding.setEngine(engine, [this]() { m_listFetches.clear(); }))
+    if (!m_binding.setEngine(engine, [this]() {
+            m_listFetches.clear();
+            m_configFetches.clear();
+        }))
         return;
     m_listFetches.clear();
+    m_configFetches.clear();
     if (engine)
         reset();
     emit engineChanged();
@@ -80,17 +86,22 @@ bool RfidManager::loading() const
 
 QVariantMap RfidManager::loadFailures() const
 {
-    return m_listFetches.failures();
+    QVariantMap failures = m_listFetches.failures();
+    failures.insert(m_configFetches.failures());
+    return failures;
 }
 
 QVariantMap RfidManager::listStates() const
 {
-    return m_listFetches.states();
+    QVariantMap states = m_listFetches.states();
+    states.insert(m_configFetches.states());
+    return states;
 }
 
 void RfidManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
+    m_configFetches.fetchAgain();
 }
 
 int RfidManager::plugInTimeout() const
@@ -167,7 +178,9 @@ int RfidManager::cancelEnrollment(const QUuid &enrollmentId)
 
 int RfidManager::refreshConfig()
 {
-    return m_binding.send(QStringLiteral("Rfid.GetConfig"), QVariantMap(), &RfidManager::getConfigResponse);
+    return m_configFetches.fetch(QStringLiteral("config"), tr("The time limits could not be loaded."), [this]() {
+        return m_binding.send(QStringLiteral("Rfid.GetConfig"), QVariantMap(), &RfidManager::getConfigResponse);
+    });
 }
 
 int RfidManager::setConfig(int plugInTimeout, int authorizationTimeout, int enrollmentTimeout)
@@ -193,7 +206,7 @@ void RfidManager::notificationReceived(const QVariantMap &data)
         if (!inventoryItemId.isNull())
             m_tags->removeTag(inventoryItemId);
     } else if (notification == QLatin1String("Rfid.ConfigChanged")) {
-        applyConfig(params);
+        takeWholeConfig(params);
     } else if (notification == QLatin1String("Rfid.EnrollmentFinished")) {
         const QVariantMap tag = extractTagMap(params);
         RfidTagInfo *tagInfo = nullptr;
@@ -265,10 +278,13 @@ void RfidManager::cancelEnrollmentResponse(int commandId, const QVariantMap &par
 
 void RfidManager::getConfigResponse(int commandId, const QVariantMap &params)
 {
+    const ListFetches::Ending fetched = m_configFetches.ending(commandId);
     qCDebug(dcRfidExperience()).noquote() << "GetConfig response:" << commandId << loggableJson(params);
     const RfidError error = replyError(params);
     if (error == RfidErrorNoError)
         applyConfig(params);
+    else if (m_binding.reply().succeeded())
+        fetched.refuse(RfidTexts::errorText(error, tr("Read the time limits")));
     emit getConfigReply(commandId, error);
 }
 
@@ -302,6 +318,15 @@ void RfidManager::applyConfig(const QVariantMap &map)
             limits[i] = it->toInt();
     }
     setLimits(limits[0], limits[1], limits[2]);
+}
+
+void RfidManager::takeWholeConfig(const QVariantMap &map)
+{
+    applyConfig(map);
+    const bool whole = std::all_of(limitKeys.cbegin(), limitKeys.cend(),
+                                   [&map](const QString &key) { return map.contains(key); });
+    if (whole)
+        m_configFetches.takenWhole(QStringLiteral("config"));
 }
 
 void RfidManager::setLimits(int plugInTimeout, int authorizationTimeout, int enrollmentTimeout)

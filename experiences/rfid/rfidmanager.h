@@ -37,8 +37,8 @@ class RfidManager : public QObject
     // From a request for the tags until they are taken in, or every such
     // request failed or was lost.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // Why the tags could not be loaded, in words, under the key "tags";
-    // empty once they are.
+    // Why the tags could not be loaded, in words, under the key "tags", and
+    // the time limits under "config"; empty once they are.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
@@ -77,8 +77,9 @@ public:
     bool loading() const;
     QVariantMap loadFailures() const;
     QVariantMap listStates() const;
-    // Asks again for every list whose request failed.
+    // Asks again for every list whose request failed, and for the limits.
     Q_INVOKABLE void fetchAgain();
+    // Known once the server has said them ("config" in listStates).
     int plugInTimeout() const;
     int authorizationTimeout() const;
     int enrollmentTimeout() const;
@@ -139,6 +140,8 @@ private:
     RfidError replyError(const QVariantMap &params) const;
     // Takes the limits the map carries; configChanged once if any changed.
     void applyConfig(const QVariantMap &map);
+    // A map that carries all three limits says the whole configuration.
+    void takeWholeConfig(const QVariantMap &map);
     void setLimits(int plugInTimeout, int authorizationTimeout, int enrollmentTimeout);
     // The tag of a notification: under "tag", "rfidTag", or the params
     // themselves when they carry an "inventoryItemId".
@@ -150,6 +153,11 @@ private:
     ListFetches m_listFetches{[this]() { emit loadingChanged(); },
                               [this]() { emit loadFailuresChanged(); },
                               [this](const QString &) { emit listStatesChanged(); }};
+    // The time limits, "config": apart from the tags, whose loading the
+    // pages follow.
+    ListFetches m_configFetches{[]() {},
+                                [this]() { emit loadFailuresChanged(); },
+                                [this](const QString &) { emit listStatesChanged(); }};
     RfidTags *m_tags = nullptr;
     int m_plugInTimeout = 0;
     int m_authorizationTimeout = 0;

@@ -101,7 +101,9 @@ void TagsManager::init()
     m_busy = true;
     emit busyChanged();
     clear();
-    m_listFetches.fetch(QStringLiteral("tags"), tr("The favourites and groups could not be loaded."),
+    // The tags hold what the pages keep of things and rules on the server.
+    m_listFetches.fetch(QStringLiteral("tags"),
+                        tr("The favourites, groups and planned waterings could not be loaded."),
                         [this]() { return sendTagListRequest(); });
 }
 

@@ -1,12 +1,18 @@
 // The things page's search and quick filters, the favourites in the user's
 // own order and the user's groups, driven through the interface against the
-// demo home's tags.
+// demo home's tags. Tags that could not be loaded are no group without
+// things, and nothing that would tag a thing anew is offered over them.
 
 #include "interfacetest.h"
+#include "showntexts.h"
+#include "testbounds.h"
+#include "testtags.h"
 
 #include "things/tag.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestFavoritesAndGroups : public InterfaceTest
@@ -166,6 +172,8 @@ private slots:
         openThing(meter);
         QObject *button = find(QStringLiteral("favoriteButton"));
         QVERIFY(button);
+        // Offered once the tags are in.
+        QTRY_VERIFY(button->property("visible").toBool());
         click(button);
         QTRY_COMPARE(home().tags().value(meterId, QStringLiteral("favorites")), QStringLiteral("100000"));
         QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Remove from favourites"));
@@ -244,6 +252,84 @@ private slots:
                      QStringLiteral("groupPage"));
         QTRY_COMPARE(things->property("count").toInt(), 1);
         QVERIFY(home().tags().value(QUuid(thingIdOf(light())), QStringLiteral("group-Upstairs")).isNull());
+    }
+
+    // While the tags could not be loaded, a group's page kept through a new
+    // session never says that the group has no things, and a thing's menu
+    // says why instead of offering to tag it; asked again, both come back.
+    void tagsThatCouldNotBeLoadedAreNeverTakenForNone()
+    {
+        const QString method = QStringLiteral("Tags.GetTags");
+        const QString group = QStringLiteral("group-Cellar");
+        const QVariantMap cellar = TestTags::thingTag(QUuid(thingIdOf(thermostat())), group, QStringLiteral("1000"));
+        home().tags().tags.append(cellar);
+        const TestServer::Handler usual = server().handler(method);
+        const auto restore = qScopeGuard([this, &method, usual, &cellar]() {
+            server().removeHandlers(method);
+            server().setHandler(method, usual);
+            home().tags().tags.removeAll(cellar);
+            server().sendNotification(QStringLiteral("Tags.TagRemoved"), {{QStringLiteral("tag"), cellar}});
+            returnHome();
+        });
+        // A new session learns of the group.
+        int asked = server().requestCount(method);
+        server().closeConnections();
+        QVERIFY(server().waitForRequests(method, asked + 1, TestBounds::linkReturns()));
+        showSection(QStringLiteral("groupsStack"), 3);
+        QObject *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = find(QStringLiteral("groupRow_Cellar"))), TestBounds::linkReturns());
+        click(row);
+        QObject *things = nullptr;
+        QTRY_VERIFY((things = find(QStringLiteral("groupThingsList"))));
+        QTRY_COMPARE(things->property("count").toInt(), 1);
+
+        // Refused to the next session: the group's page stays and says why.
+        server().removeHandlers(method);
+        server().setHandler(method, [](const TestServerRequest &) {
+            return TestServerReply::error(QStringLiteral("Not now"));
+        });
+        const QString saidOfNone = QStringLiteral("This group has no things any more.");
+        bool noneSaid = false;
+        QObject frameWatch;
+        connect(window(), &QQuickWindow::afterAnimating, &frameWatch,
+                [this, &noneSaid, &saidOfNone]() { noneSaid = noneSaid || shownTexts(window()->contentItem()).contains(saidOfNone); });
+        asked = server().requestCount(method);
+        server().closeConnections();
+        QVERIFY(server().waitForRequests(method, asked + 1, TestBounds::linkReturns()));
+        const QString why = QStringLiteral("The server refused it: Not now");
+        QObject *placeholder = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((placeholder = find(QStringLiteral("groupThingsPlaceholder")))
+                                         && placeholder->property("failure").toString().endsWith(why),
+                                 TestBounds::linkReturns());
+        QVERIFY(placeholder->property("visible").toBool());
+        shoot(QStringLiteral("group-tags-not-loaded"));
+
+        // The thing's menu offers neither favourite nor group.
+        showSection(QStringLiteral("thingsStack"), 0);
+        QObject *menu = openMenuOf(QStringLiteral("thingRow_") + thermostat(), QStringLiteral("thingsPage"));
+        QVERIFY(menu);
+        for (const char *item : {"favoriteItem", "newGroupItem"})
+            QVERIFY2(!find(QLatin1String(item), menu)->property("visible").toBool(), item);
+        QVERIFY(!find(QStringLiteral("groupItem_Cellar"), menu));
+        QObject *state = find(QStringLiteral("tagsStateItem"), menu);
+        QVERIFY(state && state->property("visible").toBool());
+        QVERIFY2(state->property("said").toString().endsWith(why), qPrintable(state->property("said").toString()));
+        QObject *again = find(QStringLiteral("tagsFetchAgainItem"), menu);
+        QVERIFY(again && again->property("visible").toBool());
+        shoot(QStringLiteral("thing-menu-tags-not-loaded"));
+
+        // Asked again from the menu, the tags come, and the group with them.
+        server().removeHandlers(method);
+        server().setHandler(method, usual);
+        asked = server().requestCount(method);
+        trigger(again);
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+        QVERIFY(server().waitForRequests(method, asked + 1));
+        QTRY_VERIFY(find(QStringLiteral("favoriteItem"), menu)->property("visible").toBool());
+        showSection(QStringLiteral("groupsStack"), 3);
+        QTRY_COMPARE(things->property("count").toInt(), 1);
+        QTRY_VERIFY(!placeholder->property("visible").toBool());
+        QVERIFY2(!noneSaid, qPrintable(saidOfNone));
     }
 };
 

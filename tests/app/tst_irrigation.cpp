@@ -3,7 +3,8 @@
 // sprinkler's on and off actions and comes back tagged with the sprinkler,
 // listed with when it waters; cancelling it asks first and removes the rule.
 // A watering that has run is not listed, and one that the server would not
-// tag is removed again.
+// tag is removed again. A watering whose time could not be loaded says so,
+// and asked again, when it waters.
 //
 // With ZINTU_SCREENSHOT_DIR set, the page is saved there; see
 // tests/app/interfacetest.h.
@@ -13,9 +14,11 @@
 #include "core/localetexts.h"
 
 #include "irrigationhome.h"
+#include "testbounds.h"
 #include "testserverreply.h"
 #include "testtags.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -148,6 +151,75 @@ private slots:
             QVERIFY(kept.value(QStringLiteral("id")).toUuid() != tagged);
         QVERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
         shoot(QStringLiteral("irrigation-watering-removed-again"));
+    }
+
+    void aWateringWhoseTimeCouldNotBeLoadedSaysSo()
+    {
+        // A watering planned for tomorrow, whose rule the server lists but
+        // whose details it refuses.
+        const QUuid ruleId(QStringLiteral("{2a6f1d93-7c4e-4b58-8e0a-5d3c9b1f7e26}"));
+        const QDateTime start(QDate::currentDate().addDays(1), QTime(7, 0));
+        home().rules().setRules(home().rules().rules()
+                                + QList<QVariantMap>{IrrigationHome::oneShotRule(server().home(), ruleId, start, 15)});
+        home().tags().tags.append(TestTags::ruleTag(ruleId, QStringLiteral("oneshot-watering"),
+                                                    IrrigationHome::sprinklerId().toString()));
+        const QString details = QStringLiteral("Rules.GetRuleDetails");
+        const TestServer::Handler usual = server().handler(details);
+        const auto askedOfIt = [this, &details, &ruleId]() {
+            int asked = 0;
+            for (const TestServerRequest &request : server().requests(details))
+                asked += QUuid(request.params.value(QStringLiteral("ruleId")).toString()) == ruleId ? 1 : 0;
+            return asked;
+        };
+        server().setHandler(details, [usual, ruleId](const TestServerRequest &request) {
+            if (QUuid(request.params.value(QStringLiteral("ruleId")).toString()) == ruleId)
+                return TestServerReply::error(QStringLiteral("Not now"));
+            return usual(request);
+        });
+        const auto usualAnswers = qScopeGuard([this, &details, usual]() {
+            server().removeHandlers(details);
+            server().setHandler(details, usual);
+        });
+        // The next session lists it.
+        const int asked = askedOfIt();
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(askedOfIt() > asked, TestBounds::linkReturns());
+
+        openThing(sprinkler);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("oneShotWatering_0"))));
+        QObject *text = find(QStringLiteral("oneShotWateringText"), row);
+        QTRY_COMPARE(text->property("text").toString(), QStringLiteral("When this watering takes place could not be loaded."));
+        // Nothing is said to be planned or not, and the plan is known.
+        QVERIFY(!find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        QVERIFY(find(QStringLiteral("waterOnceButton"))->property("visible").toBool());
+        QObject *again = find(QStringLiteral("oneShotTimeFetchAgain"), row);
+        QVERIFY(again && again->property("visible").toBool());
+        shoot(QStringLiteral("irrigation-time-not-loaded"));
+
+        server().removeHandlers(details);
+        server().setHandler(details, usual);
+        const int before = askedOfIt();
+        click(again);
+        QTRY_VERIFY(askedOfIt() > before);
+        const QString end = shortTimeText(start.addSecs(15 * 60).time());
+        QTRY_VERIFY2(text->property("text").toString().endsWith(end), qPrintable(text->property("text").toString()));
+        QVERIFY(!again->property("visible").toBool());
+
+        // Cancelled, it leaves the plan as it was.
+        click(find(QStringLiteral("cancelWateringButton"), row));
+        QObject *confirm = find(QStringLiteral("cancelWateringDialog"));
+        QTRY_VERIFY(confirm->property("opened").toBool());
+        click(find(QStringLiteral("confirmButton"), confirm));
+        QTRY_VERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        const auto tagged = [this, &ruleId]() {
+            for (const QVariant &tag : std::as_const(home().tags().tags)) {
+                if (QUuid(tag.toMap().value(QStringLiteral("ruleId")).toString()) == ruleId)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(!tagged());
     }
 };
 

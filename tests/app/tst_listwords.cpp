@@ -159,6 +159,7 @@ private:
 private slots:
     void initTestCase()
     {
+        addThingAndExperienceHome(*this);
         startWithEveryPage();
         m_pages = serverListPages() + energyListPages() + fieldbusListPages() + thingAndExperienceListPages();
     }

@@ -193,7 +193,9 @@ private slots:
         }
 
         QObject *said = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((said = find(placeholder)) && said->property("visible").toBool(),
+        // A placeholder also says that the configuration is on its way.
+        QTRY_VERIFY_WITH_TIMEOUT((said = find(placeholder)) && said->property("visible").toBool()
+                                         && !said->property("failure").toString().isEmpty(),
                                  TestBounds::allowing(5000));
         QVERIFY2(said->property("failure").toString().endsWith(why), qPrintable(said->property("failure").toString()));
         if (lan) {

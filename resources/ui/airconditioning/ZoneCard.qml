@@ -10,6 +10,9 @@ ItemDelegate {
     id: card
 
     property ZoneInfo zone: null
+    // Whether the zones are in: their readings and status are drawn only
+    // then, and only then can a zone be renamed or removed.
+    property bool known: true
     // Whether the session user may rename and remove zones.
     property bool editable: true
 
@@ -39,7 +42,7 @@ ItemDelegate {
             }
             ToolButton {
                 objectName: "zoneMenuButton"
-                visible: card.editable
+                visible: card.editable && card.known
                 icon.source: "qrc:/ui/icons/more.svg"
                 onClicked: zoneMenu.open()
 
@@ -64,6 +67,7 @@ ItemDelegate {
         ZoneSummary {
             Layout.fillWidth: true
             zone: card.zone
+            known: card.known
         }
     }
 }

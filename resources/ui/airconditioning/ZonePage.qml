@@ -19,6 +19,8 @@ Item {
     property bool setupAllowed: true
     property string title: zone ? zone.name : qsTr("Removed zone")
     readonly property Things things: engine ? engine.thingManager.things : null
+    // The zone is drawn, and changed, only while the zones are in.
+    readonly property bool zonesIn: manager !== null && manager.listStates["zones"] === ListState.In
 
     ZoneTexts {
         id: texts
@@ -99,6 +101,7 @@ Item {
                 ZoneSummary {
                     anchors.fill: parent
                     zone: page.zone
+                    known: page.zonesIn
                 }
             }
 
@@ -129,6 +132,7 @@ Item {
                     objectName: "applyStandbyButton"
                     Layout.alignment: Qt.AlignLeft
                     Layout.fillWidth: false
+                    enabled: page.zonesIn
                     text: qsTr("Set")
                     onClicked: replies.send(page.manager.setZoneStandbySetpoint(page.zone.id, standbyBox.temperature),
                                             qsTr("Standby %1").arg(acTexts.temperatureText(standbyBox.temperature)))
@@ -141,7 +145,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    text: page.zone ? acTexts.overrideText(page.zone.setpointOverrideMode, page.zone.setpointOverride,
+                    text: page.zone && page.zonesIn ? acTexts.overrideText(page.zone.setpointOverrideMode, page.zone.setpointOverride,
                                                            page.zone.setpointOverrideEnd)
                                     : ""
                     color: Style.secondaryColor
@@ -200,6 +204,7 @@ Item {
                     objectName: "applyOverrideButton"
                     Layout.columnSpan: setpoints.narrow ? 1 : 2
                     Layout.alignment: Qt.AlignLeft
+                    enabled: page.zonesIn
                     text: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeNone ? qsTr("Remove the override")
                                                                                       : qsTr("Override the setpoint")
                     onClicked: {
@@ -225,6 +230,7 @@ Item {
                 Button {
                     objectName: "editScheduleButton"
                     visible: page.setupAllowed
+                    enabled: page.zonesIn
                     text: qsTr("Edit")
                     onClicked: page.stack.push(editorComponent)
                 }
@@ -243,7 +249,7 @@ Item {
                         Layout.fillWidth: true
                         implicitHeight: Style.iconSize
                         dayIndex: index
-                        daySchedule: page.zone ? page.zone.weekSchedule.get(index) : null
+                        daySchedule: page.zone && page.zonesIn ? page.zone.weekSchedule.get(index) : null
                     }
                 }
             }
@@ -268,7 +274,7 @@ Item {
                 delegate: ThingRoleEditor {
                     objectName: "thingRole_" + modelData.role
                     Layout.fillWidth: true
-                    visible: page.setupAllowed
+                    visible: page.setupAllowed && page.zonesIn
                              && (modelData.role !== "valves" || (page.manager && page.manager.valvesSupported))
                     title: modelData.title
                     role: modelData.role

@@ -10,6 +10,9 @@ ColumnLayout {
     id: summary
 
     property ZoneInfo zone: null
+    // Whether the zone's list is in: nothing of the zone is drawn before.
+    property bool known: true
+    readonly property ZoneInfo shown: known ? zone : null
 
     spacing: Style.spacingSmall
 
@@ -21,7 +24,7 @@ ColumnLayout {
         spacing: Style.spacingLarge
         Label {
             objectName: "zoneTemperature"
-            text: summary.zone ? texts.temperature(summary.zone.temperature) : ""
+            text: summary.shown ? texts.temperature(summary.shown.temperature) : ""
             textFormat: Text.PlainText
             font.pixelSize: Style.fontSizeDisplay
         }
@@ -34,7 +37,7 @@ ColumnLayout {
             }
             Label {
                 objectName: "zoneSetpoint"
-                text: summary.zone ? texts.temperature(summary.zone.currentSetpoint) : ""
+                text: summary.shown ? texts.temperature(summary.shown.currentSetpoint) : ""
                 textFormat: Text.PlainText
                 color: Style.accentColor
                 font.pixelSize: Style.fontSizeSubtitle
@@ -48,14 +51,14 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         color: Style.secondaryColor
-        text: summary.zone ? qsTr("Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³")
-                             .arg(texts.number(summary.zone.humidity, 0))
-                             .arg(summary.zone.voc)
-                             .arg(texts.number(summary.zone.pm25, 1)) : ""
+        text: summary.shown ? qsTr("Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³")
+                             .arg(texts.number(summary.shown.humidity, 0))
+                             .arg(summary.shown.voc)
+                             .arg(texts.number(summary.shown.pm25, 1)) : ""
     }
 
     ZoneStatusRow {
         Layout.fillWidth: true
-        zone: summary.zone
+        zone: summary.shown
     }
 }

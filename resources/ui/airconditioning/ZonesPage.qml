@@ -61,17 +61,18 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            // No count while the zones come in: the list below says so.
+            // A count only of zones that are in: the list below says when
+            // they are on their way or could not be loaded.
             Label {
+                objectName: "zoneCount"
                 Layout.fillWidth: true
-                // Nor where they could not be loaded: none is not known.
-                text: airConditioning.loading || (zonesPlaceholder.failure.length > 0 && airConditioning.zoneInfos.count === 0)
-                      ? "" : qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
+                text: zonesPlaceholder.isIn ? qsTr("%n zone(s)", "", airConditioning.zoneInfos.count) : ""
                 color: Style.secondaryColor
             }
+            // Offered once the zones are in, beside them.
             Button {
                 objectName: "addZoneButton"
-                visible: page.setupAllowed
+                visible: page.setupAllowed && zonesPlaceholder.isIn
                 text: qsTr("New zone")
                 icon.source: "qrc:/ui/icons/add.svg"
                 onClicked: newZoneDialog.open()
@@ -92,6 +93,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             loading: airConditioning.loading
             fetches: airConditioning
+            lists: ["zones"]
             count: zoneList.count
             emptyText: qsTr("This server has no air-conditioning zones yet.")
         }
@@ -110,6 +112,7 @@ Item {
                 objectName: "zoneRow_" + model.name
                 width: zoneList.width
                 zone: airConditioning.zoneInfos.get(index)
+                known: zonesPlaceholder.isIn
                 editable: page.setupAllowed
                 onClicked: page.stack.push(zonePageComponent, {"zone": zone})
                 onRenameRequested: {

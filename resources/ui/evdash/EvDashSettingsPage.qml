@@ -92,8 +92,20 @@ Item {
                 Layout.fillWidth: true
                 title: qsTr("Dashboard")
 
-                RowLayout {
+                // Whether the dashboard is on is the server's answer: until
+                // it came, the switch would say off and switch it anew.
+                ListPlaceholder {
+                    id: switchState
+                    objectName: "evDashEnabledPlaceholder"
                     Layout.fillWidth: true
+                    fetches: evDash
+                    lists: ["enabled"]
+                    count: 1
+                }
+                RowLayout {
+                    objectName: "evDashEnabledRow"
+                    Layout.fillWidth: true
+                    visible: switchState.isIn
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
@@ -128,10 +140,11 @@ Item {
                 title: qsTr("Accounts")
 
                 ListPlaceholder {
+                    id: accountsState
                     objectName: "evDashAccountsPlaceholder"
                     Layout.fillWidth: true
-                    loading: evDash.loading
                     fetches: evDash
+                    lists: ["users"]
                     count: accountList.count
                     emptyText: qsTr("No account may log in to the dashboard yet.")
                 }
@@ -166,8 +179,10 @@ Item {
                         }
                     }
                 }
+                // Offered once the accounts are in, beside them.
                 Button {
                     objectName: "addEvDashAccountButton"
+                    visible: accountsState.isIn
                     icon.source: "qrc:/ui/icons/add.svg"
                     text: qsTr("Add account")
                     onClicked: accountDialog.openEmpty()

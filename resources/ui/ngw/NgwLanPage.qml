@@ -96,22 +96,26 @@ Item {
             y: Style.pageMargin
             spacing: Style.spacingMedium
 
-            // A configuration that could not be read is not the server's:
-            // the form below waits for it.
+            // A configuration on its way, or that could not be read, is not
+            // the server's: the form below waits for it, drawing nothing of
+            // it ("Nothing of the server", "–") and changing nothing.
             ListPlaceholder {
-                id: configurationFailure
+                id: configurationState
                 objectName: "ngwConfigurationPlaceholder"
                 Layout.fillWidth: true
-                visible: failure.length > 0
+                loading: ngw.loading
                 fetches: ngw
+                lists: ["configuration"]
                 count: 1
+                loadingText: qsTr("Loading the gateway LAN's configuration…")
             }
 
             ColumnLayout {
+                objectName: "ngwLanForm"
                 Layout.fillWidth: true
                 spacing: Style.spacingMedium
-                enabled: !ngw.loading && configurationFailure.failure.length === 0
-                opacity: enabled ? 1 : 0.4
+                visible: configurationState.isIn
+                enabled: configurationState.isIn
 
                 SettingsSection {
                     Layout.fillWidth: true

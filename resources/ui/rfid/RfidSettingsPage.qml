@@ -6,6 +6,8 @@ import Zintu.Rfid 1.0
 import "../components"
 
 // The three time limits of charging with RFID tags, in seconds, 0 for none.
+// They show, and can be changed, once the server has said them: until then
+// a box would say "No limit" and saving would write it over the server's.
 Item {
     id: page
     objectName: "rfidSettingsPage"
@@ -82,66 +84,85 @@ Item {
                     text: qsTr("In seconds, from 1 to 86400; “No limit” (0) lets the server wait as long as it takes.")
                 }
 
-                Label {
+                ListPlaceholder {
+                    id: limitsState
+                    objectName: "rfidLimitsPlaceholder"
                     Layout.fillWidth: true
-                    font.bold: true
-                    text: qsTr("Plugging in")
-                }
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    text: qsTr("An accepted tag's authorisation expires when no vehicle is plugged in within this time.")
-                }
-                RfidTimeLimitBox {
-                    id: plugInBox
-                    objectName: "rfidPlugInTimeoutBox"
+                    fetches: rfid
+                    lists: ["config"]
+                    count: 1
+                    loadingText: qsTr("Loading the time limits…")
+                    // The boxes show what came, whether it changed or not.
+                    onIsInChanged: if (isIn) page.load()
                 }
 
-                Label {
+                ColumnLayout {
+                    objectName: "rfidLimitsForm"
                     Layout.fillWidth: true
-                    font.bold: true
-                    text: qsTr("Presenting a tag")
-                }
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    text: qsTr("A plugged-in vehicle's authorisation expires when no valid tag is presented within this time.")
-                }
-                RfidTimeLimitBox {
-                    id: authorizationBox
-                    objectName: "rfidAuthorizationTimeoutBox"
-                }
+                    visible: limitsState.isIn
+                    spacing: Style.spacing
 
-                Label {
-                    Layout.fillWidth: true
-                    font.bold: true
-                    text: qsTr("Enrolling a new tag")
-                }
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    text: qsTr("A charger waits this long for a new tag to be presented.")
-                }
-                RfidTimeLimitBox {
-                    id: enrollmentBox
-                    objectName: "rfidEnrollmentTimeoutBox"
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Item { Layout.fillWidth: true }
-                    Button {
-                        objectName: "rfidResetLimitsButton"
-                        flat: true
-                        text: qsTr("Undo changes")
-                        onClicked: page.load()
+                    Label {
+                        Layout.fillWidth: true
+                        font.bold: true
+                        text: qsTr("Plugging in")
                     }
-                    Button {
-                        objectName: "rfidSaveLimitsButton"
-                        highlighted: true
-                        text: qsTr("Save")
-                        onClicked: replies.send(rfid.setConfig(plugInBox.value, authorizationBox.value,
-                                                               enrollmentBox.value), qsTr("Save the time limits"))
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("An accepted tag's authorisation expires when no vehicle is plugged in within this time.")
+                    }
+                    RfidTimeLimitBox {
+                        id: plugInBox
+                        objectName: "rfidPlugInTimeoutBox"
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        font.bold: true
+                        text: qsTr("Presenting a tag")
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("A plugged-in vehicle's authorisation expires when no valid tag is presented within this time.")
+                    }
+                    RfidTimeLimitBox {
+                        id: authorizationBox
+                        objectName: "rfidAuthorizationTimeoutBox"
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        font.bold: true
+                        text: qsTr("Enrolling a new tag")
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("A charger waits this long for a new tag to be presented.")
+                    }
+                    RfidTimeLimitBox {
+                        id: enrollmentBox
+                        objectName: "rfidEnrollmentTimeoutBox"
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Item { Layout.fillWidth: true }
+                        Button {
+                            objectName: "rfidResetLimitsButton"
+                            flat: true
+                            text: qsTr("Undo changes")
+                            onClicked: page.load()
+                        }
+                        Button {
+                            objectName: "rfidSaveLimitsButton"
+                            highlighted: true
+                            text: qsTr("Save")
+                            onClicked: replies.send(rfid.setConfig(plugInBox.value, authorizationBox.value,
+                                                                   enrollmentBox.value), qsTr("Save the time limits"))
+                        }
                     }
                 }
             }

@@ -105,14 +105,17 @@ Item {
             objectName: "rfidTagButtons"
             Layout.fillWidth: true
             spacing: Style.spacing
+            // Offered once the tags are in, beside them.
             Button {
                 objectName: "addRfidTagButton"
+                visible: tagsState.isIn
                 icon.source: "qrc:/ui/icons/add.svg"
                 text: qsTr("Add by code")
                 onClicked: page.openTagPage(null)
             }
             Button {
                 objectName: "enrollRfidTagButton"
+                visible: tagsState.isIn
                 icon.source: "qrc:/ui/icons/charger.svg"
                 text: qsTr("Present at a charger")
                 onClicked: page.stack.push(enrollmentPageComponent)
@@ -135,12 +138,15 @@ Item {
         }
 
         ListPlaceholder {
+            id: tagsState
             objectName: "rfidTagsPlaceholder"
             Layout.fillWidth: true
             Layout.topMargin: Style.spacingHuge
             horizontalAlignment: Text.AlignHCenter
             loading: rfid.loading
             fetches: rfid
+            // The time limits have a page of their own.
+            lists: ["tags"]
             count: tagList.count
             emptyText: rfid.tags.count === 0 ? qsTr("No RFID tag is registered on this server yet.")
                                              : qsTr("This account has no RFID tag.")

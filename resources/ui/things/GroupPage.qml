@@ -33,14 +33,18 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
-        Label {
+        // The group is its things' tags: tags that are not in are no
+        // empty group.
+        ListPlaceholder {
+            objectName: "groupThingsPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
-            visible: groupList.count === 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("This group has no things any more.")
+            count: groupList.count
+            fetches: page.engine ? page.engine.tagsManager : null
+            lists: ["tags"]
+            loadingText: qsTr("Loading the group…")
+            emptyText: qsTr("This group has no things any more.")
         }
 
         ListView {

@@ -40,6 +40,7 @@ FocusScope {
         // Groups are tags: a tag list that could not be loaded is said,
         // never taken for a server without groups.
         ListPlaceholder {
+            id: groupsState
             objectName: "noGroups"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
@@ -47,8 +48,7 @@ FocusScope {
             count: groupList.count
             fetches: page.engine ? page.engine.tagsManager : null
             lists: ["tags"]
-            // The busy indicator above says that the tags are on their way.
-            loadingText: ""
+            loadingText: qsTr("Loading groups…")
             loading: page.engine === null || page.engine.tagsManager.busy
             emptyText: qsTr("No groups yet. Make one with the button below, or from a thing's menu in the list of things.")
         }
@@ -84,13 +84,15 @@ FocusScope {
             }
         }
 
+        // Until the groups are in, a new one could take the name of one
+        // that is not shown.
         Button {
             objectName: "newGroupButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
             icon.source: "qrc:/ui/icons/add.svg"
             text: qsTr("New group")
-            enabled: page.engine !== null && !page.engine.tagsManager.busy
+            visible: groupsState.isIn
             onClicked: newGroupDialog.begin(null)
         }
     }

@@ -10,6 +10,10 @@ import "../components"
 // when they water; cancelling one removes its rule after asking. A rule
 // that could not be tagged is removed again: unlisted, it would water
 // unseen.
+//
+// The plan is read from two lists, the tags that mark the one-shots and the
+// rules they are: until both are in, nothing is known of it, not even that
+// nothing is planned, and no watering is planned over one that is not seen.
 ColumnLayout {
     id: oneShot
     objectName: "irrigationOneShot"
@@ -42,6 +46,48 @@ ColumnLayout {
     ConfirmationDialog {
         id: cancelDialog
         objectName: "cancelWateringDialog"
+    }
+
+    // The two lists the plan is read from, as one for the placeholder: how
+    // they stand, what of them failed and why, and asking again for that.
+    QtObject {
+        id: planLists
+        readonly property QtObject tagsManager: oneShot.engine ? oneShot.engine.tagsManager : null
+        readonly property QtObject ruleManager: oneShot.engine ? oneShot.engine.ruleManager : null
+        readonly property string tagsFailure: tagsManager && tagsManager.loadFailures["tags"]
+                                              ? tagsManager.loadFailures["tags"] : ""
+        readonly property string rulesFailure: ruleManager && ruleManager.loadFailures["rules"]
+                                               ? ruleManager.loadFailures["rules"] : ""
+        readonly property var loadFailures: {
+            var failures = {}
+            if (tagsFailure.length > 0)
+                failures["tags"] = tagsFailure
+            if (rulesFailure.length > 0)
+                failures["rules"] = rulesFailure
+            return failures
+        }
+        readonly property var listStates: ({
+            "tags": tagsManager ? tagsManager.listStates["tags"] : undefined,
+            "rules": ruleManager ? ruleManager.listStates["rules"] : undefined
+        })
+        function fetchAgain() {
+            if (tagsFailure.length > 0)
+                tagsManager.fetchAgain()
+            if (rulesFailure.length > 0)
+                ruleManager.fetchAgain()
+        }
+    }
+
+    // Turns whenever the details of a rule come, fail, are asked again or
+    // change: a one-shot's time is in its rule's details.
+    property int detailsTurns: 0
+    Connections {
+        target: planLists.ruleManager
+        function onDetailsStateChanged() { oneShot.detailsTurns++ }
+    }
+    Connections {
+        target: planLists.ruleManager ? planLists.ruleManager.rules : null
+        function onDataChanged() { oneShot.detailsTurns++ }
     }
 
     // The rules of this thing's one-shots, by their tags.
@@ -158,32 +204,62 @@ ColumnLayout {
         text: qsTr("Water once")
     }
 
+    // While the tags or the rules are on their way, or failed.
+    ListPlaceholder {
+        id: planState
+        objectName: "oneShotPlanPlaceholder"
+        Layout.fillWidth: true
+        fetches: planLists
+        count: upcoming.count
+        loadingText: qsTr("Loading the planned waterings…")
+    }
+
     Label {
         objectName: "noOneShotWaterings"
         Layout.fillWidth: true
-        visible: upcoming.count === 0
+        visible: planState.isIn && upcoming.count === 0
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
         text: qsTr("No watering is planned.")
     }
 
     Repeater {
-        model: upcoming
+        model: planState.isIn ? upcoming : 0
         delegate: RowLayout {
             id: oneShotRow
             objectName: "oneShotWatering_" + index
             Layout.fillWidth: true
             readonly property Tag tag: upcoming.get(index)
             readonly property Rule rule: tag && oneShot.engine ? oneShot.engine.ruleManager.rules.getRule(tag.ruleId) : null
-            readonly property string description: rule ? watering.describe(rule) : ""
+            // When it waters is in the rule's details, which come after the
+            // rule (a rule that a notification brought came whole).
+            readonly property string description: {
+                oneShot.detailsTurns
+                return rule ? watering.describe(rule) : ""
+            }
+            readonly property int detailsState: {
+                oneShot.detailsTurns
+                return rule && oneShot.engine ? oneShot.engine.ruleManager.detailsState(rule.id) : ListState.Unasked
+            }
+            readonly property bool timeFailed: detailsState === ListState.Failed
 
             Label {
                 objectName: "oneShotWateringText"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: oneShotRow.description.length > 0 ? oneShotRow.description
-                                                        : qsTr("A watering whose time is not known here")
+                color: oneShotRow.timeFailed ? Style.errorColor : Style.foregroundColor
+                text: oneShotRow.detailsState === ListState.OnItsWay ? qsTr("Loading when this watering takes place…")
+                      : oneShotRow.timeFailed ? qsTr("When this watering takes place could not be loaded.")
+                      : oneShotRow.description.length > 0 ? oneShotRow.description
+                      : qsTr("A watering whose time is not known here")
+            }
+            Button {
+                objectName: "oneShotTimeFetchAgain"
+                visible: oneShotRow.timeFailed
+                flat: true
+                text: qsTr("Ask again")
+                onClicked: oneShot.engine.ruleManager.fetchAgain()
             }
             Button {
                 objectName: "cancelWateringButton"
@@ -195,8 +271,11 @@ ColumnLayout {
         }
     }
 
+    // Offered once the plan is known: a watering is never planned over one
+    // that is not shown.
     Button {
         objectName: "waterOnceButton"
+        visible: planState.isIn
         enabled: oneShot.engine !== null && watering.canWater(oneShot.thing)
         icon.source: "qrc:/ui/icons/add.svg"
         text: qsTr("Plan a watering…")
@@ -250,6 +329,8 @@ ColumnLayout {
             dialog: waterDialog
             Button {
                 objectName: "wateringStartConfirm"
+                // The plan may go out of view meanwhile, with the link.
+                enabled: planState.isIn
                 text: qsTr("Water once")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }

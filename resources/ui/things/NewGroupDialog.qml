@@ -22,7 +22,8 @@ ModalDialog {
             objectName: "newGroupCreate"
             text: qsTr("Create")
             flat: true
-            enabled: nameField.text.trim().length > 0 && (dialog.thing !== null || thingChooser.currentIndex >= 0)
+            enabled: tagsState.isIn && nameField.text.trim().length > 0
+                     && (dialog.thing !== null || thingChooser.currentIndex >= 0)
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.create()
         }
@@ -56,7 +57,8 @@ ModalDialog {
     function create() {
         var name = nameField.text.trim()
         var target = dialog.thing ? dialog.thing : allThings.get(thingChooser.currentIndex)
-        if (name.length === 0 || !target)
+        // A name is checked against the groups there are: they must be in.
+        if (name.length === 0 || !target || !tagsState.isIn)
             return
         if (groupTags.exists(name)) {
             refusal.text = qsTr("There is a group of this name already.")
@@ -92,6 +94,15 @@ ModalDialog {
             model: allThings
             textRole: "name"
             displayText: currentIndex < 0 ? qsTr("Choose a thing") : currentText
+        }
+        ListPlaceholder {
+            id: tagsState
+            objectName: "newGroupTagsPlaceholder"
+            Layout.fillWidth: true
+            fetches: dialog.engine ? dialog.engine.tagsManager : null
+            lists: ["tags"]
+            count: 1
+            loadingText: qsTr("Loading the groups…")
         }
         Label {
             id: refusal

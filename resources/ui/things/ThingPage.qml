@@ -102,11 +102,27 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
+        // Whether the thing is a favourite is in the tags: until they are
+        // in, it is not known, and the button would tag it anew.
+        ListPlaceholder {
+            id: favoriteState
+            objectName: "favoritePlaceholder"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingLarge
+            Layout.rightMargin: Style.spacingLarge
+            horizontalAlignment: Text.AlignRight
+            fetches: page.engine ? page.engine.tagsManager : null
+            lists: ["tags"]
+            count: 1
+            loadingText: qsTr("Loading favourites…")
+        }
+
         // A new favourite goes to the end, behind those the user placed.
         Button {
             objectName: "favoriteButton"
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: Style.spacing
+            visible: favoriteState.isIn
             flat: true
             enabled: page.thing !== null && page.engine !== null
             icon.source: "qrc:/ui/icons/star.svg"
@@ -354,16 +370,18 @@ FocusScope {
                 visible: ioStates.count > 0
                 text: qsTr("IO links")
             }
-            // Links that could not be loaded are not "not linked".
+            // Links that are not in are neither "not linked" nor a link, and
+            // none is made or removed over them.
             ListPlaceholder {
                 id: ioLinksPlaceholder
                 objectName: "ioLinksPlaceholder"
                 x: Style.spacingLarge
                 width: parent.width - 2 * Style.spacingLarge
-                visible: ioStates.count > 0 && failure.length > 0
+                visible: ioStates.count > 0 && text.length > 0
                 count: ioStates.count
                 fetches: page.engine ? page.engine.thingManager : null
                 lists: ["ioConnections"]
+                loadingText: qsTr("Loading IO links…")
             }
             Repeater {
                 model: ioStates
@@ -416,9 +434,8 @@ FocusScope {
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
                                 font.pixelSize: Style.fontSizeSmall
-                                text: !ioRow.link ? (ioLinksPlaceholder.failure.length > 0
-                                                     || (page.engine !== null && page.engine.thingManager.listsLoading)
-                                                     ? "" : qsTr("Not linked"))
+                                text: !ioLinksPlaceholder.isIn ? ""
+                                      : !ioRow.link ? qsTr("Not linked")
                                       : (ioRow.link.inverted ? qsTr("%1 (inverted)") : "%1")
                                         .arg((ioRow.isInput ? "→ " : "← ")
                                              + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
@@ -427,6 +444,7 @@ FocusScope {
                         }
                         Button {
                             objectName: ioRow.link ? "ioUnlinkButton" : "ioLinkButton"
+                            visible: ioLinksPlaceholder.isIn
                             flat: true
                             text: ioRow.link ? qsTr("Remove link") : qsTr("Link…")
                             onClicked: {

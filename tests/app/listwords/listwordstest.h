@@ -36,6 +36,8 @@ QList<PageOfList> serverListPages();
 QList<PageOfList> energyListPages();
 QList<PageOfList> fieldbusListPages();
 QList<PageOfList> thingAndExperienceListPages();
+// What the rows of a part add to the demo home before the program starts.
+void addThingAndExperienceHome(ListWordsTest &test);
 
 // What a row's open() may use of the interface test.
 class ListWordsTest : public EveryPageTest
@@ -43,6 +45,7 @@ class ListWordsTest : public EveryPageTest
 public:
     using InterfaceTest::click;
     using InterfaceTest::find;
+    using InterfaceTest::home;
     using InterfaceTest::openServerSettingsEntry;
     using InterfaceTest::openThing;
     using InterfaceTest::server;

@@ -6,6 +6,8 @@
 #include "experiences/evdash/evdashmanager.h"
 #include "experiences/evdash/evdashusers.h"
 
+#include "connection/session/liststate.h"
+
 #include "enginefixture.h"
 #include "signalnamed.h"
 #include "testevdash.h"
@@ -404,6 +406,86 @@ private slots:
         QVERIFY(session.fixture.sync());
         QVERIFY(session.manager.enabled());
         QCOMPARE(namesOf(session.manager.users()), QStringList{QStringLiteral("anna")});
+    }
+
+    void theSwitchIsKnownOnlyOnceTheServerSaidIt_data()
+    {
+        QTest::addColumn<TestServerReply>("reply");
+        // How the failure ends; empty for an answer.
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("answered") << TestServerReply::success({{QStringLiteral("enabled"), true}}) << QString();
+        QTest::newRow("refused") << TestServerReply::error(QStringLiteral("Not now"))
+                                 << QStringLiteral("The server refused it: Not now");
+        QTest::newRow("the server's error")
+                << TestServerReply::success({{QStringLiteral("evDashError"), QStringLiteral("EvDashErrorBackendError")},
+                                             {QStringLiteral("enabled"), true}})
+                << QStringLiteral("The server could not do “Read whether the dashboard is on”. Try again later.");
+        QTest::newRow("unreadable") << TestServerReply::successWithParamsText("[]")
+                                    << QStringLiteral("The server's answer could not be read.");
+    }
+
+    // Off until the server said otherwise would read as off: the switch is
+    // on its way, in or failed apart from the accounts, whose loading it
+    // leaves alone; asked again, it comes.
+    void theSwitchIsKnownOnlyOnceTheServerSaidIt()
+    {
+        QFETCH(TestServerReply, reply);
+        QFETCH(QString, why);
+
+        Session session;
+        session.server().holdBack(getEnabled);
+        QVERIFY(session.fixture.connect());
+        session.manager.setEngine(session.fixture.engine);
+        QVERIFY(session.server().waitForRequest(getEnabled));
+        QCOMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::OnItsWay));
+        QTRY_COMPARE(session.manager.users()->rowCount(), 2);
+        QVERIFY(!session.manager.loading());
+
+        if (!why.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^The server (did not answer|refused) the EV dash's state")));
+        session.server().reply(session.server().heldRequests().constFirst(), reply);
+        QVERIFY(session.fixture.sync());
+        if (why.isEmpty()) {
+            QCOMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::In));
+            QVERIFY(session.manager.enabled());
+            QVERIFY(session.manager.loadFailures().isEmpty());
+            return;
+        }
+        QCOMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::Failed));
+        const QString said = session.manager.loadFailures().value(QStringLiteral("enabled")).toString();
+        QVERIFY2(said.startsWith(QStringLiteral("Whether the dashboard is on could not be loaded.")), qPrintable(said));
+        QVERIFY2(said.endsWith(why), qPrintable(said));
+        QVERIFY(!session.manager.enabled());
+
+        const int asked = session.server().requestCount(getEnabled);
+        session.manager.fetchAgain();
+        QVERIFY(session.server().waitForRequests(getEnabled, asked + 1));
+        QCOMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::OnItsWay));
+        QCOMPARE(session.server().requestCount(getUsers), 1);
+        session.server().reply(session.server().heldRequests().constLast(),
+                               TestServerReply::success({{QStringLiteral("enabled"), true}}));
+        QTRY_COMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::In));
+        QVERIFY(session.manager.enabled());
+        QVERIFY(session.manager.loadFailures().isEmpty());
+    }
+
+    // The notification carries the whole switch: where asking failed, it is
+    // known from then on.
+    void theServersWordMakesTheSwitchKnown()
+    {
+        Session session;
+        session.server().setReply(getEnabled, TestServerReply::error(QStringLiteral("Not now")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The server (did not answer|refused) the EV dash's state")));
+        QVERIFY(session.bind());
+        QTRY_COMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::Failed));
+
+        session.evDash.setEnabled(false);
+        QTRY_COMPARE(session.manager.listStates().value(QStringLiteral("enabled")).toInt(), int(ListState::In));
+        QVERIFY(!session.manager.enabled());
+        QVERIFY(session.manager.loadFailures().isEmpty());
     }
 
     void noLogLineHoldsAPassword_data()

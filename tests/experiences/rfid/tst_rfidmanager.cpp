@@ -7,6 +7,8 @@
 #include "experiences/rfid/rfidtaginfo.h"
 #include "experiences/rfid/rfidtags.h"
 
+#include "connection/session/liststate.h"
+
 #include "enginefixture.h"
 #include "signalnamed.h"
 #include "testlogcapture.h"
@@ -555,6 +557,101 @@ private slots:
                              session.manager.enrollmentTimeout()}),
                  limits);
         QCOMPARE(configChanged.count(), changes);
+    }
+
+    void theLimitsAreKnownOnlyOnceTheServerSaidThem_data()
+    {
+        QTest::addColumn<TestServerReply>("reply");
+        // How the failure ends; empty for an answer.
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("answered") << TestServerReply::success({{QStringLiteral("rfidError"), QStringLiteral("RfidErrorNoError")},
+                                                               {QStringLiteral("plugInTimeout"), 30},
+                                                               {QStringLiteral("authorizationTimeout"), 40},
+                                                               {QStringLiteral("enrollmentTimeout"), 50}})
+                                  << QString();
+        QTest::newRow("refused") << TestServerReply::error(QStringLiteral("Not now"))
+                                 << QStringLiteral("The server refused it: Not now");
+        QTest::newRow("the server's error")
+                << TestServerReply::success({{QStringLiteral("rfidError"), QStringLiteral("RfidErrorBackendError")}})
+                << QStringLiteral("The server could not do “Read the time limits”. Try again later.");
+        QTest::newRow("unreadable") << TestServerReply::successWithParamsText("[]")
+                                    << QStringLiteral("The server's answer could not be read.");
+    }
+
+    // Until the server said them, "no limit" would read as its word: the
+    // limits are on their way, in or failed apart from the tags, whose
+    // loading they leave alone; asked again, they come.
+    void theLimitsAreKnownOnlyOnceTheServerSaidThem()
+    {
+        QFETCH(TestServerReply, reply);
+        QFETCH(QString, why);
+        const QString config = QStringLiteral("config");
+
+        Session session;
+        session.server().holdBack(getConfig);
+        QVERIFY(session.fixture.connect());
+        session.manager.setEngine(session.fixture.engine);
+        QVERIFY(session.server().waitForRequest(getConfig));
+        QCOMPARE(session.manager.listStates().value(config).toInt(), int(ListState::OnItsWay));
+        QTRY_COMPARE(session.manager.tags()->count(), 3);
+        QVERIFY(!session.manager.loading());
+
+        session.server().reply(session.server().heldRequests().constFirst(), reply);
+        QVERIFY(session.fixture.sync());
+        if (why.isEmpty()) {
+            QCOMPARE(session.manager.listStates().value(config).toInt(), int(ListState::In));
+            QCOMPARE(session.manager.enrollmentTimeout(), 50);
+            QVERIFY(session.manager.loadFailures().isEmpty());
+            return;
+        }
+        QCOMPARE(session.manager.listStates().value(config).toInt(), int(ListState::Failed));
+        const QString said = session.manager.loadFailures().value(config).toString();
+        QVERIFY2(said.startsWith(QStringLiteral("The time limits could not be loaded.")), qPrintable(said));
+        QVERIFY2(said.endsWith(why), qPrintable(said));
+
+        const int asked = session.server().requestCount(getConfig);
+        session.manager.fetchAgain();
+        QVERIFY(session.server().waitForRequests(getConfig, asked + 1));
+        QCOMPARE(session.manager.listStates().value(config).toInt(), int(ListState::OnItsWay));
+        QCOMPARE(session.server().requestCount(getTags), 1);
+        session.server().reply(session.server().heldRequests().constLast(),
+                               TestServerReply::success({{QStringLiteral("rfidError"), QStringLiteral("RfidErrorNoError")},
+                                                         {QStringLiteral("plugInTimeout"), 30},
+                                                         {QStringLiteral("authorizationTimeout"), 40},
+                                                         {QStringLiteral("enrollmentTimeout"), 50}}));
+        QTRY_COMPARE(session.manager.listStates().value(config).toInt(), int(ListState::In));
+        QCOMPARE(session.manager.enrollmentTimeout(), 50);
+        QVERIFY(session.manager.loadFailures().isEmpty());
+    }
+
+    void theServersWordOnAllThreeLimitsMakesThemKnown_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<int>("state");
+
+        QTest::newRow("all three") << QVariantMap{{QStringLiteral("plugInTimeout"), 0},
+                                                  {QStringLiteral("authorizationTimeout"), 10},
+                                                  {QStringLiteral("enrollmentTimeout"), 20}}
+                                   << int(ListState::In);
+        QTest::newRow("one of them") << QVariantMap{{QStringLiteral("enrollmentTimeout"), 20}} << int(ListState::Failed);
+    }
+
+    // Where asking failed, a notification of the whole configuration says
+    // it; one of a single limit leaves the others unknown.
+    void theServersWordOnAllThreeLimitsMakesThemKnown()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(int, state);
+
+        Session session;
+        session.server().setReply(getConfig, TestServerReply::error(QStringLiteral("Not now")));
+        QVERIFY(session.bind());
+        QCOMPARE(session.manager.listStates().value(QStringLiteral("config")).toInt(), int(ListState::Failed));
+        session.server().sendNotification(QStringLiteral("Rfid.ConfigChanged"), params);
+        QVERIFY(session.fixture.sync());
+        QCOMPARE(session.manager.listStates().value(QStringLiteral("config")).toInt(), state);
+        QCOMPARE(session.manager.enrollmentTimeout(), 20);
     }
 
     void savedLimitsComeBackFromTheServer()
