@@ -440,6 +440,42 @@ private slots:
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
     }
 
+    // A server that keeps no log to give says so on its log page, in grey
+    // and without asking again: that is no failure, and never a log without
+    // entries.
+    void aServerWithoutALogSaysSoOnItsLogPage()
+    {
+        server().setNamespaceOffered(QStringLiteral("Logging"), false);
+        const auto offeredAgain = qScopeGuard([this]() { server().setNamespaceOffered(QStringLiteral("Logging"), true); });
+        QStringList seen;
+        QObject frameWatch;
+        connect(window(), &QQuickWindow::afterAnimating, &frameWatch, [&]() {
+            for (const QString &text : shownTexts(window()->contentItem())) {
+                if (text == QLatin1String("The server has logged nothing yet.") && !seen.contains(text))
+                    seen.append(text);
+            }
+        });
+        const QString method = QStringLiteral("Logging.GetLogEntries");
+        const int next = server().requestCount(method) + 1;
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = nullptr;
+        QTRY_VERIFY((item = find(QStringLiteral("serverLogItem"))) && item->property("visible").toBool());
+        trigger(item);
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = find(QStringLiteral("serverLogPage"))));
+        QVERIFY(server().waitForRequests(method, next, TestBounds::allowing(5000)));
+        QObject *words = nullptr;
+        QTRY_VERIFY2((words = find(QStringLiteral("serverLogPlaceholder"), page)) && words->property("visible").toBool()
+                             && words->property("text").toString() == QLatin1String("This server does not offer its log."),
+                     qPrintable(words ? words->property("text").toString() : QStringLiteral("no placeholder")));
+        QVERIFY(words->property("notOffered").toBool());
+        QVERIFY(words->property("failure").toString().isEmpty());
+        QObject *again = find(QStringLiteral("serverLogPlaceholderFetchAgain"), page);
+        QVERIFY(again && !again->property("visible").toBool());
+        shoot(QStringLiteral("not-offered-Logging"));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
+    }
+
 private:
     const ListAtBudget &listNamed(const char *name) const { return listNamed(QString::fromLatin1(name)); }
     const ListAtBudget &listNamed(const QString &name) const
