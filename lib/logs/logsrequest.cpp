@@ -22,6 +22,8 @@ void LogsRequest::logsReply(int commandId, const QVariantMap &data)
     const ReplyOutcome &reply = m_channel->reply();
     if (reply.succeeded())
         emit replied(commandId, data);
+    else if (reply.namespaceUnknown())
+        emit notOffered(commandId);
     else if (reply.kind() == ReplyOutcome::Kind::Refused)
         emit refused(commandId, QVariantMap());
     else

@@ -34,6 +34,10 @@ signals:
     // The server's error reply: no page, and no word on the end of the log.
     // data is empty: a refusal's params are never read as a page.
     void refused(int commandId, const QVariantMap &data);
+    // The server knows no such namespace or method: it keeps no log to
+    // give, which is no failure, and asking again could only be refused
+    // again.
+    void notOffered(int commandId);
     // The request failed without a reply that could be read (the link
     // dropped or was down, or the answer was no reply).
     void lost(int commandId);

@@ -58,7 +58,8 @@ public:
     // become "Error code".
     static QString keyText(const QString &key);
     // That the log could not be loaded, and why, for the request whose
-    // failure is being delivered.
+    // failure is being delivered; never for a server that keeps no log to
+    // give, which is no failure (LogsRequest::notOffered).
     static QString notLoaded();
 
 signals:

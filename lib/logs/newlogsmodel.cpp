@@ -311,8 +311,10 @@ void NewLogsModel::sendRequest(const QVariantMap &params, Mode mode)
     // either is said as a failure.
     connect(request, &LogsRequest::refused, this, &NewLogsModel::requestRefused);
     connect(request, &LogsRequest::lost, this, &NewLogsModel::requestLost);
+    connect(request, &LogsRequest::notOffered, this, &NewLogsModel::requestNotOffered);
     m_pendingRequest = request;
     m_pendingMode = mode;
+    setListState(ListState::OnItsWay);
     request->send(params);
     setBusy(true);
 }
@@ -325,6 +327,9 @@ void NewLogsModel::dropPendingRequest()
     disconnect(m_pendingRequest, nullptr, this, nullptr);
     m_pendingRequest->deleteLater();
     m_pendingRequest = nullptr;
+    // What was asked for will not come.
+    if (m_listState == ListState::OnItsWay)
+        setListState(ListState::Unasked);
     setBusy(false);
 }
 
@@ -340,6 +345,7 @@ void NewLogsModel::requestLost(int commandId)
     qCDebug(dcLogEngine()) << "The logs request failed without a reply";
     // Said before the request stops being busy.
     setLoadFailure(LogTexts::notLoaded());
+    setListState(ListState::Failed);
     dropPendingRequest();
 }
 
@@ -347,12 +353,25 @@ void NewLogsModel::requestAnswered(int commandId, const QVariantMap &data)
 {
     setLoadFailure(QString());
     logsReply(commandId, data);
+    // Taken in, unless a view asked for more meanwhile.
+    if (!m_pendingRequest)
+        setListState(ListState::In);
 }
 
 void NewLogsModel::requestRefused(int commandId, const QVariantMap &data)
 {
     setLoadFailure(LogTexts::notLoaded());
+    setListState(ListState::Failed);
     logsReply(commandId, data);
+}
+
+void NewLogsModel::requestNotOffered(int commandId)
+{
+    // The server keeps no log to give: nothing failed, and there is no more.
+    qCDebug(dcLogEngine()) << "The server keeps no log to give";
+    setLoadFailure(QString());
+    setListState(ListState::NotOffered);
+    logsReply(commandId, QVariantMap());
 }
 
 void NewLogsModel::setLoadFailure(const QString &failure)
@@ -361,11 +380,27 @@ void NewLogsModel::setLoadFailure(const QString &failure)
         emit loadFailuresChanged();
 }
 
+void NewLogsModel::setListState(ListState::State state)
+{
+    if (assignChanged(m_listState, state))
+        emit listStatesChanged();
+}
+
 QVariantMap NewLogsModel::loadFailures() const
 {
     if (m_loadFailure.isEmpty())
         return {};
     return {{QStringLiteral("logs"), m_loadFailure}};
+}
+
+QVariantMap NewLogsModel::listStates() const
+{
+    return {{QStringLiteral("logs"), int(m_listState)}};
+}
+
+ListState::State NewLogsModel::listState() const
+{
+    return m_listState;
 }
 
 void NewLogsModel::fetchAgain()
@@ -498,6 +533,8 @@ void NewLogsModel::clear()
     m_pagedEntries = 0;
     // A reply to a request made before must not fill the emptied rows.
     dropPendingRequest();
+    // The rows are to be asked for anew.
+    setListState(ListState::Unasked);
     emit countChanged();
     emit entriesRemoved(0, count);
 }

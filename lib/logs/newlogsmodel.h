@@ -1,6 +1,7 @@
 #ifndef NEWLOGSMODEL_H
 #define NEWLOGSMODEL_H
 
+#include "connection/session/liststate.h"
 #include "engine/enginebinding.h"
 #include "logs/newlogentry.h"
 
@@ -51,6 +52,11 @@ class NewLogsModel : public QAbstractListModel, public QQmlParserStatus
     // while nothing failed. A log that could not be loaded is not a log
     // without entries.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How the entries asked for stand, under "logs" (a ListState value): on
+    // their way while a request is pending, in once the last one asked for
+    // came, failed, or not offered where the server keeps no log to give.
+    // No failure is not in: the rows are drawn from only once they are in.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     // The length of one sample in minutes; the key name travels on the wire.
@@ -110,6 +116,8 @@ public:
 
     bool busy() const;
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
+    ListState::State listState() const;
     // Asks again for what could not be loaded: the log from its start
     // while no entry came, else the next page where there may be more.
     Q_INVOKABLE void fetchAgain();
@@ -149,6 +157,7 @@ signals:
     void countChanged();
     void busyChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
 
     void entriesAdded(int index, const QList<NewLogEntry *> &entries);
     void entriesAddedIdx(int index, int count);
@@ -160,9 +169,11 @@ private slots:
     void requestLost(int commandId);
     void requestAnswered(int commandId, const QVariantMap &data);
     void requestRefused(int commandId, const QVariantMap &data);
+    void requestNotOffered(int commandId);
 
 private:
     void setLoadFailure(const QString &failure);
+    void setListState(ListState::State state);
     enum class Mode { Resampled, Window, Paged };
 
     Mode requestMode() const;
@@ -192,6 +203,7 @@ private:
     bool m_live = true;
     bool m_busy = false;
     QString m_loadFailure;
+    ListState::State m_listState = ListState::Unasked;
 
     QList<NewLogEntry *> m_entries;
     bool m_completed = false;

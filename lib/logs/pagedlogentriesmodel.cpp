@@ -309,7 +309,9 @@ void PagedLogEntriesModel::sendPage(const QVariantMap &params)
     connect(request, &LogsRequest::replied, this, &PagedLogEntriesModel::logsReply);
     connect(request, &LogsRequest::refused, this, &PagedLogEntriesModel::requestFailed);
     connect(request, &LogsRequest::lost, this, &PagedLogEntriesModel::requestFailed);
+    connect(request, &LogsRequest::notOffered, this, &PagedLogEntriesModel::requestNotOffered);
     m_pendingRequest = request;
+    setListState(ListState::OnItsWay);
     if (request->send(params) < 0)
         requestFailed();
 }
@@ -320,6 +322,9 @@ void PagedLogEntriesModel::logsReply(int commandId, const QVariantMap &data)
     setLoadFailure(QString());
     forgetPendingRequest();
     handlePage(data);
+    // Taken in, unless the page asked for the next one.
+    if (!pagePending())
+        setListState(ListState::In);
 }
 
 void PagedLogEntriesModel::requestFailed()
@@ -329,6 +334,18 @@ void PagedLogEntriesModel::requestFailed()
     qCDebug(dcLogEngine()).noquote() << objectName() << "The logs request failed";
     // Said before the request stops being busy.
     setLoadFailure(LogTexts::notLoaded());
+    setListState(ListState::Failed);
+    forgetPendingRequest();
+    setBusy(false);
+}
+
+void PagedLogEntriesModel::requestNotOffered()
+{
+    qCDebug(dcLogEngine()).noquote() << objectName() << "The server keeps no log to give";
+    // Asking again could only be refused again.
+    setNoMoreAvailable();
+    setLoadFailure(QString());
+    setListState(ListState::NotOffered);
     forgetPendingRequest();
     setBusy(false);
 }
@@ -339,11 +356,27 @@ void PagedLogEntriesModel::setLoadFailure(const QString &failure)
         emit loadFailuresChanged();
 }
 
+void PagedLogEntriesModel::setListState(ListState::State state)
+{
+    if (assignChanged(m_listState, state))
+        emit listStatesChanged();
+}
+
 QVariantMap PagedLogEntriesModel::loadFailures() const
 {
     if (m_loadFailure.isEmpty())
         return {};
     return {{QStringLiteral("logs"), m_loadFailure}};
+}
+
+QVariantMap PagedLogEntriesModel::listStates() const
+{
+    return {{QStringLiteral("logs"), int(m_listState)}};
+}
+
+ListState::State PagedLogEntriesModel::listState() const
+{
+    return m_listState;
 }
 
 void PagedLogEntriesModel::fetchAgain()
@@ -466,6 +499,8 @@ void PagedLogEntriesModel::dropRows()
 {
     // Before the views hear of it: they may ask for the first page at once.
     forgetPendingRequest();
+    // The rows are not the log of these filters or of this server yet.
+    setListState(ListState::Unasked);
     m_nextOffset = 0;
     // The end of the log was that of other filters or another server.
     m_moreAvailable = true;

@@ -1,6 +1,7 @@
 #ifndef PAGEDLOGENTRIESMODEL_H
 #define PAGEDLOGENTRIESMODEL_H
 
+#include "connection/session/liststate.h"
 #include "engine/enginebinding.h"
 #include "logs/logentry.h"
 
@@ -48,6 +49,11 @@ class PagedLogEntriesModel : public QAbstractListModel, public QQmlParserStatus
     // while nothing failed. A log that could not be loaded is not a log
     // without entries.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
+    // How the log stands, under "logs" (a ListState value): on its way while
+    // a page is asked for, in once the last page asked for came, failed, or
+    // not offered where the server keeps no log to give. No failure is not
+    // in: the rows are drawn from only once the log is in.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
     Q_PROPERTY(QUuid thingId READ thingId WRITE setThingId NOTIFY thingIdChanged)
     Q_PROPERTY(QStringList typeIds READ typeIds WRITE setTypeIds NOTIFY typeIdsChanged)
@@ -105,6 +111,8 @@ public:
     void componentComplete() override;
 
     QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
+    ListState::State listState() const;
     // Asks again for the page that could not be loaded.
     Q_INVOKABLE void fetchAgain();
 
@@ -123,6 +131,7 @@ signals:
     void countChanged();
     void busyChanged();
     void loadFailuresChanged();
+    void listStatesChanged();
     void liveChanged();
     void thingIdChanged();
     void typeIdsChanged();
@@ -183,7 +192,9 @@ private slots:
 
 private:
     void requestFailed();
+    void requestNotOffered();
     void setLoadFailure(const QString &failure);
+    void setListState(ListState::State state);
     void forgetPendingRequest();
     // Empties the rows and starts the paging over; the pending page is
     // dropped and busy ends.
@@ -194,6 +205,7 @@ private:
     EngineBinding m_binding;
     bool m_busy = false;
     QString m_loadFailure;
+    ListState::State m_listState = ListState::Unasked;
     bool m_live = false;
     QUuid m_thingId;
     QList<QUuid> m_typeIds;

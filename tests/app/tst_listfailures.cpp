@@ -359,6 +359,123 @@ private slots:
         shoot(QStringLiteral("not-offered-") + nameSpace);
     }
 
+    void onlyTheDevicesNotOfferedAreSaidOnTheirNetworks_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("onCard");
+        QTest::addColumn<QString>("networkPage");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("partNotOffered");
+        QTest::addColumn<QString>("actsOnDevices");
+        QTest::newRow("Zigbee") << "Zigbee networks" << "Zigbee.GetNodes" << "zigbeeNetwork_/dev/ttyACM0"
+                                << "zigbeeNodesPlaceholder_/dev/ttyACM0" << "zigbeeNetworkPage" << "zigbeeNoNodesHint"
+                                << "This server does not list the devices of its Zigbee networks."
+                                << "This server offers no Zigbee." << "zigbeeOpenButton";
+        QTest::newRow("Z-Wave") << "Z-Wave networks" << "ZWave.GetNodes" << "zwaveNetwork_/dev/ttyACM0"
+                                << "zwaveNodesPlaceholder_/dev/ttyACM0" << "zwaveNetworkPage" << "zwaveNoDevicesHint"
+                                << "This server does not list the devices of its Z-Wave networks."
+                                << "This server offers no Z-Wave." << "zwaveIncludeButton";
+    }
+
+    // A server that offers the networks but does not list their devices
+    // offers the part all the same: its networks are listed, and each
+    // network's card and page say, in grey and without asking again, that
+    // its devices are not listed; never that all of them are connected, and
+    // nothing acts on them.
+    void onlyTheDevicesNotOfferedAreSaidOnTheirNetworks()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, method);
+        QFETCH(QString, card);
+        QFETCH(QString, onCard);
+        QFETCH(QString, networkPage);
+        QFETCH(QString, hint);
+        QFETCH(QString, said);
+        QFETCH(QString, partNotOffered);
+        QFETCH(QString, actsOnDevices);
+        const ListAtBudget &shown = listNamed(list);
+        const TestServer::Handler usual = server().handler(method);
+        server().setReply(method, TestServerReply::error(QStringLiteral("No such method")));
+        const auto usualAnswer = qScopeGuard([this, method, usual]() {
+            server().removeHandlers(method);
+            if (usual)
+                server().setHandler(method, usual);
+        });
+        const QStringList neverSaid{partNotOffered, QStringLiteral("All devices are connected.")};
+        QStringList seen;
+        QObject frameWatch;
+        connect(window(), &QQuickWindow::afterAnimating, &frameWatch, [&]() {
+            for (const QString &text : shownTexts(window()->contentItem())) {
+                if (neverSaid.contains(text) && !seen.contains(text))
+                    seen.append(text);
+            }
+        });
+
+        const int next = server().requestCount(method) + 1;
+        openPage(shown);
+        QVERIFY(server().waitForRequests(method, next, TestBounds::allowing(5000)));
+        QVERIFY(server().waitForAnswer(method));
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = find(shown.page)));
+        QTRY_VERIFY(everyViewShows(shown, 1));
+        QObject *words = nullptr;
+        QTRY_VERIFY2((words = find(onCard, page)) && words->property("visible").toBool()
+                             && words->property("text").toString() == said,
+                     qPrintable(words ? words->property("text").toString() : onCard));
+        QVERIFY(words->property("notOffered").toBool());
+        QVERIFY2(!sayingItFailed(itemOf(page)), qPrintable(onCard));
+        shoot(QStringLiteral("devices-not-offered-") + QString::fromLatin1(QTest::currentDataTag()));
+
+        click(find(card, page));
+        QTRY_VERIFY(topPageIs(networkPage));
+        QObject *network = topPage();
+        QTRY_VERIFY2((words = find(hint, network)) && words->property("visible").toBool()
+                             && words->property("text").toString() == said,
+                     qPrintable(words ? words->property("text").toString() : hint));
+        QVERIFY(!sayingItFailed(itemOf(network)));
+        QVERIFY(!find(actsOnDevices, network)->property("enabled").toBool());
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
+    }
+
+    // A server that keeps no log to give says so on its log page, in grey
+    // and without asking again: that is no failure, and never a log without
+    // entries.
+    void aServerWithoutALogSaysSoOnItsLogPage()
+    {
+        server().setNamespaceOffered(QStringLiteral("Logging"), false);
+        const auto offeredAgain = qScopeGuard([this]() { server().setNamespaceOffered(QStringLiteral("Logging"), true); });
+        QStringList seen;
+        QObject frameWatch;
+        connect(window(), &QQuickWindow::afterAnimating, &frameWatch, [&]() {
+            for (const QString &text : shownTexts(window()->contentItem())) {
+                if (text == QLatin1String("The server has logged nothing yet.") && !seen.contains(text))
+                    seen.append(text);
+            }
+        });
+        const QString method = QStringLiteral("Logging.GetLogEntries");
+        const int next = server().requestCount(method) + 1;
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = nullptr;
+        QTRY_VERIFY((item = find(QStringLiteral("serverLogItem"))) && item->property("visible").toBool());
+        trigger(item);
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = find(QStringLiteral("serverLogPage"))));
+        QVERIFY(server().waitForRequests(method, next, TestBounds::allowing(5000)));
+        QObject *words = nullptr;
+        QTRY_VERIFY2((words = find(QStringLiteral("serverLogPlaceholder"), page)) && words->property("visible").toBool()
+                             && words->property("text").toString() == QLatin1String("This server does not offer its log."),
+                     qPrintable(words ? words->property("text").toString() : QStringLiteral("no placeholder")));
+        QVERIFY(words->property("notOffered").toBool());
+        QVERIFY(words->property("failure").toString().isEmpty());
+        QObject *again = find(QStringLiteral("serverLogPlaceholderFetchAgain"), page);
+        QVERIFY(again && !again->property("visible").toBool());
+        shoot(QStringLiteral("not-offered-Logging"));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
+    }
+
 private:
     const ListAtBudget &listNamed(const char *name) const { return listNamed(QString::fromLatin1(name)); }
     const ListAtBudget &listNamed(const QString &name) const

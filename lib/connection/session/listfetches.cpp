@@ -250,6 +250,12 @@ QVariantMap ListFetches::failures() const
     return texts;
 }
 
+QString ListFetches::failure(const QString &key) const
+{
+    const auto it = m_state->failed.constFind(key);
+    return it == m_state->failed.cend() ? QString() : QStringLiteral("%1 %2").arg(it->fetch.notLoaded, it->reason);
+}
+
 void ListFetches::fetchAgain()
 {
     const QMap<QString, State::Failure> failed = m_state->failed;

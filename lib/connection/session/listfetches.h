@@ -96,6 +96,8 @@ public:
     // What could not be loaded and why, in words, by the key of each list
     // whose last request failed.
     QVariantMap failures() const;
+    // The same of the list of that key alone; empty unless it failed.
+    QString failure(const QString &key) const;
     // Asks again for every list whose request failed.
     void fetchAgain();
 

@@ -108,7 +108,7 @@ QVariantMap ModbusRtuManager::listStates() const
 
 bool ModbusRtuManager::notOffered() const
 {
-    return m_listFetches.notOffered();
+    return m_listFetches.state(QStringLiteral("masters")) == ListState::NotOffered;
 }
 
 void ModbusRtuManager::fetchAgain()

@@ -43,7 +43,9 @@ class ModbusRtuManager : public QObject
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
     // Whether the server said that it does not offer Modbus RTU: it knows
-    // no such namespace, or answers that it does not support it.
+    // no such namespace, or answers that it does not support it, when asked
+    // for its masters. Serial ports it does not list are said where they
+    // are chosen.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
 
 public:

@@ -22,6 +22,8 @@ QVariantMap networkParams(const QUuid &networkUuid)
     return {{networkUuidKey, networkUuid}};
 }
 
+const QString nodesListPrefix = QStringLiteral("nodes ");
+
 QString nodesNotLoaded()
 {
     return ZigbeeManager::tr("The devices of this Zigbee network could not be loaded.");
@@ -90,9 +92,7 @@ bool ZigbeeManager::nodesLoading() const
 
 QVariantMap ZigbeeManager::loadFailures() const
 {
-    QVariantMap failures = m_listFetches.failures();
-    failures.insert(m_nodeFetches.failures());
-    return failures;
+    return m_listFetches.failures();
 }
 
 QVariantMap ZigbeeManager::listStates() const
@@ -102,18 +102,32 @@ QVariantMap ZigbeeManager::listStates() const
 
 bool ZigbeeManager::notOffered() const
 {
-    return m_listFetches.notOffered() || m_nodeFetches.notOffered();
+    return m_listFetches.state(QStringLiteral("networks")) == ListState::NotOffered;
 }
 
 void ZigbeeManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
     m_nodeFetches.fetchAgain();
+    // Nodes that could not be asked for again failed anew, for another
+    // reason, without standing otherwise.
+    for (ZigbeeNetwork *network : m_networks->items())
+        showNodesState(network);
 }
 
 QString ZigbeeManager::nodesList(const QUuid &networkUuid)
 {
-    return QStringLiteral("nodes ") + networkUuid.toString(QUuid::WithoutBraces);
+    return nodesListPrefix + networkUuid.toString(QUuid::WithoutBraces);
+}
+
+int ZigbeeManager::nodesState(const QUuid &networkUuid) const
+{
+    return m_nodeFetches.state(nodesList(networkUuid));
+}
+
+QString ZigbeeManager::nodesFailure(const QUuid &networkUuid) const
+{
+    return m_nodeFetches.failure(nodesList(networkUuid));
 }
 
 QStringList ZigbeeManager::availableBackends() const
@@ -337,7 +351,7 @@ void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params
         ZigbeeNetwork *network = unpackNetwork(networkMap);
         qCDebug(dcZigbee()) << "Zigbee network added" << network->networkUuid().toString()
                             << network->serialPort() << network->macAddress();
-        m_networks->addNetwork(network);
+        listNetwork(network);
     }
     if (withoutUuid > 0)
         qCWarning(dcZigbee()) << "Skipped" << withoutUuid << "Zigbee networks without a uuid";
@@ -480,12 +494,45 @@ void ZigbeeManager::addOrUpdateAdapter(const QVariantMap &adapterMap)
 void ZigbeeManager::addOrUpdateNetwork(const QVariantMap &networkMap)
 {
     // A network the list holds already is refreshed, never listed twice.
-    ZigbeeNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
-    if (listed)
+    const QUuid networkUuid = networkMap.value(networkUuidKey).toUuid();
+    if (ZigbeeNetwork *listed = m_networks->getNetwork(networkUuid)) {
         fillNetworkData(listed, networkMap);
+        return;
+    }
     // A notification adds one at a time, and a full list takes no more.
-    else if (NetworkBudget.admits(m_networks->rowCount() + 1, dcZigbee()))
-        m_networks->addNetwork(unpackNetwork(networkMap));
+    if (!NetworkBudget.admits(m_networks->rowCount() + 1, dcZigbee()))
+        return;
+    listNetwork(unpackNetwork(networkMap));
+    // A network new on the server has no nodes but those it announces after
+    // it: its list is whole from the start, unless it was asked for.
+    m_nodeFetches.takenWhole(nodesList(networkUuid));
+}
+
+void ZigbeeManager::listNetwork(ZigbeeNetwork *network)
+{
+    m_networks->addNetwork(network);
+    network->setFetchNodesAgain([this, network]() { fetchNodes(network->networkUuid()); });
+    showNodesState(network);
+}
+
+void ZigbeeManager::nodesStateOfListChanged(const QString &key)
+{
+    if (key.isEmpty()) {
+        for (ZigbeeNetwork *network : m_networks->items())
+            showNodesState(network);
+        emit nodesStateChanged(QUuid());
+        return;
+    }
+    const QUuid networkUuid(QStringView(key).mid(nodesListPrefix.size()));
+    if (ZigbeeNetwork *network = m_networks->getNetwork(networkUuid))
+        showNodesState(network);
+    emit nodesStateChanged(networkUuid);
+}
+
+void ZigbeeManager::showNodesState(ZigbeeNetwork *network) const
+{
+    const QString key = nodesList(network->networkUuid());
+    network->setNodesState(m_nodeFetches.state(key), m_nodeFetches.failure(key));
 }
 
 void ZigbeeManager::dropNode(const QVariantMap &nodeMap)

@@ -43,12 +43,14 @@ class ZigbeeManager : public QObject
     // While the nodes of a network are on their way.
     Q_PROPERTY(bool nodesLoading READ nodesLoading NOTIFY nodesLoadingChanged)
     // Why a list could not be loaded, in words, by its key: "backends",
-    // "adapters", "networks", and nodesList() for the nodes of a network;
-    // a list goes from here once it is asked for again.
+    // "adapters", "networks"; a list goes from here once it is asked for
+    // again. The nodes of each network stand apart (nodesState()).
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
-    // Whether the server said that it does not offer Zigbee at all.
+    // Whether the server said that it does not offer Zigbee at all: it
+    // knows no way to list its networks. A part it does not offer beside
+    // them (the nodes, the adapters) is said where that part is shown.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(QStringList availableBackends READ availableBackends NOTIFY availableBackendsChanged)
     Q_PROPERTY(ZigbeeAdapters *adapters READ adapters CONSTANT)
@@ -125,10 +127,17 @@ public:
     QVariantMap loadFailures() const;
     QVariantMap listStates() const;
     bool notOffered() const;
-    // Asks again for every list whose request failed.
+    // Asks again for every list whose request failed, the nodes of each
+    // network included.
     Q_INVOKABLE void fetchAgain();
-    // The key in loadFailures of the nodes of a network.
+    // The key under which the nodes of a network are asked for.
     Q_INVOKABLE static QString nodesList(const QUuid &networkUuid);
+    // How the nodes of a network stand (ListState), also for a network that
+    // is not listed; a listed network says the same as its nodesState.
+    Q_INVOKABLE int nodesState(const QUuid &networkUuid) const;
+    // Why the nodes of a network could not be loaded; empty unless they
+    // failed.
+    QString nodesFailure(const QUuid &networkUuid) const;
     // The backend names the server offers, in its order.
     QStringList availableBackends() const;
     ZigbeeAdapters *adapters() const;
@@ -174,6 +183,9 @@ signals:
     void nodesLoadingChanged();
     void loadFailuresChanged();
     void listStatesChanged();
+    // How the nodes of that network stand changed; for the null uuid, of
+    // every network.
+    void nodesStateChanged(const QUuid &networkUuid);
     void availableBackendsChanged();
     void addNetworkReply(int commandId, ZigbeeManager::ZigbeeError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZigbeeManager::ZigbeeError error);
@@ -214,6 +226,12 @@ private:
     void fillAdapter(ZigbeeAdapter *adapter, const QVariantMap &adapterMap);
     void addOrUpdateAdapter(const QVariantMap &adapterMap);
     void addOrUpdateNetwork(const QVariantMap &networkMap);
+    // Lists the network, its nodes standing as they are asked for.
+    void listNetwork(ZigbeeNetwork *network);
+    // The key's network tells how its nodes stand: key as stateChanged of
+    // the node fetches gives it.
+    void nodesStateOfListChanged(const QString &key);
+    void showNodesState(ZigbeeNetwork *network) const;
     void dropNode(const QVariantMap &nodeMap);
     void updateNetwork(const QVariantMap &networkMap);
     void mergeTables(ZigbeeNode *node, const QVariantMap &nodeMap);
@@ -226,8 +244,10 @@ private:
                               [this]() { emit loadFailuresChanged(); },
                               [this](const QString &) { emit listStatesChanged(); }};
     // The nodes of each network, apart: a page of networks is not loading
-    // while a network's nodes are.
-    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // while a network's nodes are, and a server may run thousands of
+    // networks, each of whose cards follows its own nodes alone.
+    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, {},
+                              [this](const QString &key) { nodesStateOfListChanged(key); }};
     bool m_fetchingData = false;
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 ZigbeeNetwork::ZigbeeNetwork(QObject *parent)
     : QObject(parent),
       m_nodes(new ZigbeeNodes(this)),
@@ -174,6 +176,37 @@ void ZigbeeNetwork::setNetworkState(ZigbeeNetworkState networkState)
 ZigbeeNodes *ZigbeeNetwork::nodes() const
 {
     return m_nodes;
+}
+
+int ZigbeeNetwork::nodesState() const
+{
+    return m_nodesState.state();
+}
+
+QVariantMap ZigbeeNetwork::listStates() const
+{
+    return m_nodesState.listStates();
+}
+
+QVariantMap ZigbeeNetwork::loadFailures() const
+{
+    return m_nodesState.loadFailures();
+}
+
+void ZigbeeNetwork::setNodesState(ListState::State state, const QString &failure)
+{
+    if (m_nodesState.set(state, failure))
+        emit nodesStateChanged();
+}
+
+void ZigbeeNetwork::setFetchNodesAgain(std::function<void()> fetchAgain)
+{
+    m_nodesState.setFetchAgain(std::move(fetchAgain));
+}
+
+void ZigbeeNetwork::fetchAgain()
+{
+    m_nodesState.fetchAgain();
 }
 
 void ZigbeeNetwork::setCountdownInterval(int milliseconds)

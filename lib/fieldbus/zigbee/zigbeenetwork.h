@@ -1,9 +1,14 @@
 #ifndef ZIGBEENETWORK_H
 #define ZIGBEENETWORK_H
 
+#include "fieldbus/nodeliststate.h"
+
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QVariantMap>
+
+#include <functional>
 
 class QTimer;
 class ZigbeeNodes;
@@ -33,6 +38,13 @@ class ZigbeeNetwork : public QObject
     Q_PROPERTY(QString backend READ backend NOTIFY backendChanged)
     Q_PROPERTY(ZigbeeNetworkState networkState READ networkState NOTIFY networkStateChanged)
     Q_PROPERTY(ZigbeeNodes *nodes READ nodes CONSTANT)
+    // How the nodes stand against the server (a ListState value), as the
+    // manager says; with listStates and loadFailures under "nodes", and
+    // fetchAgain(), what a ListPlaceholder reads of the lists it speaks of,
+    // so that a card follows its own network's nodes alone.
+    Q_PROPERTY(int nodesState READ nodesState NOTIFY nodesStateChanged)
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY nodesStateChanged)
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY nodesStateChanged)
 
 public:
     // A name the server sends that is no key reads as -1.
@@ -95,6 +107,15 @@ public:
     void setNetworkState(ZigbeeNetworkState networkState);
 
     ZigbeeNodes *nodes() const;
+    int nodesState() const;
+    QVariantMap listStates() const;
+    QVariantMap loadFailures() const;
+    // For the manager: how the nodes stand, and why they failed.
+    void setNodesState(ListState::State state, const QString &failure = QString());
+    // For the manager: how it asks for the nodes again.
+    void setFetchNodesAgain(std::function<void()> fetchAgain);
+    // Asks for the nodes again.
+    Q_INVOKABLE void fetchAgain();
 
     // The countdown's step, one second; tests shorten it so as not to wait.
     void setCountdownInterval(int milliseconds);
@@ -114,6 +135,7 @@ signals:
     void permitJoiningRemainingChanged();
     void backendChanged();
     void networkStateChanged();
+    void nodesStateChanged();
 
 private:
     void countDown();
@@ -134,6 +156,7 @@ private:
     QString m_backend;
     ZigbeeNetworkState m_networkState = ZigbeeNetworkStateOffline;
     ZigbeeNodes *m_nodes;
+    NodeListState m_nodesState;
     QTimer *m_countdown;
 };
 

@@ -21,6 +21,8 @@ QVariantMap networkParams(const QUuid &networkUuid)
     return {{networkUuidKey, networkUuid}};
 }
 
+const QString nodesListPrefix = QStringLiteral("nodes ");
+
 QString nodesNotLoaded()
 {
     return ZWaveManager::tr("The devices of this Z-Wave network could not be loaded.");
@@ -90,9 +92,7 @@ bool ZWaveManager::nodesLoading() const
 
 QVariantMap ZWaveManager::loadFailures() const
 {
-    QVariantMap failures = m_listFetches.failures();
-    failures.insert(m_nodeFetches.failures());
-    return failures;
+    return m_listFetches.failures();
 }
 
 QVariantMap ZWaveManager::listStates() const
@@ -102,18 +102,32 @@ QVariantMap ZWaveManager::listStates() const
 
 bool ZWaveManager::notOffered() const
 {
-    return m_listFetches.notOffered() || m_nodeFetches.notOffered();
+    return m_listFetches.state(QStringLiteral("networks")) == ListState::NotOffered;
 }
 
 QString ZWaveManager::nodesList(const QUuid &networkUuid)
 {
-    return QStringLiteral("nodes ") + networkUuid.toString(QUuid::WithoutBraces);
+    return nodesListPrefix + networkUuid.toString(QUuid::WithoutBraces);
+}
+
+int ZWaveManager::nodesState(const QUuid &networkUuid) const
+{
+    return m_nodeFetches.state(nodesList(networkUuid));
+}
+
+QString ZWaveManager::nodesFailure(const QUuid &networkUuid) const
+{
+    return m_nodeFetches.failure(nodesList(networkUuid));
 }
 
 void ZWaveManager::fetchAgain()
 {
     m_listFetches.fetchAgain();
     m_nodeFetches.fetchAgain();
+    // Nodes that could not be asked for again failed anew, for another
+    // reason, without standing otherwise.
+    for (ZWaveNetwork *network : m_networks->items())
+        showNodesState(network);
 }
 
 bool ZWaveManager::zwaveAvailable() const
@@ -179,7 +193,12 @@ void ZWaveManager::notificationReceived(const QVariantMap &data)
     const QVariantMap params = data.value(QStringLiteral("params")).toMap();
 
     if (name == QLatin1String("ZWave.NetworkAdded")) {
-        addOrUpdateNetwork(params.value(QStringLiteral("network")).toMap());
+        bool added = false;
+        const ZWaveNetwork *network = addOrUpdateNetwork(params.value(QStringLiteral("network")).toMap(), &added);
+        // A network new on the server has no nodes but those it announces
+        // after it: its list is whole from the start.
+        if (added)
+            m_nodeFetches.takenWhole(nodesList(network->networkUuid()));
     } else if (name == QLatin1String("ZWave.NetworkRemoved")) {
         m_networks->removeNetwork(params.value(networkUuidKey).toUuid());
     } else if (name == QLatin1String("ZWave.NetworkChanged")) {
@@ -393,15 +412,43 @@ ZWaveManager::ZWaveError ZWaveManager::zwaveErrorOf(const QVariantMap &params) c
     return m_binding.reply().error<ZWaveError>(params, u"zwaveError");
 }
 
-void ZWaveManager::addOrUpdateNetwork(const QVariantMap &networkMap)
+ZWaveNetwork *ZWaveManager::addOrUpdateNetwork(const QVariantMap &networkMap, bool *added)
 {
     // A network the list holds already is updated, never listed twice.
-    ZWaveNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
-    if (listed)
+    if (ZWaveNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid())) {
         unpackNetwork(networkMap, listed);
+        return listed;
+    }
     // A notification adds one at a time, and a full list takes no more.
-    else if (NetworkBudget.admits(m_networks->rowCount() + 1, dcZWave()))
-        m_networks->addNetwork(unpackNetwork(networkMap));
+    if (!NetworkBudget.admits(m_networks->rowCount() + 1, dcZWave()))
+        return nullptr;
+    ZWaveNetwork *network = unpackNetwork(networkMap);
+    m_networks->addNetwork(network);
+    network->setFetchNodesAgain([this, network]() { fetchNodes(network->networkUuid()); });
+    showNodesState(network);
+    if (added)
+        *added = true;
+    return network;
+}
+
+void ZWaveManager::nodesStateOfListChanged(const QString &key)
+{
+    if (key.isEmpty()) {
+        for (ZWaveNetwork *network : m_networks->items())
+            showNodesState(network);
+        emit nodesStateChanged(QUuid());
+        return;
+    }
+    const QUuid networkUuid(QStringView(key).mid(nodesListPrefix.size()));
+    if (ZWaveNetwork *network = m_networks->getNetwork(networkUuid))
+        showNodesState(network);
+    emit nodesStateChanged(networkUuid);
+}
+
+void ZWaveManager::showNodesState(ZWaveNetwork *network) const
+{
+    const QString key = nodesList(network->networkUuid());
+    network->setNodesState(m_nodeFetches.state(key), m_nodeFetches.failure(key));
 }
 
 void ZWaveManager::addOrUpdateNode(ZWaveNetwork *network, const QVariantMap &nodeMap)

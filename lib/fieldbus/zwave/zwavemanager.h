@@ -43,12 +43,14 @@ class ZWaveManager : public QObject
     // While the nodes of a network are on their way.
     Q_PROPERTY(bool nodesLoading READ nodesLoading NOTIFY nodesLoadingChanged)
     // Why a list could not be loaded, in words, by its key: "available",
-    // "serialPorts", "networks", and nodesList() for the nodes of a
-    // network; a list goes from here once it is asked for again.
+    // "serialPorts", "networks"; a list goes from here once it is asked for
+    // again. The nodes of each network stand apart (nodesState()).
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
-    // Whether the server said that it does not offer Z-Wave at all.
+    // Whether the server said that it does not offer Z-Wave at all: it
+    // knows no way to list its networks. A part it does not offer beside
+    // them (the nodes, the serial ports) is said where that part is shown.
     Q_PROPERTY(bool notOffered READ notOffered NOTIFY loadFailuresChanged)
     Q_PROPERTY(bool zwaveAvailable READ zwaveAvailable NOTIFY zwaveAvailableChanged)
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
@@ -93,10 +95,17 @@ public:
     QVariantMap loadFailures() const;
     QVariantMap listStates() const;
     bool notOffered() const;
-    // Asks again for every list whose request failed.
+    // Asks again for every list whose request failed, the nodes of each
+    // network included.
     Q_INVOKABLE void fetchAgain();
-    // The key in loadFailures of the nodes of a network.
+    // The key under which the nodes of a network are asked for.
     Q_INVOKABLE static QString nodesList(const QUuid &networkUuid);
+    // How the nodes of a network stand (ListState), also for a network that
+    // is not listed; a listed network says the same as its nodesState.
+    Q_INVOKABLE int nodesState(const QUuid &networkUuid) const;
+    // Why the nodes of a network could not be loaded; empty unless they
+    // failed.
+    QString nodesFailure(const QUuid &networkUuid) const;
     // The server's answer; false until it came, and at each new fetch.
     bool zwaveAvailable() const;
     // The ports the server offers for a controller, as of the last fetch.
@@ -133,6 +142,9 @@ signals:
     void nodesLoadingChanged();
     void loadFailuresChanged();
     void listStatesChanged();
+    // How the nodes of that network stand changed; for the null uuid, of
+    // every network.
+    void nodesStateChanged(const QUuid &networkUuid);
     void zwaveAvailableChanged();
     void addNetworkReply(int commandId, ZWaveManager::ZWaveError error, const QUuid &networkUuid);
     void removeNetworkReply(int commandId, ZWaveManager::ZWaveError error);
@@ -174,7 +186,13 @@ private:
     // The server's error of the reply being handled; -1 for a failed reply
     // that names no error of its own, and for a missing or unknown key.
     ZWaveError zwaveErrorOf(const QVariantMap &params) const;
-    void addOrUpdateNetwork(const QVariantMap &networkMap);
+    // The network the map names, listed anew or updated; null where the list
+    // is full. added says whether it is new.
+    ZWaveNetwork *addOrUpdateNetwork(const QVariantMap &networkMap, bool *added = nullptr);
+    // The key's network tells how its nodes stand: key as stateChanged of
+    // the node fetches gives it.
+    void nodesStateOfListChanged(const QString &key);
+    void showNodesState(ZWaveNetwork *network) const;
     void addOrUpdateNode(ZWaveNetwork *network, const QVariantMap &nodeMap);
     // The listed network that the params name; null, with the warning, when
     // there is none.
@@ -187,8 +205,10 @@ private:
                               [this]() { emit loadFailuresChanged(); },
                               [this](const QString &) { emit listStatesChanged(); }};
     // The nodes of each network, apart: a page of networks is not loading
-    // while a network's nodes are.
-    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, [this]() { emit loadFailuresChanged(); }};
+    // while a network's nodes are, and a server may run thousands of
+    // networks, each of whose cards follows its own nodes alone.
+    ListFetches m_nodeFetches{[this]() { emit nodesLoadingChanged(); }, {},
+                              [this](const QString &key) { nodesStateOfListChanged(key); }};
     // The network each "ZWave.GetNodes" on its way asked for, also those
     // asked again outside the fetch's window.
     QHash<int, QUuid> m_nodesAsked;

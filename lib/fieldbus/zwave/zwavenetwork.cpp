@@ -3,6 +3,8 @@
 #include "core/assignchanged.h"
 #include "fieldbus/zwave/zwavenodes.h"
 
+#include <utility>
+
 ZWaveNetwork::ZWaveNetwork(const QUuid &networkUuid, const QString &serialPort, QObject *parent)
     : QObject(parent),
       m_networkUuid(networkUuid),
@@ -112,6 +114,37 @@ void ZWaveNetwork::setNetworkState(ZWaveNetworkState networkState)
 ZWaveNodes *ZWaveNetwork::nodes() const
 {
     return m_nodes;
+}
+
+int ZWaveNetwork::nodesState() const
+{
+    return m_nodesState.state();
+}
+
+QVariantMap ZWaveNetwork::listStates() const
+{
+    return m_nodesState.listStates();
+}
+
+QVariantMap ZWaveNetwork::loadFailures() const
+{
+    return m_nodesState.loadFailures();
+}
+
+void ZWaveNetwork::setNodesState(ListState::State state, const QString &failure)
+{
+    if (m_nodesState.set(state, failure))
+        emit nodesStateChanged();
+}
+
+void ZWaveNetwork::setFetchNodesAgain(std::function<void()> fetchAgain)
+{
+    m_nodesState.setFetchAgain(std::move(fetchAgain));
+}
+
+void ZWaveNetwork::fetchAgain()
+{
+    m_nodesState.fetchAgain();
 }
 
 void ZWaveNetwork::addNode(ZWaveNode *node)

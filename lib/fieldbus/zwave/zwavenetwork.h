@@ -1,9 +1,14 @@
 #ifndef ZWAVENETWORK_H
 #define ZWAVENETWORK_H
 
+#include "fieldbus/nodeliststate.h"
+
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <QVariantMap>
+
+#include <functional>
 
 class ZWaveNode;
 class ZWaveNodes;
@@ -26,6 +31,13 @@ class ZWaveNetwork : public QObject
     Q_PROPERTY(bool waitingForNodeRemoval READ waitingForNodeRemoval NOTIFY waitingForNodeRemovalChanged)
     Q_PROPERTY(ZWaveNetworkState networkState READ networkState NOTIFY networkStateChanged)
     Q_PROPERTY(ZWaveNodes *nodes READ nodes CONSTANT)
+    // How the nodes stand against the server (a ListState value), as the
+    // manager says; with listStates and loadFailures under "nodes", and
+    // fetchAgain(), what a ListPlaceholder reads of the lists it speaks of,
+    // so that a card follows its own network's nodes alone.
+    Q_PROPERTY(int nodesState READ nodesState NOTIFY nodesStateChanged)
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY nodesStateChanged)
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY nodesStateChanged)
 
 public:
     // A name the server sends that is no key reads as -1.
@@ -71,6 +83,15 @@ public:
     void setNetworkState(ZWaveNetworkState networkState);
 
     ZWaveNodes *nodes() const;
+    int nodesState() const;
+    QVariantMap listStates() const;
+    QVariantMap loadFailures() const;
+    // For the manager: how the nodes stand, and why they failed.
+    void setNodesState(ListState::State state, const QString &failure = QString());
+    // For the manager: how it asks for the nodes again.
+    void setFetchNodesAgain(std::function<void()> fetchAgain);
+    // Asks for the nodes again.
+    Q_INVOKABLE void fetchAgain();
     // Hand on to the node list.
     void addNode(ZWaveNode *node);
     void removeNode(quint8 nodeId);
@@ -84,6 +105,7 @@ signals:
     void isBridgeControllerChanged();
     void waitingForNodeAdditionChanged();
     void waitingForNodeRemovalChanged();
+    void nodesStateChanged();
 
 private:
     QUuid m_networkUuid;
@@ -97,6 +119,7 @@ private:
     bool m_waitingForNodeRemoval = false;
     ZWaveNetworkState m_networkState = ZWaveNetworkStateOffline;
     ZWaveNodes *m_nodes;
+    NodeListState m_nodesState;
 };
 
 #endif // ZWAVENETWORK_H

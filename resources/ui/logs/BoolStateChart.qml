@@ -117,6 +117,14 @@ Item {
                                                 ? opening.loadFailures
                                                 : logs !== null ? logs.loadFailures : ({})
 
+            // How the window's entries, and the state before it, stand.
+            readonly property var listStates: {
+                var states = {"logs": logs !== null ? logs.listStates.logs : ListState.Unasked}
+                if (opening !== null)
+                    states["opening"] = opening.listStates.logs
+                return states
+            }
+
             function fetchAgain() {
                 if (logs !== null)
                     logs.fetchAgain()

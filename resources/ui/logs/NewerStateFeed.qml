@@ -16,8 +16,10 @@ Item {
     property date windowEnd
     property int sampleRate: NewLogsModel.SampleRate15Mins
     readonly property bool busy: samples.busy
-    // Why the window's samples could not be loaded (see NewLogsModel).
+    // Why the window's samples could not be loaded, and how they stand (see
+    // NewLogsModel).
     readonly property var loadFailures: samples.loadFailures
+    readonly property var listStates: samples.listStates
 
     function fetchAgain() {
         refresh()

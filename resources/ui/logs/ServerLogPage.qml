@@ -104,16 +104,12 @@ FocusScope {
                 detail: page.newerLog ? "" : texts.valueText(model.value)
                 failed: !page.newerLog && model.errorCode.length > 0 && model.errorCode !== "ThingErrorNoError"
             }
-
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: logs.item !== null && logs.item.busy && list.count === 0
-            }
         }
     }
 
     // A log that could not be loaded is said, also over the entries that
-    // came before; never as a log without entries.
+    // came before; never as a log without entries. A server that keeps no
+    // log to give says so, and nothing more.
     ListPlaceholder {
         objectName: "serverLogPlaceholder"
         anchors.centerIn: parent
@@ -121,9 +117,11 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         count: list.count
         fetches: logs.item
-        // The busy indicator says that the entries are on their way.
+        states: logs.item !== null ? logs.item.listStates : ({})
         loading: logs.item === null || logs.item.busy
-        loadingText: ""
+        // Over entries that came, a further page on its way needs no words.
+        loadingText: list.count === 0 ? qsTr("Loading the server's log…") : ""
+        notOfferedText: qsTr("This server does not offer its log.")
         emptyText: searchField.text.trim().length > 0
                    ? qsTr("No entry loaded so far matches the search.") : qsTr("The server has logged nothing yet.")
     }

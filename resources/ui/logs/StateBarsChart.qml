@@ -49,6 +49,8 @@ Item {
 
         BarSeries {
             id: bars
+            // A slot without its values would read as a measured 0.
+            visible: barsWords.isIn
             name: root.stateType ? root.stateType.displayName : ""
             // The names only tell the slots apart; TimeTicks below labels
             // round moments, and the transparent labels keep its room.
@@ -78,6 +80,18 @@ Item {
         target: barValues
         property: "max"
         value: slots.axisTop
+    }
+
+    // While the window's values are on their way, or where they could not
+    // be loaded, no bar stands for them, and this says why.
+    ChartNoData {
+        id: barsWords
+        objectName: "barsChartNoData"
+        chart: chart
+        count: 1
+        loadingText: qsTr("Loading…")
+        emptyText: ""
+        fetches: root.newerLog ? newerFeed.item : root.logsModel
     }
 
     TimeTicks {

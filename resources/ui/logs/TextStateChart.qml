@@ -126,8 +126,10 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 count: spans.count
                 loading: root.loading
-                loadingText: ""
+                loadingText: count === 0 ? qsTr("Loading…") : ""
+                notOfferedText: qsTr("This server does not offer its log.")
                 fetches: feed.item ? feed.item.logs : null
+                states: feed.item ? feed.item.logs.listStates : ({})
                 emptyText: qsTr("No data for this period")
             }
         }

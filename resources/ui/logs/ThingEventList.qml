@@ -107,8 +107,11 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             count: list.count
             fetches: logs.item
+            states: logs.item !== null ? logs.item.listStates : ({})
             loading: logs.item === null || logs.item.busy
-            loadingText: ""
+            // Over entries that came, a further page on its way needs no words.
+            loadingText: list.count === 0 ? qsTr("Loading…") : ""
+            notOfferedText: qsTr("This server does not offer its log.")
             emptyText: qsTr("Nothing logged yet.")
         }
     }

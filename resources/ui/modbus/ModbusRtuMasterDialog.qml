@@ -85,7 +85,11 @@ ModalDialog {
         }
     }
 
-    readonly property bool canSubmit: portChoices.chosenIndex >= 0 && baudrateBox.currentIndex >= 0
+    // The free ports are known once their list is in; a master's own port
+    // is known without it.
+    readonly property bool portsIn: manager !== null && manager.listStates.serialPorts === ListState.In
+    readonly property bool portKnown: portsIn || (!adding && portChoices.chosen === portChoices.ownPort)
+    readonly property bool canSubmit: portKnown && portChoices.chosenIndex >= 0 && baudrateBox.currentIndex >= 0
                                       && parityBox.currentIndex >= 0 && dataBitsBox.currentIndex >= 0
                                       && stopBitsBox.currentIndex >= 0
 
@@ -158,6 +162,7 @@ ModalDialog {
                     fetches: dialog.manager
                     lists: ["serialPorts"]
                     count: portChoices.count
+                    notOfferedText: qsTr("This server does not list its serial ports.")
                     emptyText: qsTr("The server has no free serial port.")
                 }
 

@@ -26,6 +26,8 @@ Item {
         id: texts
     }
 
+    readonly property bool mastersIn: modbusManager.listStates.masters === ListState.In
+
     // The answers to removing masters, shown above the list.
     RequestTracker {
         id: removeReplies
@@ -84,7 +86,8 @@ Item {
             objectName: "modbusMasterList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !modbusManager.fetchingData
+            // What the masters say is drawn from their list once it is in.
+            visible: page.mastersIn
             clip: true
             spacing: Style.spacing
             topMargin: Style.spacingMedium
@@ -182,7 +185,7 @@ Item {
             objectName: "addModbusMasterButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
-            visible: !modbusManager.fetchingData && modbusManager.supported
+            visible: page.mastersIn && modbusManager.supported
             text: qsTr("Add a master")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true

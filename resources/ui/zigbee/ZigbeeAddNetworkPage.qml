@@ -92,13 +92,17 @@ Item {
                 font.bold: true
                 color: Style.accentColor
             }
+            // An adapter is free where no network runs on it: the networks
+            // tell it as much as the adapters.
             ListPlaceholder {
+                id: adaptersPlaceholder
                 objectName: "zigbeeAdaptersPlaceholder"
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
                 fetches: page.manager
-                lists: ["adapters"]
+                lists: ["adapters", "networks"]
                 count: recognizedAdapters.count
+                notOfferedText: qsTr("This server does not list its Zigbee adapters.")
                 emptyText: qsTr("No free Zigbee adapter was recognised on the server.")
             }
             // The choice is the page's: a row that comes into sight again
@@ -151,8 +155,10 @@ Item {
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
                 fetches: page.manager
-                lists: ["adapters"]
+                lists: ["adapters", "networks"]
                 count: plainPorts.count
+                // Said once, above.
+                notOfferedText: ""
                 emptyText: qsTr("No other free serial port on the server.")
             }
             InlineList {
@@ -240,7 +246,9 @@ Item {
                 Layout.topMargin: Style.spacing
                 text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
-                enabled: page.serialPort.length > 0 && page.backend.length > 0 && !addReplies.busy
+                // An adapter chosen from a list that is in.
+                enabled: adaptersPlaceholder.isIn && page.serialPort.length > 0 && page.backend.length > 0
+                         && !addReplies.busy
                 onClicked: page.addNetwork()
             }
         }

@@ -26,6 +26,8 @@ Item {
     }
 
     readonly property bool open: network !== null && network.permitJoiningRemaining > 0
+    // What acts on the devices, or counts them, waits until they are in.
+    readonly property bool nodesIn: network !== null && network.nodesState === ListState.In
 
     ZigbeeTexts {
         id: texts
@@ -137,7 +139,7 @@ Item {
                     Button {
                         objectName: "zigbeeOpenButton"
                         visible: !page.open
-                        enabled: page.network && page.network.networkState === ZigbeeNetwork.ZigbeeNetworkStateOnline
+                        enabled: page.nodesIn && page.network.networkState === ZigbeeNetwork.ZigbeeNetworkStateOnline
                         highlighted: true
                         text: qsTr("Open for new devices")
                         onClicked: page.manager.setPermitJoin(page.network.networkUuid, 120)
@@ -168,7 +170,7 @@ Item {
             id: nodeSearch
             objectName: "zigbeeNodeSearch"
             Layout.fillWidth: true
-            visible: nodes.count > 0
+            visible: page.nodesIn && nodes.count > 0
             placeholderText: qsTr("Search by maker, model or address")
             selectByMouse: true
         }
@@ -176,10 +178,14 @@ Item {
         ListPlaceholder {
             objectName: "zigbeeNoNodesHint"
             Layout.fillWidth: true
-            loading: page.manager !== null && page.manager.nodesLoading
-            fetches: page.manager
-            lists: page.network && page.manager ? [page.manager.nodesList(page.network.networkUuid)] : []
+            loading: page.network === null || page.network.nodesState === ListState.Unasked
+                     || page.network.nodesState === ListState.OnItsWay
+            fetches: page.network
+            lists: ["nodes"]
+            states: page.network ? page.network.listStates : ({})
             count: nodeList.count
+            loadingText: qsTr("Loading the devices…")
+            notOfferedText: qsTr("This server does not list the devices of its Zigbee networks.")
             emptyText: nodes.count > 0 ? qsTr("No device matches the search.")
                                        : qsTr("No device has joined this network yet.")
         }
@@ -236,6 +242,7 @@ Item {
                     }
                     ToolButton {
                         objectName: "removeZigbeeNodeButton"
+                        visible: page.nodesIn
                         icon.source: "qrc:/ui/icons/delete.svg"
                         onClicked: {
                             removeNodeDialog.ieeeAddress = nodeDelegate.node.ieeeAddress

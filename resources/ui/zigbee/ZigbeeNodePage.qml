@@ -28,6 +28,10 @@ Item {
         id: texts
     }
 
+    // The devices of the network are known once their list is in: until
+    // then none is offered as the target of a binding.
+    readonly property bool nodesIn: network !== null && network.nodesState === ListState.In
+
     // The devices a binding may lead to.
     ZigbeeNodesProxy {
         id: targetNodes
@@ -300,8 +304,9 @@ Item {
                         objectName: "zigbeeBindingTarget"
                         Layout.fillWidth: true
                         visible: toDevice.checked
-                        model: targetNodes
-                        readonly property ZigbeeNode target: currentIndex >= 0 ? targetNodes.get(currentIndex) : null
+                        enabled: page.nodesIn
+                        model: page.nodesIn ? targetNodes : null
+                        readonly property ZigbeeNode target: page.nodesIn && currentIndex >= 0 ? targetNodes.get(currentIndex) : null
                         displayText: target ? page.nodeName(target.ieeeAddress) : ""
                         // Device names come from the server: plain rows.
                         delegate: PlainItemDelegate {

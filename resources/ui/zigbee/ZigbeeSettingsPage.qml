@@ -25,7 +25,15 @@ Item {
         id: texts
     }
 
-    readonly property bool available: zigbeeManager.availableBackends.length > 0
+    // The server's answers, once they are in.
+    readonly property bool available: zigbeeManager.listStates.backends === ListState.In
+                                      && zigbeeManager.availableBackends.length > 0
+    readonly property bool networksIn: zigbeeManager.listStates.networks === ListState.In
+
+    // Whether a list is asked for, or about to be, and has not ended yet.
+    function onItsWay(state) {
+        return state === undefined || state === ListState.Unasked || state === ListState.OnItsWay
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -41,16 +49,24 @@ Item {
 
         // Whether the server has Zigbee and networks on it is known only
         // once both lists came: until then, or where one failed, the page
-        // says that, never that there is none.
+        // says that, never that there is none. Only networks it does not
+        // offer say that it offers no Zigbee: a server that knows no
+        // back-ends has none for a new network, which is its answer.
         ListPlaceholder {
+            id: networksPlaceholder
             objectName: "zigbeeNetworksPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
             horizontalAlignment: Text.AlignHCenter
-            loading: zigbeeManager.loading
+            loading: page.onItsWay(zigbeeManager.listStates.backends) || page.onItsWay(zigbeeManager.listStates.networks)
             fetches: zigbeeManager
             lists: ["backends", "networks"]
-            count: page.available ? networkList.count : 0
+            states: ({
+                "backends": zigbeeManager.listStates.backends === ListState.NotOffered
+                            ? ListState.In : zigbeeManager.listStates.backends,
+                "networks": zigbeeManager.listStates.networks
+            })
+            count: networkList.count
             notOfferedText: qsTr("This server offers no Zigbee.")
             emptyText: page.available ? qsTr("There is no Zigbee network yet. Add one on a free adapter of the server.")
                                       : qsTr("This server offers no Zigbee.")
@@ -61,7 +77,8 @@ Item {
             objectName: "zigbeeNetworkList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !zigbeeManager.fetchingData
+            // What the networks say is drawn from their list once it is in.
+            visible: page.networksIn
             clip: true
             spacing: Style.spacing
             topMargin: Style.spacingMedium
@@ -137,20 +154,25 @@ Item {
                         Label { text: qsTr("Serial port"); color: Style.secondaryColor }
                         Label { text: model.serialPort; textFormat: Text.PlainText }
                     }
+                    // The network's own devices: how many are out of reach
+                    // is known once they are in.
                     ListPlaceholder {
                         id: nodesPlaceholder
                         objectName: "zigbeeNodesPlaceholder_" + model.serialPort
                         Layout.fillWidth: true
                         padding: 0
-                        loading: zigbeeManager.nodesLoading
-                        fetches: zigbeeManager
-                        lists: [zigbeeManager.nodesList(model.networkUuid)]
+                        loading: !networkDelegate.network || page.onItsWay(networkDelegate.network.nodesState)
+                        fetches: networkDelegate.network
+                        lists: ["nodes"]
+                        states: networkDelegate.network ? networkDelegate.network.listStates : ({})
                         count: 1
+                        loadingText: qsTr("Loading the devices…")
+                        notOfferedText: qsTr("This server does not list the devices of its Zigbee networks.")
                     }
                     Label {
                         objectName: "zigbeeDisconnectedCount"
                         Layout.fillWidth: true
-                        visible: !nodesPlaceholder.visible
+                        visible: nodesPlaceholder.isIn
                         wrapMode: Text.WordWrap
                         color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
                         textFormat: Text.PlainText
@@ -168,7 +190,7 @@ Item {
             objectName: "addZigbeeNetworkButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
-            visible: !zigbeeManager.fetchingData && page.available
+            visible: page.networksIn && page.available
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true

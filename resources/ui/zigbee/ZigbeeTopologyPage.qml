@@ -17,6 +17,9 @@ Item {
     property StackView stack: null
     readonly property string title: qsTr("Network topology")
     readonly property ZigbeeNodes nodes: network ? network.nodes : null
+    // The devices and their links are drawn, counted and refreshed once
+    // their list is in.
+    readonly property bool nodesIn: network !== null && network.nodesState === ListState.In
 
     ZigbeeTexts {
         id: texts
@@ -37,7 +40,7 @@ Item {
         objectName: "zigbeeTopologyTooLarge"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.pageMargin
-        visible: page.network !== null && !topology.drawn
+        visible: page.nodesIn && !topology.drawn
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
@@ -68,15 +71,30 @@ Item {
             }
             Button {
                 objectName: "zigbeeRefreshTopologyButton"
+                visible: page.nodesIn
                 text: qsTr("Refresh")
                 onClicked: page.manager.refreshNeighborTables(page.network.networkUuid)
             }
+        }
+
+        ListPlaceholder {
+            objectName: "zigbeeTopologyPlaceholder"
+            Layout.fillWidth: true
+            loading: page.network === null || page.network.nodesState === ListState.Unasked
+                     || page.network.nodesState === ListState.OnItsWay
+            fetches: page.network
+            lists: ["nodes"]
+            states: page.network ? page.network.listStates : ({})
+            count: 1
+            loadingText: qsTr("Loading the devices…")
+            notOfferedText: qsTr("This server does not list the devices of its Zigbee networks.")
         }
 
         Item {
             id: area
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: page.nodesIn
             readonly property real radius: Math.max(40, Math.min(width, height) / 2 - 48)
 
             // Each line a thin bar from one device to the other; a stronger

@@ -69,12 +69,14 @@ Item {
                 color: Style.accentColor
             }
             ListPlaceholder {
+                id: portsPlaceholder
                 objectName: "zwaveNoSerialPorts"
                 Layout.fillWidth: true
                 loading: page.manager !== null && page.manager.loading
                 fetches: page.manager
                 lists: ["serialPorts"]
                 count: ports.count
+                notOfferedText: qsTr("This server does not list its serial ports.")
                 emptyText: qsTr("The server offers no serial port for a Z-Wave controller.")
             }
             // The choice is the page's: a row that comes into sight again
@@ -133,7 +135,8 @@ Item {
                 Layout.topMargin: Style.spacing
                 text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
-                enabled: page.serialPort.length > 0 && !addReplies.busy
+                // A port chosen from a list that is in.
+                enabled: portsPlaceholder.isIn && page.serialPort.length > 0 && !addReplies.busy
                 onClicked: page.addNetwork()
             }
         }

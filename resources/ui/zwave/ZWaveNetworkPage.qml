@@ -20,6 +20,8 @@ Item {
     // Set once the server removed the network (the object then goes).
     readonly property bool gone: network === null
     readonly property bool online: network !== null && network.networkState === ZWaveNetwork.ZWaveNetworkStateOnline
+    // What acts on the devices, or counts them, waits until they are in.
+    readonly property bool nodesIn: network !== null && network.nodesState === ListState.In
 
     // The answers to including, excluding and removing devices, and to
     // cancelling the wait.
@@ -139,7 +141,7 @@ Item {
             spacing: Style.spacing
             Button {
                 objectName: "zwaveIncludeButton"
-                enabled: page.online && !deviceReplies.busy
+                enabled: page.online && page.nodesIn && !deviceReplies.busy
                 highlighted: true
                 text: qsTr("Include a device")
                 icon.source: "qrc:/ui/icons/add.svg"
@@ -149,30 +151,35 @@ Item {
             }
             Button {
                 objectName: "zwaveExcludeButton"
-                enabled: page.online && !deviceReplies.busy
+                enabled: page.online && page.nodesIn && !deviceReplies.busy
                 text: qsTr("Exclude a device")
                 onClicked: page.start(function(networkUuid) { return page.manager.removeNode(networkUuid) },
                                       qsTr("Start excluding a device"))
             }
         }
 
-        // The devices are known once their list came: until then, or where
-        // it failed, the page says that, never that all are connected.
+        // The devices are known once their list came: until then, where it
+        // failed or where the server does not list them, the page says
+        // that, never that all are connected.
         ListPlaceholder {
             id: devicesPlaceholder
             objectName: "zwaveNoDevicesHint"
             Layout.fillWidth: true
-            loading: page.manager !== null && page.manager.nodesLoading
-            fetches: page.manager
-            lists: page.network && page.manager ? [page.manager.nodesList(page.network.networkUuid)] : []
+            loading: page.network === null || page.network.nodesState === ListState.Unasked
+                     || page.network.nodesState === ListState.OnItsWay
+            fetches: page.network
+            lists: ["nodes"]
+            states: page.network ? page.network.listStates : ({})
             count: devices.count
+            loadingText: qsTr("Loading the devices…")
+            notOfferedText: qsTr("This server does not list the devices of its Z-Wave networks.")
             emptyText: qsTr("No device has been included in this network yet. Include one with the button above.")
         }
 
         Label {
             objectName: "zwaveDisconnectedCount"
             Layout.fillWidth: true
-            visible: devicesPlaceholder.failure.length === 0 && !devicesPlaceholder.loading
+            visible: devicesPlaceholder.isIn
             wrapMode: Text.WordWrap
             color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
             textFormat: Text.PlainText
@@ -190,7 +197,7 @@ Item {
             id: deviceSearch
             objectName: "zwaveDeviceSearch"
             Layout.fillWidth: true
-            visible: devices.count > 0
+            visible: page.nodesIn && devices.count > 0
             placeholderText: qsTr("Search by name, product or maker")
             selectByMouse: true
         }
@@ -198,7 +205,7 @@ Item {
         Label {
             objectName: "zwaveNoDeviceMatches"
             Layout.fillWidth: true
-            visible: devices.count > 0 && shownDevices.count === 0 && devicesPlaceholder.failure.length === 0
+            visible: page.nodesIn && devices.count > 0 && shownDevices.count === 0
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             text: qsTr("No device matches the search.")
@@ -265,7 +272,7 @@ Item {
                     }
                     ToolButton {
                         objectName: "removeFailedZWaveDeviceButton"
-                        visible: deviceDelegate.node !== null && deviceDelegate.node.failed
+                        visible: page.nodesIn && deviceDelegate.node !== null && deviceDelegate.node.failed
                         icon.source: "qrc:/ui/icons/delete.svg"
                         onClicked: {
                             removeFailedDialog.nodeId = deviceDelegate.node.nodeId

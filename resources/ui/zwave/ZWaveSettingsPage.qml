@@ -31,6 +31,15 @@ Item {
         id: texts
     }
 
+    // The server's answers, once they are in.
+    readonly property bool available: zwaveManager.listStates.available === ListState.In && zwaveManager.zwaveAvailable
+    readonly property bool networksIn: zwaveManager.listStates.networks === ListState.In
+
+    // Whether a list is asked for, or about to be, and has not ended yet.
+    function onItsWay(state) {
+        return state === undefined || state === ListState.Unasked || state === ListState.OnItsWay
+    }
+
     function sent(commandId, label) {
         networkReplies.clear()
         networkReplies.send(commandId, label, texts.errorText(-1))
@@ -61,18 +70,26 @@ Item {
 
         // Whether the server has Z-Wave and networks on it is known only
         // once both answers came: until then, or where one failed, the page
-        // says that, never that there is none.
+        // says that, never that there is none. Only networks it does not
+        // offer say that it offers no Z-Wave: a server that cannot be asked
+        // whether it has it has none for a new network, which is its answer.
         ListPlaceholder {
+            id: networksPlaceholder
             objectName: "zwaveNetworksPlaceholder"
             Layout.fillWidth: true
             Layout.margins: Style.spacingHuge
             horizontalAlignment: Text.AlignHCenter
-            loading: zwaveManager.loading
+            loading: page.onItsWay(zwaveManager.listStates.available) || page.onItsWay(zwaveManager.listStates.networks)
             fetches: zwaveManager
             lists: ["available", "networks"]
-            count: zwaveManager.zwaveAvailable ? networkList.count : 0
+            states: ({
+                "available": zwaveManager.listStates.available === ListState.NotOffered
+                             ? ListState.In : zwaveManager.listStates.available,
+                "networks": zwaveManager.listStates.networks
+            })
+            count: networkList.count
             notOfferedText: qsTr("This server offers no Z-Wave.")
-            emptyText: zwaveManager.zwaveAvailable
+            emptyText: page.available
                        ? qsTr("There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.")
                        : qsTr("This server offers no Z-Wave.")
         }
@@ -92,7 +109,8 @@ Item {
             objectName: "zwaveNetworkList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !zwaveManager.fetchingData
+            // What the networks say is drawn from their list once it is in.
+            visible: page.networksIn
             clip: true
             spacing: Style.spacing
             topMargin: Style.spacingMedium
@@ -192,6 +210,20 @@ Item {
                         Label { text: qsTr("Serial port"); color: Style.secondaryColor }
                         Label { text: model.serialPort; textFormat: Text.PlainText }
                     }
+                    // Says nothing once the network's devices are in: the
+                    // network's page lists them.
+                    ListPlaceholder {
+                        objectName: "zwaveNodesPlaceholder_" + model.serialPort
+                        Layout.fillWidth: true
+                        padding: 0
+                        loading: !networkDelegate.network || page.onItsWay(networkDelegate.network.nodesState)
+                        fetches: networkDelegate.network
+                        lists: ["nodes"]
+                        states: networkDelegate.network ? networkDelegate.network.listStates : ({})
+                        count: 1
+                        loadingText: qsTr("Loading the devices…")
+                        notOfferedText: qsTr("This server does not list the devices of its Z-Wave networks.")
+                    }
                 }
 
                 onClicked: page.stack.push(Qt.resolvedUrl("ZWaveNetworkPage.qml"),
@@ -203,7 +235,7 @@ Item {
             objectName: "addZWaveNetworkButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Style.spacingMedium
-            visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable
+            visible: page.networksIn && page.available
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true

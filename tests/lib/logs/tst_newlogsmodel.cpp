@@ -1,3 +1,4 @@
+#include "connection/session/liststate.h"
 #include "logs/logmanager.h"
 #include "logs/newlogsmodel.h"
 
@@ -494,6 +495,62 @@ private slots:
         QVERIFY(fixture.fetch());
         QCOMPARE(model.rowCount(), 5);
         QVERIFY(!model.canFetchMore(QModelIndex()));
+    }
+
+    void howTheEntriesStandIsSaidUnderTheirKey_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("a page") << "page" << int(ListState::In) << false;
+        QTest::newRow("refused") << "Logging is off" << int(ListState::Failed) << true;
+        QTest::newRow("lost with the link") << "lost" << int(ListState::Failed) << true;
+        QTest::newRow("no such method") << "No such method" << int(ListState::NotOffered) << false;
+        QTest::newRow("no such namespace") << "No such namespace" << int(ListState::NotOffered) << false;
+    }
+
+    // The entries asked for are on their way until their answer, then in,
+    // failed (and said why), or not offered where the server keeps no log
+    // to give: that is no failure, and nothing more is asked for. Emptied,
+    // the rows are to be asked for anew.
+    void howTheEntriesStandIsSaidUnderTheirKey()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, state);
+        QFETCH(bool, failed);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        fixture.store().addEntries(entriesEvery("core", 3, aWeekAgo(), minute));
+        NewLogsModel &model = fixture.model;
+        model.setSource("core");
+        const auto stateOf = [&model]() { return model.listStates().value(QStringLiteral("logs")).toInt(); };
+        QCOMPARE(stateOf(), int(ListState::Unasked));
+        QSignalSpy statesChanged(&model, &NewLogsModel::listStatesChanged);
+
+        TestServer &server = fixture.server();
+        const TestServer::Handler usual = server.handler(method);
+        server.holdBack(method);
+        model.fetchLogs();
+        QTRY_COMPARE(server.heldRequests().count(), 1);
+        QCOMPARE(stateOf(), int(ListState::OnItsWay));
+        QCOMPARE(statesChanged.count(), 1);
+        const TestServerRequest held = server.heldRequests().constFirst();
+        if (answer == QLatin1String("page"))
+            server.reply(held, usual(held));
+        else if (answer == QLatin1String("lost"))
+            server.closeConnections();
+        else
+            server.reply(held, TestServerReply::error(answer));
+        QTRY_VERIFY(!model.busy());
+        QCOMPARE(stateOf(), state);
+        QCOMPARE(model.listState(), ListState::State(state));
+        QCOMPARE(model.loadFailures().contains(QStringLiteral("logs")), failed);
+        QCOMPARE(model.rowCount(), answer == QLatin1String("page") ? 3 : 0);
+        if (state == ListState::NotOffered)
+            QVERIFY(!model.canFetchMore(QModelIndex()));
+
+        model.clear();
+        QCOMPARE(stateOf(), int(ListState::Unasked));
     }
 
     void canFetchMoreFollowsThePages()

@@ -1,6 +1,7 @@
 // What LogsModel and LogsModelNg do alike: the paging through the server's
 // older-format log, live entries, and what ends or drops a page.
 
+#include "connection/session/liststate.h"
 #include "logs/logmanager.h"
 
 #include "olderlogsfixture.h"
@@ -628,6 +629,67 @@ private slots:
         QVERIFY(fixture.fetch());
         QCOMPARE(fixture.lastOffset(), pageSize);
         QCOMPARE(rowTimestamps(*fixture.model), newestFirst(fixture.store.entries()));
+    }
+
+    void howTheLogStandsIsSaidUnderItsKey_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("failed");
+        for (const char *kind : {"LogsModel", "LogsModelNg"}) {
+            QTest::addRow("%s, a page", kind) << kind << "page" << int(ListState::In) << false;
+            QTest::addRow("%s, refused", kind) << kind << "The log is busy" << int(ListState::Failed) << true;
+            QTest::addRow("%s, lost with the link", kind) << kind << "lost" << int(ListState::Failed) << true;
+            QTest::addRow("%s, no such method", kind)
+                    << kind << "No such method" << int(ListState::NotOffered) << false;
+            QTest::addRow("%s, no such namespace", kind)
+                    << kind << "No such namespace" << int(ListState::NotOffered) << false;
+        }
+    }
+
+    // The page asked for is on its way until its answer, then in, failed
+    // (and said why), or not offered where the server keeps no log to give:
+    // that is no failure, and nothing more is asked for, also when asked
+    // again.
+    void howTheLogStandsIsSaidUnderItsKey()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        QFETCH(int, state);
+        QFETCH(bool, failed);
+        Fixture fixture(kind);
+        QVERIFY(fixture.start());
+        fixture.store.addEntries(fixture.temperatures(3, aWeekAgo()));
+        PagedLogEntriesModel &model = *fixture.model;
+        const auto stateOf = [&model]() { return model.listStates().value(QStringLiteral("logs")).toInt(); };
+        QCOMPARE(stateOf(), int(ListState::Unasked));
+
+        TestServer &server = fixture.session.server;
+        const TestServer::Handler usual = server.handler(method);
+        server.holdBack(method);
+        model.componentComplete();
+        QTRY_COMPARE(server.heldRequests().count(), 1);
+        QCOMPARE(stateOf(), int(ListState::OnItsWay));
+        const TestServerRequest held = server.heldRequests().constFirst();
+        if (answer == QLatin1String("page"))
+            server.reply(held, usual(held));
+        else if (answer == QLatin1String("lost"))
+            server.closeConnections();
+        else
+            server.reply(held, TestServerReply::error(answer));
+        QVERIFY(fixture.waitUntilIdle());
+        QTRY_COMPARE(stateOf(), state);
+        QCOMPARE(model.listState(), ListState::State(state));
+        QCOMPARE(model.loadFailures().contains(QStringLiteral("logs")), failed);
+        QCOMPARE(model.rowCount(), answer == QLatin1String("page") ? 3 : 0);
+        if (state != ListState::NotOffered)
+            return;
+        QVERIFY(!model.canFetchMore(QModelIndex()));
+        model.fetchAgain();
+        QVERIFY(fixture.session.sync());
+        QCOMPARE(fixture.requestCount(), 1);
+        QCOMPARE(stateOf(), state);
     }
 
     void rolesAndData_data() { addKinds(); }

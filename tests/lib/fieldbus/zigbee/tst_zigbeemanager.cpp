@@ -1,4 +1,5 @@
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/liststate.h"
 #include "engine/engine.h"
 #include "fieldbus/zigbee/zigbeeadapter.h"
 #include "fieldbus/zigbee/zigbeeadapters.h"
@@ -744,9 +745,6 @@ private slots:
                                    << "The Zigbee back-ends of the server could not be loaded.";
         QTest::newRow("adapters") << "Zigbee.GetAdapters" << "adapters" << "The Zigbee adapters could not be loaded.";
         QTest::newRow("networks") << "Zigbee.GetNetworks" << "networks" << "The Zigbee networks could not be loaded.";
-        QTest::newRow("devices of a network")
-                << "Zigbee.GetNodes" << ZigbeeManager::nodesList(TestZigbee::homeNetworkUuid())
-                << "The devices of this Zigbee network could not be loaded.";
     }
 
     // A list the server refused is said, under its key, until it is asked
@@ -795,14 +793,121 @@ private slots:
         manager.setEngine(zigbee.engine());
         QTRY_COMPARE(zigbee.server().heldRequests().count(), RequestWindow::DefaultSize);
         QVERIFY(manager.nodesLoading());
+        // Those still to ask for are not on their way yet.
+        QCOMPARE(manager.nodesState(ids.last()), int(ListState::Unasked));
+        QCOMPARE(manager.networks()->getNetwork(ids.last())->nodesState(), int(ListState::Unasked));
         zigbee.server().closeConnections();
-        QTRY_COMPARE(manager.loadFailures().size(), ids.size());
-        QVERIFY(!manager.nodesLoading());
+        QTRY_VERIFY(!manager.nodesLoading());
+        const QString lost = QStringLiteral("The devices of this Zigbee network could not be loaded. "
+                                            "The connection was lost before the server answered.");
         for (const QUuid &id : ids) {
-            QCOMPARE(manager.loadFailures().value(ZigbeeManager::nodesList(id)).toString(),
-                     QStringLiteral("The devices of this Zigbee network could not be loaded. "
-                                    "The connection was lost before the server answered."));
+            QTRY_COMPARE(manager.nodesState(id), int(ListState::Failed));
+            QCOMPARE(manager.nodesFailure(id), lost);
+            const auto *nodes = manager.networks()->getNetwork(id);
+            QCOMPARE(nodes->nodesState(), int(ListState::Failed));
+            QCOMPARE(nodes->loadFailures(), QVariantMap({{QStringLiteral("nodes"), lost}}));
         }
+        // Zigbee itself stands as it did.
+        QVERIFY(manager.loadFailures().isEmpty());
+    }
+
+    void theNodesOfEachNetworkStandApart_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("listed") << QString() << int(ListState::In) << QString();
+        QTest::newRow("refused") << "Not now" << int(ListState::Failed)
+                                 << "The devices of this Zigbee network could not be loaded. "
+                                    "The server refused it: Not now";
+        QTest::newRow("no such method") << "No such method" << int(ListState::NotOffered) << QString();
+    }
+
+    // How the nodes of a network stand is said by the network itself, and by
+    // the manager under its uuid, never among the manager's own lists: on
+    // their way until their answer, then in, failed with the reason, or not
+    // offered, which leaves Zigbee offered. Nodes that failed are asked for
+    // again from their network, and come.
+    void theNodesOfEachNetworkStandApart()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, state);
+        QFETCH(QString, failure);
+        ZigbeeServer zigbee;
+        const QString getNodes = QStringLiteral("Zigbee.GetNodes");
+        const TestServer::Handler usual = zigbee.server().handler(getNodes);
+        zigbee.server().holdBack(getNodes);
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        QSignalSpy changed(&manager, &ZigbeeManager::nodesStateChanged);
+        manager.setEngine(zigbee.engine());
+        QTRY_COMPARE(zigbee.server().heldRequests().count(), 2);
+        const QList<QUuid> networks{TestZigbee::homeNetworkUuid(), TestZigbee::secondNetworkUuid()};
+        for (const QUuid &uuid : networks) {
+            QCOMPARE(manager.nodesState(uuid), int(ListState::OnItsWay));
+            QCOMPARE(manager.networks()->getNetwork(uuid)->nodesState(), int(ListState::OnItsWay));
+        }
+
+        for (const TestServerRequest &held : zigbee.server().heldRequests())
+            zigbee.server().reply(held, refusal.isEmpty() ? usual(held) : TestServerReply::error(refusal));
+        QTRY_VERIFY(!manager.nodesLoading());
+        for (const QUuid &uuid : networks) {
+            const auto *nodes = manager.networks()->getNetwork(uuid);
+            QCOMPARE(nodes->nodesState(), state);
+            QCOMPARE(manager.nodesState(uuid), state);
+            QCOMPARE(nodes->listStates(), QVariantMap({{QStringLiteral("nodes"), state}}));
+            QCOMPARE(nodes->loadFailures().value(QStringLiteral("nodes")).toString(), failure);
+            QCOMPARE(manager.nodesFailure(uuid), failure);
+            QVERIFY(changed.contains(QVariantList{QVariant::fromValue(uuid)}));
+        }
+        QCOMPARE(homeNetwork(manager)->nodes()->count(), state == ListState::In ? 4 : 0);
+        // Zigbee stands as it did.
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.notOffered());
+        QCOMPARE(manager.listStates().value(QStringLiteral("networks")).toInt(), int(ListState::In));
+        QCOMPARE(manager.networks()->count(), 2);
+        if (state != ListState::Failed)
+            return;
+
+        zigbee.server().setHandler(getNodes, usual);
+        ZigbeeNetwork *home = homeNetwork(manager);
+        home->fetchAgain();
+        QCOMPARE(home->nodesState(), int(ListState::OnItsWay));
+        QVERIFY(home->loadFailures().isEmpty());
+        QTRY_COMPARE(home->nodesState(), int(ListState::In));
+        QCOMPARE(homeNetwork(manager)->nodes()->count(), 4);
+        // The other network's nodes were not asked for again.
+        QCOMPARE(manager.nodesState(TestZigbee::secondNetworkUuid()), int(ListState::Failed));
+        QCOMPARE(zigbee.server().requestCount(getNodes), 3);
+    }
+
+    // A network the server announces as new has no nodes but those it
+    // announces after it: they are in at once. Another engine leaves every
+    // network's nodes to be asked for anew.
+    void theNodesOfANetworkNewOnTheServerAreInAtOnce()
+    {
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        QSignalSpy changed(&manager, &ZigbeeManager::nodesStateChanged);
+        const int asked = zigbee.server().requestCount(QStringLiteral("Zigbee.GetNodes"));
+        manager.addNetwork(QStringLiteral("/dev/ttyUSB0"), 115200, QStringLiteral("deCONZ"),
+                           ZigbeeManager::ZigbeeChannelAll);
+        const ZigbeeNetwork *added = nullptr;
+        QTRY_VERIFY((added = manager.networks()->findBySerialPort(QStringLiteral("/dev/ttyUSB0"))));
+        QCOMPARE(added->nodesState(), int(ListState::In));
+        QCOMPARE(manager.nodesState(added->networkUuid()), int(ListState::In));
+        QVERIFY(changed.contains(QVariantList{QVariant::fromValue(added->networkUuid())}));
+        QTRY_COMPARE(added->nodes()->count(), 1);
+        QVERIFY(zigbee.fixture.sync());
+        QCOMPARE(zigbee.server().requestCount(QStringLiteral("Zigbee.GetNodes")), asked);
+
+        changed.clear();
+        manager.setEngine(nullptr);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toUuid(), QUuid());
+        for (const ZigbeeNetwork *network : manager.networks()->items())
+            QCOMPARE(network->nodesState(), int(ListState::Unasked));
     }
 
     void aServerWithoutZigbeeIsSaidNotToOfferIt()

@@ -1,3 +1,4 @@
+#include "connection/session/liststate.h"
 #include "fieldbus/zigbee/zigbeeadapter.h"
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
@@ -252,6 +253,53 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(networks.roleNames().count(), 13);
         QVERIFY(!networks.data(networks.index(0), ZigbeeNetworks::RoleNetworkState + 1).isValid());
+    }
+
+    void howTheNodesStandIsTheNetworksOwn_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QVariantMap>("loadFailures");
+        QTest::newRow("on their way") << int(ListState::OnItsWay) << QString() << QVariantMap();
+        QTest::newRow("in") << int(ListState::In) << QString() << QVariantMap();
+        QTest::newRow("failed") << int(ListState::Failed) << QStringLiteral("Not loaded. Not now")
+                                << QVariantMap({{QStringLiteral("nodes"), QStringLiteral("Not loaded. Not now")}});
+        QTest::newRow("a reason kept only for a failure")
+                << int(ListState::NotOffered) << QStringLiteral("Not loaded. Not now") << QVariantMap();
+    }
+
+    // How the nodes stand, as the manager says, is the network's own: read
+    // as a page reads a manager's lists, announced once a change, changing
+    // no row of the list; Ask again goes to the manager.
+    void howTheNodesStandIsTheNetworksOwn()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, failure);
+        QFETCH(QVariantMap, loadFailures);
+        ZigbeeNetworks networks;
+        QAbstractItemModelTester tester(&networks, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ZigbeeNetwork *network = networkOn(QStringLiteral("/dev/ttyACM0"));
+        networks.addNetwork(network);
+        QCOMPARE(network->nodesState(), int(ListState::Unasked));
+        QCOMPARE(network->listStates(), QVariantMap({{QStringLiteral("nodes"), int(ListState::Unasked)}}));
+        QVERIFY(network->loadFailures().isEmpty());
+        // Asked again before the manager said how, nothing happens.
+        network->fetchAgain();
+
+        QSignalSpy changed(network, &ZigbeeNetwork::nodesStateChanged);
+        QSignalSpy rowChanged(&networks, &QAbstractItemModel::dataChanged);
+        network->setNodesState(ListState::State(state), failure);
+        network->setNodesState(ListState::State(state), failure);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(rowChanged.count(), 0);
+        QCOMPARE(network->nodesState(), state);
+        QCOMPARE(network->listStates(), QVariantMap({{QStringLiteral("nodes"), state}}));
+        QCOMPARE(network->loadFailures(), loadFailures);
+
+        int askedAgain = 0;
+        network->setFetchNodesAgain([&askedAgain]() { ++askedAgain; });
+        network->fetchAgain();
+        QCOMPARE(askedAgain, 1);
     }
 
     void permitJoiningCountsDownEachStep()

@@ -1,4 +1,5 @@
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/liststate.h"
 #include "engine/engine.h"
 #include "fieldbus/serialport.h"
 #include "fieldbus/serialports.h"
@@ -564,8 +565,6 @@ private slots:
         QTest::newRow("serial ports") << "ZWave.GetSerialPorts" << "serialPorts"
                                       << "The server's serial ports could not be loaded.";
         QTest::newRow("networks") << "ZWave.GetNetworks" << "networks" << "The Z-Wave networks could not be loaded.";
-        QTest::newRow("devices of a network") << "ZWave.GetNodes" << ZWaveManager::nodesList(home)
-                                              << "The devices of this Z-Wave network could not be loaded.";
     }
 
     // A list the server refused is said, under its key, until it is asked
@@ -594,6 +593,105 @@ private slots:
         QVERIFY(manager.loadFailures().isEmpty());
         QVERIFY(manager.zwaveAvailable());
         QVERIFY(manager.serialPorts()->rowCount() > 0);
+    }
+
+    void theDevicesOfEachNetworkStandApart_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("listed") << QString() << int(ListState::In) << QString();
+        QTest::newRow("refused") << "Not now" << int(ListState::Failed)
+                                 << "The devices of this Z-Wave network could not be loaded. "
+                                    "The server refused it: Not now";
+        QTest::newRow("no such method") << "No such method" << int(ListState::NotOffered) << QString();
+    }
+
+    // How the devices of a network stand is said by the network itself, and
+    // by the manager under its uuid, never among the manager's own lists: on
+    // their way until their answer, then in, failed with the reason, or not
+    // offered, which leaves Z-Wave offered. Devices that failed are asked
+    // for again from their network, and come.
+    void theDevicesOfEachNetworkStandApart()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, state);
+        QFETCH(QString, failure);
+        ZWaveServer zwave;
+        zwave.addSecondNetwork();
+        const QString getNodes = QStringLiteral("ZWave.GetNodes");
+        const TestServer::Handler usual = zwave.server().handler(getNodes);
+        zwave.server().holdBack(getNodes);
+        ZWaveManager manager;
+        QSignalSpy changed(&manager, &ZWaveManager::nodesStateChanged);
+        QVERIFY(zwave.fixture.connect());
+        manager.setEngine(zwave.engine());
+        QTRY_COMPARE(zwave.server().heldRequests().count(), 2);
+        for (const QUuid &uuid : {home, second}) {
+            QCOMPARE(manager.nodesState(uuid), int(ListState::OnItsWay));
+            QCOMPARE(manager.networks()->getNetwork(uuid)->nodesState(), int(ListState::OnItsWay));
+        }
+
+        for (const TestServerRequest &held : zwave.server().heldRequests())
+            zwave.server().reply(held, refusal.isEmpty() ? usual(held) : TestServerReply::error(refusal));
+        QTRY_VERIFY(!manager.nodesLoading());
+        for (const QUuid &uuid : {home, second}) {
+            const auto *nodes = manager.networks()->getNetwork(uuid);
+            QCOMPARE(nodes->nodesState(), state);
+            QCOMPARE(manager.nodesState(uuid), state);
+            QCOMPARE(nodes->listStates(), QVariantMap({{QStringLiteral("nodes"), state}}));
+            QCOMPARE(nodes->loadFailures().value(QStringLiteral("nodes")).toString(), failure);
+            QCOMPARE(manager.nodesFailure(uuid), failure);
+            QVERIFY(changed.contains(QVariantList{QVariant::fromValue(uuid)}));
+        }
+        QCOMPARE(homeNetwork(manager)->nodes()->count(), state == ListState::In ? 4 : 0);
+        // Z-Wave stands as it did.
+        QVERIFY(manager.loadFailures().isEmpty());
+        QVERIFY(!manager.notOffered());
+        QVERIFY(manager.zwaveAvailable());
+        QCOMPARE(manager.listStates().value(QStringLiteral("networks")).toInt(), int(ListState::In));
+        QCOMPARE(manager.networks()->count(), 2);
+        if (state != ListState::Failed)
+            return;
+
+        zwave.server().setHandler(getNodes, usual);
+        ZWaveNetwork *homeNodes = homeNetwork(manager);
+        homeNodes->fetchAgain();
+        QCOMPARE(homeNodes->nodesState(), int(ListState::OnItsWay));
+        QVERIFY(homeNodes->loadFailures().isEmpty());
+        QVERIFY(fetched(manager));
+        QTRY_COMPARE(homeNodes->nodesState(), int(ListState::In));
+        // The other network's devices were not asked for again.
+        QCOMPARE(manager.nodesState(second), int(ListState::Failed));
+        QCOMPARE(zwave.server().requestCount(getNodes), 3);
+    }
+
+    // A network the server announces as new has no devices but those it
+    // announces after it: they are in at once. Another engine leaves every
+    // network's devices to be asked for anew.
+    void theDevicesOfANetworkNewOnTheServerAreInAtOnce()
+    {
+        ZWaveServer zwave;
+        ZWaveManager manager;
+        QVERIFY(start(zwave, manager));
+        QSignalSpy changed(&manager, &ZWaveManager::nodesStateChanged);
+        const int asked = zwave.server().requestCount(QStringLiteral("ZWave.GetNodes"));
+        manager.addNetwork(QStringLiteral("/dev/ttyUSB0"));
+        QTRY_COMPARE(manager.networks()->count(), 2);
+        const ZWaveNetwork *added = manager.networks()->get(1);
+        QCOMPARE(added->nodesState(), int(ListState::In));
+        QCOMPARE(manager.nodesState(added->networkUuid()), int(ListState::In));
+        QVERIFY(changed.contains(QVariantList{QVariant::fromValue(added->networkUuid())}));
+        QTRY_COMPARE(added->nodes()->count(), 1);
+        QVERIFY(zwave.fixture.sync());
+        QCOMPARE(zwave.server().requestCount(QStringLiteral("ZWave.GetNodes")), asked);
+
+        changed.clear();
+        manager.setEngine(nullptr);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toUuid(), QUuid());
+        for (const ZWaveNetwork *network : manager.networks()->items())
+            QCOMPARE(network->nodesState(), int(ListState::Unasked));
     }
 
     void aServerWithoutZWaveIsSaidNotToOfferIt()
