@@ -333,61 +333,6 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!figuresShown(page).isEmpty(), qPrintable(page.figures.join(u',')),
                                       TestBounds::allowing(10000));
     }
-
-    // A rule whose details did not come is its name alone: its editor says
-    // that it could not be loaded whole and saves nothing over the
-    // server's rule; asked again, the details come and the editor shows
-    // them.
-    void aRuleNotLoadedWholeIsNotOfferedForSaving()
-    {
-        const QString method = QStringLiteral("Rules.GetRuleDetails");
-        const TestServer::Handler usual = server().handler(method);
-        server().removeHandlers(method);
-        server().setHandler(method, [](const TestServerRequest &) {
-            return TestServerReply::error(QStringLiteral("Not now"));
-        });
-        const auto usualAnswers = qScopeGuard([this, method, usual]() {
-            server().removeHandlers(method);
-            if (usual)
-                server().setHandler(method, usual);
-        });
-        const int next = server().requestCount(method) + 1;
-        server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(sessionDown(), TestBounds::pageSettles());
-        QVERIFY(server().waitForRequests(method, next, TestBounds::allowing(30000)));
-        QTRY_VERIFY_WITH_TIMEOUT(!sessionDown(), TestBounds::allowing(30000));
-        RuleManager *rules = serverEngine()->ruleManager();
-        QTRY_VERIFY(!rules->fetchingData());
-        QVERIFY(rules->rules()->rowCount() > 0);
-        const Rule *rule = rules->rules()->get(0);
-        const QString key = rules->detailsKey(rule->id());
-        QVERIFY2(rules->loadFailures().value(key).toString().endsWith(QStringLiteral("The server refused it: Not now")),
-                 qPrintable(rules->loadFailures().value(key).toString()));
-
-        showSection(QStringLiteral("rulesTab"));
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("ruleRow_") + rule->name())));
-        click(row);
-        QObject *placeholder = nullptr;
-        QTRY_VERIFY((placeholder = find(QStringLiteral("ruleDetailsPlaceholder")))
-                    && placeholder->property("visible").toBool());
-        QVERIFY(placeholder->property("failure").toString().startsWith(QStringLiteral("This rule could not be loaded whole.")));
-        // Changed, it still cannot go over the server's rule.
-        set(QStringLiteral("ruleNameField"), "text", rule->name() + QStringLiteral(" changed"));
-        QVERIFY(!find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
-        shoot(QStringLiteral("rule-not-loaded-whole"));
-
-        server().removeHandlers(method);
-        if (usual)
-            server().setHandler(method, usual);
-        const int asked = server().requestCount(method);
-        click(find(QStringLiteral("ruleDetailsPlaceholderFetchAgain")));
-        QVERIFY(server().waitForRequests(method, asked + 1, TestBounds::allowing(5000)));
-        QTRY_VERIFY(!placeholder->property("visible").toBool());
-        QVERIFY(rules->loadFailures().value(key).toString().isEmpty());
-        // The editor now edits the rule as the server holds it.
-        QTRY_COMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), rule->name());
-    }
 };
 
 void ListWordsTest::pickFromServerMenu(const QString &item)

@@ -192,8 +192,9 @@ private slots:
             openNetworkSettings();
         }
 
+        // While the question is on its way the placeholder says that it is
+        // loading; then, why it failed.
         QObject *said = nullptr;
-        // A placeholder also says that the configuration is on its way.
         QTRY_VERIFY_WITH_TIMEOUT((said = find(placeholder)) && said->property("visible").toBool()
                                          && !said->property("failure").toString().isEmpty(),
                                  TestBounds::allowing(5000));
@@ -350,7 +351,14 @@ private slots:
         QObject *scan = find(QStringLiteral("scanButton"), wireless);
         QVERIFY(scan);
         QVERIFY(scan->property("visible").toBool());
+        // Before a search nothing is on its way: the card asks for one
+        // rather than say that it searches.
+        QObject *none = find(QStringLiteral("noNetworksLabel"), wireless);
+        QVERIFY(none);
+        QTRY_COMPARE(none->property("text").toString(),
+                     QStringLiteral("No networks found yet. Search to see the networks around the server."));
         click(scan);
+        QCOMPARE(none->property("text").toString(), QStringLiteral("Searching for networks…"));
         QObject *home = nullptr;
         QTRY_VERIFY((home = find(QStringLiteral("wifiNetwork_Home"), wireless)));
         QVERIFY(find(QStringLiteral("wifiNetwork_Cafe"), wireless));

@@ -1,16 +1,26 @@
 // The rule editor against the test server: a rule made by hand, a listed rule
-// edited, leaving with and without changes, a rule that cannot be sent, and
-// the link dropping while a save waits.
+// edited, leaving with and without changes, a rule that cannot be sent, the
+// link dropping while a save waits, and a listed rule whose details did not
+// come, which the editor edits only once they are in.
 //
 // With ZINTU_SCREENSHOT_DIR set, the editor for a new and for a listed rule
 // and its dialogs are saved there; see interfacetest.h.
 
 #include "interfacetest.h"
+#include "showntexts.h"
 #include "testbounds.h"
 
 #include "rulehome.h"
 #include "samplehome.h"
 #include "ruleserver.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "connection/session/jsonrpcmessagepump.h"
+#include "connection/session/liststate.h"
+#include "engine/engine.h"
+#include "rules/rulemanager.h"
+#include "rules/rulepacker.h"
+#include "types/rule.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -18,16 +28,137 @@
 #include <QQuickItem>
 #include <QAbstractItemModel>
 #include <QJsonValue>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString turnOnLights = QStringLiteral("Turn on lights");
+const QString eveningLights = QStringLiteral("Evening lights");
+const QString detailsMethod = QStringLiteral("Rules.GetRuleDetails");
+
+// How the request for a rule's details fails.
+enum class Failure {
+    RefusedWithAReason,
+    RefusedWithoutAReason,
+    Unreadable,
+    // The server keeps it past the request's time.
+    NotAnsweredInTime,
+    LinkCut,
+};
+
+// What the request that asks again gets.
+enum class Outcome {
+    Answered,
+    RefusedAgain,
+};
+
+// Who asks again: the person with Ask again, or the session that starts
+// after the link dropped.
+enum class AskedAgainBy {
+    AskAgain,
+    NewSession,
+};
+
+// A rule of every part: an event, a condition, an action, an exit action and
+// a point in time each day.
+QVariantMap eveningLightsRule(const SampleHome &home)
+{
+    const QUuid power = home.actionTypeId(QStringLiteral("ruleLight"), QStringLiteral("power"));
+    const auto kitchenPower = [&](bool on) {
+        return QVariantMap{{"thingId", home.thingId(QStringLiteral("Kitchen light"))},
+                           {"actionTypeId", power},
+                           {"ruleActionParams", QVariantList{QVariantMap{{"paramTypeId", power}, {"value", on}}}}};
+    };
+    return {
+        {"id", RuleHome::ruleId(eveningLights)},
+        {"name", eveningLights},
+        {"enabled", true},
+        {"active", false},
+        {"executable", false},
+        {"eventDescriptors",
+         QVariantList{QVariantMap{{"thingId", home.thingId(QStringLiteral("Hall button"))},
+                                  {"eventTypeId", home.eventTypeId(QStringLiteral("ruleButton"), QStringLiteral("pressed"))}}}},
+        {"stateEvaluator",
+         QVariantMap{{"operator", "StateOperatorAnd"},
+                     {"stateDescriptor",
+                      QVariantMap{{"thingId", home.thingId(QStringLiteral("Hall presence"))},
+                                  {"stateTypeId", home.stateTypeId(QStringLiteral("rulePresenceSensor"), QStringLiteral("isPresent"))},
+                                  {"operator", "ValueOperatorEquals"},
+                                  {"value", true}}}}},
+        {"actions", QVariantList{kitchenPower(true)}},
+        {"exitActions", QVariantList{kitchenPower(false)}},
+        {"timeDescriptor",
+         QVariantMap{{"timeEventItems",
+                      QVariantList{QVariantMap{{"time", "18:00"}, {"repeating", QVariantMap{{"mode", "RepeatingModeDaily"}}}}}}}},
+    };
+}
+
+// The parts of a rule map that the editor edits.
+const QStringList ruleParts{QStringLiteral("eventDescriptors"), QStringLiteral("stateEvaluator"), QStringLiteral("actions"),
+                            QStringLiteral("exitActions"), QStringLiteral("timeDescriptor")};
+
+// Whether actual holds what expected says, as the wire carries both: every
+// key of a map (actual may hold more, as a packed rule's empty defaults),
+// lists of the same length item by item, ids however they are written. The
+// first difference is written to where.
+bool holds(const QVariant &actual, const QVariant &expected, const QString &path, QString *where)
+{
+    const QVariant a = QJsonValue::fromVariant(actual).toVariant();
+    const QVariant e = QJsonValue::fromVariant(expected).toVariant();
+    if (e.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap expectedMap = e.toMap();
+        const QVariantMap actualMap = a.toMap();
+        for (auto it = expectedMap.cbegin(); it != expectedMap.cend(); ++it) {
+            if (!actualMap.contains(it.key())) {
+                *where = path + QLatin1Char('.') + it.key() + QStringLiteral(" is missing");
+                return false;
+            }
+            if (!holds(actualMap.value(it.key()), it.value(), path + QLatin1Char('.') + it.key(), where))
+                return false;
+        }
+        return true;
+    }
+    if (e.typeId() == QMetaType::QVariantList) {
+        const QVariantList expectedList = e.toList();
+        const QVariantList actualList = a.toList();
+        if (actualList.size() != expectedList.size()) {
+            *where = QStringLiteral("%1 has %2 entries, not %3").arg(path).arg(actualList.size()).arg(expectedList.size());
+            return false;
+        }
+        for (int i = 0; i < expectedList.size(); ++i) {
+            if (!holds(actualList.at(i), expectedList.at(i), QStringLiteral("%1[%2]").arg(path).arg(i), where))
+                return false;
+        }
+        return true;
+    }
+    const QUuid expectedId(e.toString());
+    const bool same = !expectedId.isNull() ? QUuid(a.toString()) == expectedId : a == e;
+    if (!same)
+        *where = QStringLiteral("%1 is “%2”, not “%3”").arg(path, a.toString(), e.toString());
+    return same;
+}
+
+// Whether the rule map actual holds every part of expected.
+bool holdsParts(const QVariantMap &actual, const QVariantMap &expected, QString *where)
+{
+    for (const QString &part : ruleParts) {
+        if (!holds(actual.value(part), expected.value(part), part, where))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(AskedAgainBy)
 
 class TestRuleEditor : public InterfaceTest
 {
@@ -210,23 +341,116 @@ private:
         resize(960, 680);
     }
 
+    Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
+    RuleManager *ruleManager() const { return serverEngine()->ruleManager(); }
+
+    // The details requests of that rule the server had.
+    int detailsAsked(const QUuid &ruleId)
+    {
+        int count = 0;
+        for (const TestServerRequest &request : server().requests(detailsMethod)) {
+            if (request.params.value(QStringLiteral("ruleId")).toUuid() == ruleId)
+                ++count;
+        }
+        return count;
+    }
+
+    // Answers the details of that rule with answer, and those of every other
+    // rule as the rule store does, until the returned guard goes.
+    std::function<void()> answerDetailsOf(const QUuid &ruleId, const TestServer::Handler &answer)
+    {
+        const TestServer::Handler usual = server().handler(detailsMethod);
+        server().removeHandlers(detailsMethod);
+        server().setHandler(detailsMethod, [ruleId, answer, usual](const TestServerRequest &request) {
+            return request.params.value(QStringLiteral("ruleId")).toUuid() == ruleId ? answer(request) : usual(request);
+        });
+        return [this, usual]() {
+            server().removeHandlers(detailsMethod);
+            server().setHandler(detailsMethod, usual);
+        };
+    }
+
+    // The link drops and the next session is up, with its pages back and
+    // the rules listed; a failure fails the running test.
+    void dropTheLink()
+    {
+        JsonRpcClient *client = serverEngine()->jsonRpcClient();
+        bool wentDown = false;
+        const QMetaObject::Connection watch =
+                connect(client, &JsonRpcClient::connectedChanged, this, [&wentDown](bool connected) {
+                    wentDown = wentDown || !connected;
+                });
+        const auto stopWatching = qScopeGuard([watch]() { disconnect(watch); });
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(wentDown, TestBounds::pageSettles());
+        QObject *mainView = find(QStringLiteral("serverMainView"));
+        QTRY_VERIFY_WITH_TIMEOUT(client->connected() && !mainView->property("frozen").toBool(),
+                                 TestBounds::linkReturns());
+        QTRY_COMPARE_WITH_TIMEOUT(ruleManager()->listStates().value(QStringLiteral("rules")).toInt(), int(ListState::In),
+                                  TestBounds::sessionStarts());
+    }
+
+    // The rule the editor holds, as it would go to the server.
+    QVariantMap editedRule()
+    {
+        auto *rule = qobject_cast<Rule *>(editor()->property("rule").value<QObject *>());
+        if (!rule)
+            return {};
+        RulePacker packer;
+        return packer.packRule(rule).value_or(QVariantMap());
+    }
+
+    QVariantMap storedRule(const QUuid &ruleId)
+    {
+        for (const QVariantMap &rule : m_rules->rules()) {
+            if (rule.value(QStringLiteral("id")).toUuid() == ruleId)
+                return rule;
+        }
+        return {};
+    }
+
+    // The server holds the rule as at the start again, and says so.
+    void restoreEveningLights()
+    {
+        const QVariantMap original = eveningLightsRule(server().home());
+        m_rules->replaceRule(original);
+        server().sendNotification(QStringLiteral("Rules.RuleConfigurationChanged"), {{QStringLiteral("rule"), original}});
+    }
+
+    // What the editor's placeholder says of the rule's details.
+    QString detailsSaid(const char *property)
+    {
+        QObject *placeholder = find(QStringLiteral("ruleDetailsPlaceholder"));
+        return placeholder && placeholder->property("visible").toBool() ? placeholder->property(property).toString()
+                                                                       : QString();
+    }
+
 private slots:
     void initTestCase()
     {
         RuleHome::replaceThings(server().home());
         m_rules = std::make_unique<RuleServer>(&server());
-        m_rules->setRules(RuleHome::rules(server().home()));
+        m_rules->setRules(RuleHome::rules(server().home()) << eveningLightsRule(server().home()));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QObject *view = find(QStringLiteral("serverMainView"));
         QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === %1"
-                                                                      " && !engine.ruleManager.fetchingData").arg(RuleHome::rules(server().home()).size()));
+                                                                      " && !engine.ruleManager.fetchingData").arg(m_rules->rules().size()));
         QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), TestBounds::pageSettles());
         QObject *tab = find(QStringLiteral("rulesTab"));
         // A tab button is checked by the press of a pointer.
         tap(tab);
         QTRY_VERIFY(tab->property("checked").toBool());
+    }
+
+    // Each function starts at the list of rules.
+    void init()
+    {
+        returnHome();
+        showSection(QStringLiteral("rulesTab"));
+        QTRY_VERIFY(find(QStringLiteral("rulesView")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
     void aRuleMadeByHandIsAddedWithAllItsParts()
@@ -816,6 +1040,286 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Every light: Turn lights on or off: On")),
                  qPrintable(shown.join(QStringLiteral(" | "))));
         shootWide(QStringLiteral("rule-editor-every-light"));
+        back();
+        closedEditor();
+    }
+
+    void aRuleIsEditedOnlyOnceItsDetailsAreIn_data()
+    {
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<AskedAgainBy>("askedAgainBy");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("why");
+        struct Row
+        {
+            const char *name;
+            Failure failure;
+            AskedAgainBy askedAgainBy;
+            QString why;
+        };
+        const QList<Row> rows{
+                {"refused with a reason", Failure::RefusedWithAReason, AskedAgainBy::AskAgain,
+                 QStringLiteral("The server refused it: Not now")},
+                {"refused without a reason", Failure::RefusedWithoutAReason, AskedAgainBy::AskAgain,
+                 QStringLiteral("The server refused it without giving a reason.")},
+                {"unreadable", Failure::Unreadable, AskedAgainBy::AskAgain,
+                 QStringLiteral("The server's answer could not be read.")},
+                {"not answered in time", Failure::NotAnsweredInTime, AskedAgainBy::AskAgain,
+                 QStringLiteral("The server did not answer in time.")},
+                {"refused, then the link drops", Failure::RefusedWithAReason, AskedAgainBy::NewSession,
+                 QStringLiteral("The server refused it: Not now")},
+                // On its way when the link goes: the new session asks again.
+                {"link cut", Failure::LinkCut, AskedAgainBy::NewSession, QString()},
+        };
+        for (const Row &row : rows) {
+            QTest::addRow("%s, then answered", row.name) << row.failure << row.askedAgainBy << Outcome::Answered << row.why;
+            QTest::addRow("%s, then refused again", row.name)
+                    << row.failure << row.askedAgainBy << Outcome::RefusedAgain << row.why;
+        }
+    }
+
+    // A listed rule whose details did not come is its name alone. Its
+    // editor says so (or that the rule is loading, while the details are on
+    // their way), draws no part and nothing missing, and offers nothing to
+    // edit or save, in any frame, until the details are in. Asked again, by
+    // the person or by the session after a drop, the details come and the
+    // editor holds the rule as the server does, so that an action added and
+    // saved joins the rule's parts on the server; refused again, the
+    // failure is said as before and nothing can be saved.
+    void aRuleIsEditedOnlyOnceItsDetailsAreIn()
+    {
+        QFETCH(Failure, failure);
+        QFETCH(AskedAgainBy, askedAgainBy);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, why);
+        const QUuid ruleId = RuleHome::ruleId(eveningLights);
+        const QVariantMap original = eveningLightsRule(server().home());
+        // The next row starts from the rule as it was.
+        const auto ruleAsItWas = qScopeGuard([this]() { restoreEveningLights(); });
+
+        JsonRpcClient *client = serverEngine()->jsonRpcClient();
+        const auto usualTimes = qScopeGuard([client]() {
+            client->setRequestTimeouts(JsonRpcMessagePump::DefaultRequestTimeoutMs,
+                                       JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+        });
+        // Short enough for a test to wait, long enough for what is answered.
+        if (failure == Failure::NotAnsweredInTime)
+            client->setRequestTimeouts(TestBounds::allowing(250), JsonRpcMessagePump::LongRunningRequestTimeoutMs);
+
+        // The rule's details fail until asked again, then get the outcome.
+        const TestServer::Handler usual = server().handler(detailsMethod);
+        QVERIFY(usual);
+        auto askedAgain = std::make_shared<bool>(false);
+        auto held = std::make_shared<TestServerRequest>();
+        const std::function<void()> detailsAsUsual = answerDetailsOf(
+                ruleId, [failure, outcome, usual, askedAgain, held](const TestServerRequest &request) {
+                    if (*askedAgain)
+                        return outcome == Outcome::Answered ? usual(request) : TestServerReply::error(QStringLiteral("Not now"));
+                    switch (failure) {
+                    case Failure::RefusedWithAReason:
+                        return TestServerReply::error(QStringLiteral("Not now"));
+                    case Failure::RefusedWithoutAReason:
+                        return TestServerReply::error(QString());
+                    case Failure::Unreadable:
+                        return TestServerReply::successWithParamsText("[]");
+                    case Failure::NotAnsweredInTime:
+                    case Failure::LinkCut:
+                        *held = request;
+                        break;
+                    }
+                    return TestServerReply::none();
+                });
+        const auto usualAnswers = qScopeGuard(detailsAsUsual);
+
+        // What the editor draws while the details are not in, frame by frame
+        // as each is handed to the renderer (read without turning the event
+        // loop, which the frame is part of).
+        QStringList saidOfPartsSeen;
+        QStringList editableSeen;
+        RuleManager *rules = ruleManager();
+        auto frameWatch = std::make_unique<QObject>();
+        connect(window(), &QQuickWindow::afterAnimating, frameWatch.get(), [&]() {
+            if (rules->detailsState(ruleId) == ListState::In)
+                return;
+            for (QQuickItem *page : visibleNamed(window()->contentItem(), QStringLiteral("ruleEditorPage"))) {
+                for (const QString &text : shownTexts(page)) {
+                    if ((text == QLatin1String("None") || text.startsWith(QLatin1String("Still missing")))
+                        && !saidOfPartsSeen.contains(text))
+                        saidOfPartsSeen.append(text);
+                }
+                for (const QString &control : {QStringLiteral("saveRuleButton"), QStringLiteral("ruleNameField"),
+                                               QStringLiteral("ruleEnabledSwitch"), QStringLiteral("addActionButton")}) {
+                    for (QQuickItem *item : visibleNamed(page, control)) {
+                        if (item->isEnabled() && !editableSeen.contains(control))
+                            editableSeen.append(control);
+                    }
+                }
+            }
+        });
+
+        // A new session asks for the details, which fail.
+        const int asked = detailsAsked(ruleId);
+        dropTheLink();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(server().waitFor([&]() { return detailsAsked(ruleId) > asked; }, TestBounds::sessionStarts()));
+        openEditor(eveningLights);
+        if (QTest::currentTestFailed())
+            return;
+
+        const int before = detailsAsked(ruleId);
+        if (failure == Failure::LinkCut) {
+            QVERIFY(server().waitFor([held]() { return held->id.isValid(); }));
+            QTRY_COMPARE(detailsSaid("text"), QStringLiteral("Loading this rule…"));
+            *askedAgain = true;
+            dropTheLink();
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(detailsSaid("failure").endsWith(why), qPrintable(detailsSaid("failure")),
+                                      TestBounds::allowing(5000));
+            QVERIFY(detailsSaid("failure").startsWith(QStringLiteral("This rule could not be loaded whole.")));
+            QObject *again = find(QStringLiteral("ruleDetailsPlaceholderFetchAgain"));
+            QVERIFY(again && again->property("visible").toBool());
+            if (failure == Failure::RefusedWithAReason && outcome == Outcome::Answered
+                && askedAgainBy == AskedAgainBy::AskAgain)
+                shoot(QStringLiteral("rule-not-loaded-whole"));
+            *askedAgain = true;
+            if (askedAgainBy == AskedAgainBy::AskAgain) {
+                QObject *placeholder = find(QStringLiteral("ruleDetailsPlaceholder"));
+                click(again);
+                // At once, before any answer: the failure gives way to the
+                // words that the rule is loading, not to a rule without
+                // parts.
+                QVERIFY(placeholder->property("visible").toBool());
+                QCOMPARE(placeholder->property("failure").toString(), QString());
+                QCOMPARE(placeholder->property("text").toString(), QStringLiteral("Loading this rule…"));
+            } else {
+                dropTheLink();
+            }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(server().waitFor([&]() { return detailsAsked(ruleId) > before; }, TestBounds::sessionStarts()));
+        QVERIFY(editor());
+
+        if (outcome == Outcome::RefusedAgain) {
+            QTRY_VERIFY2_WITH_TIMEOUT(detailsSaid("failure").endsWith(QStringLiteral("The server refused it: Not now")),
+                                      qPrintable(detailsSaid("failure")), TestBounds::allowing(5000));
+            QVERIFY(find(QStringLiteral("ruleDetailsPlaceholderFetchAgain"))->property("visible").toBool());
+            QVERIFY(!find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
+            frameWatch.reset();
+        } else {
+            // The editor holds the rule as the server does, every part.
+            QString where;
+            QTRY_VERIFY2_WITH_TIMEOUT(holdsParts(editedRule(), original, &where), qPrintable(where),
+                                      TestBounds::allowing(5000));
+            frameWatch.reset();
+            for (const QString &rows : {QStringLiteral("eventRows"), QStringLiteral("actionRows"),
+                                        QStringLiteral("exitActionRows"), QStringLiteral("timeEventRows"),
+                                        QStringLiteral("conditionRows")})
+                QCOMPARE(find(rows)->property("count").toInt(), 1);
+            QVERIFY(!shownTexts(qobject_cast<QQuickItem *>(editor())).contains(QStringLiteral("None")));
+            QVERIFY(!find(QStringLiteral("ruleMissingText"))->property("visible").toBool());
+            QVERIFY(!find(QStringLiteral("ruleDetailsPlaceholder"))->property("visible").toBool());
+
+            addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+            QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
+            const int edits = server().requestCount(QStringLiteral("Rules.EditRule"));
+            save();
+            QVERIFY(server().waitForRequests(QStringLiteral("Rules.EditRule"), edits + 1));
+            closedEditor();
+            // Every earlier part is still the server's, and the new action
+            // follows the rule's own.
+            const QVariantMap stored = storedRule(ruleId);
+            for (const QString &part : {QStringLiteral("eventDescriptors"), QStringLiteral("stateEvaluator"),
+                                        QStringLiteral("exitActions"), QStringLiteral("timeDescriptor")})
+                QVERIFY2(holds(stored.value(part), original.value(part), part, &where), qPrintable(where));
+            const QVariantList actions = stored.value(QStringLiteral("actions")).toList();
+            QCOMPARE(actions.size(), 2);
+            QVERIFY2(holds(actions.at(0), original.value(QStringLiteral("actions")).toList().at(0),
+                           QStringLiteral("actions[0]"), &where),
+                     qPrintable(where));
+            QCOMPARE(actions.at(1).toMap().value(QStringLiteral("thingId")).toUuid(),
+                     server().home().thingId(QStringLiteral("Desk light")));
+            QCOMPARE(actions.at(1).toMap().value(QStringLiteral("actionTypeId")).toUuid(),
+                     server().home().actionTypeId(QStringLiteral("ruleDimmableLight"), QStringLiteral("power")));
+        }
+        QVERIFY2(saidOfPartsSeen.isEmpty(),
+                 qPrintable(QStringLiteral("said of a rule not loaded: “%1”").arg(saidOfPartsSeen.join(QStringLiteral("”, “")))));
+        QVERIFY2(editableSeen.isEmpty(),
+                 qPrintable(QStringLiteral("offered on a rule not loaded: %1").arg(editableSeen.join(QStringLiteral(", ")))));
+    }
+
+    // A rule taken whole and changed stays as changed across a drop of the
+    // link, whatever the new session's details bring: saved, it keeps its
+    // parts and the change.
+    void aChangedRuleIsKeptAcrossADrop()
+    {
+        const QUuid ruleId = RuleHome::ruleId(eveningLights);
+        const QVariantMap original = eveningLightsRule(server().home());
+        const auto ruleAsItWas = qScopeGuard([this]() { restoreEveningLights(); });
+        openEditor(eveningLights);
+        QString where;
+        QTRY_VERIFY2(holdsParts(editedRule(), original, &where), qPrintable(where));
+        addPart(QStringLiteral("addExitActionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+        QTRY_COMPARE(find(QStringLiteral("exitActionRows"))->property("count").toInt(), 2);
+
+        // The new session's details of the rule are refused: the editor
+        // holds its rule whole already and says nothing of them.
+        const std::function<void()> detailsAsUsual = answerDetailsOf(ruleId, [](const TestServerRequest &) {
+            return TestServerReply::error(QStringLiteral("Not now"));
+        });
+        const auto usualAnswers = qScopeGuard(detailsAsUsual);
+        const int asked = detailsAsked(ruleId);
+        dropTheLink();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(server().waitFor([&]() { return detailsAsked(ruleId) > asked; }, TestBounds::sessionStarts()));
+        QTRY_COMPARE(ruleManager()->detailsState(ruleId), int(ListState::Failed));
+        QVERIFY(editor());
+        QCOMPARE(find(QStringLiteral("exitActionRows"))->property("count").toInt(), 2);
+        QVERIFY(!find(QStringLiteral("ruleDetailsPlaceholder"))->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
+        const int edits = server().requestCount(QStringLiteral("Rules.EditRule"));
+        save();
+        QVERIFY(server().waitForRequests(QStringLiteral("Rules.EditRule"), edits + 1));
+        closedEditor();
+        const QVariantMap stored = storedRule(ruleId);
+        for (const QString &part : {QStringLiteral("eventDescriptors"), QStringLiteral("stateEvaluator"),
+                                    QStringLiteral("actions"), QStringLiteral("timeDescriptor")})
+            QVERIFY2(holds(stored.value(part), original.value(part), part, &where), qPrintable(where));
+        QCOMPARE(stored.value(QStringLiteral("exitActions")).toList().size(), 2);
+    }
+
+    // A rule that the server removes while its details are still to come
+    // is said to be gone, never loading for ever.
+    void aRuleRemovedBeforeItsDetailsCameIsSaidToBeGone()
+    {
+        const QUuid ruleId = RuleHome::ruleId(eveningLights);
+        const QVariantMap original = eveningLightsRule(server().home());
+        auto held = std::make_shared<TestServerRequest>();
+        // The rule comes back to the store and to the list, whole.
+        const auto ruleBack = qScopeGuard([this, original, held]() {
+            if (held->id.isValid())
+                server().reply(*held, TestServerReply::error(QStringLiteral("Gone")));
+            m_rules->setRules(m_rules->rules() << original);
+            server().sendNotification(QStringLiteral("Rules.RuleAdded"), {{QStringLiteral("rule"), original}});
+        });
+        const std::function<void()> detailsAsUsual = answerDetailsOf(ruleId, [held](const TestServerRequest &request) {
+            *held = request;
+            return TestServerReply::none();
+        });
+        const auto usualAnswers = qScopeGuard(detailsAsUsual);
+        dropTheLink();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(server().waitFor([held]() { return held->id.isValid(); }, TestBounds::sessionStarts()));
+        openEditor(eveningLights);
+        QTRY_COMPARE(detailsSaid("text"), QStringLiteral("Loading this rule…"));
+        m_rules->removeRule(ruleId);
+        QObject *gone = nullptr;
+        QTRY_VERIFY((gone = find(QStringLiteral("ruleGoneText"))) && gone->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("ruleDetailsPlaceholder"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
         back();
         closedEditor();
     }

@@ -10,7 +10,13 @@
 #include "rulehome.h"
 #include "ruleserver.h"
 
+#include "connection/session/jsonrpcclient.h"
+#include "connection/session/liststate.h"
+#include "engine/engine.h"
+#include "rules/rulemanager.h"
+
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -265,6 +271,75 @@ private slots:
         backToThings();
         set(QStringLiteral("thingSearch"), "text", QString());
         showSection(QStringLiteral("rulesTab"));
+    }
+
+    // A rule whose details did not come is its name alone: switching it
+    // would send that over the server's rule. Its row says that it could
+    // not be loaded whole and its switch is not offered, until the details
+    // come (here with its editor's Ask again).
+    void aRuleNotLoadedWholeCannotBeSwitched()
+    {
+        const QString method = QStringLiteral("Rules.GetRuleDetails");
+        const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Desk off at night"));
+        const TestServer::Handler usual = server().handler(method);
+        QVERIFY(usual);
+        server().removeHandlers(method);
+        server().setHandler(method, [ruleId, usual](const TestServerRequest &request) {
+            return request.params.value(QStringLiteral("ruleId")).toUuid() == ruleId
+                    ? TestServerReply::error(QStringLiteral("Not now"))
+                    : usual(request);
+        });
+        const auto usualAnswers = qScopeGuard([this, method, usual]() {
+            server().removeHandlers(method);
+            server().setHandler(method, usual);
+        });
+        auto *engine = hostView()->property("engine").value<Engine *>();
+        RuleManager *rules = engine->ruleManager();
+        bool wentDown = false;
+        const QMetaObject::Connection watch = connect(engine->jsonRpcClient(), &JsonRpcClient::connectedChanged, this,
+                                                      [&wentDown](bool connected) { wentDown = wentDown || !connected; });
+        const auto stopWatching = qScopeGuard([watch]() { disconnect(watch); });
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(wentDown, TestBounds::pageSettles());
+        QTRY_COMPARE_WITH_TIMEOUT(rules->detailsState(ruleId), int(ListState::Failed), TestBounds::linkReturns());
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("serverMainView"))->property("frozen").toBool(),
+                                 TestBounds::pageSettles());
+
+        QVERIFY(showRules());
+        QObject *row = ruleRow(QStringLiteral("Desk off at night"));
+        QVERIFY(row);
+        QObject *toggle = find(QStringLiteral("ruleEnabledSwitch"), row);
+        QTRY_VERIFY(!toggle->property("enabled").toBool());
+        QVERIFY(find(QStringLiteral("ruleNotWhole"), row)->property("visible").toBool());
+        // A row of a rule loaded whole is offered as before.
+        QVERIFY(switchOf(QStringLiteral("Bell rings light"))->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("ruleNotWhole"), ruleRow(QStringLiteral("Bell rings light")))->property("visible").toBool());
+        shoot(QStringLiteral("rules-not-whole"));
+
+        // Even asked to, the requests send nothing over the server's rule.
+        const int edits = server().requestCount(QStringLiteral("Rules.EditRule"));
+        QVariant sent;
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("ruleRequests")), "setEnabled", Q_RETURN_ARG(QVariant, sent),
+                                          Q_ARG(QVariant, QVariant::fromValue(row->property("rule").value<QObject *>())),
+                                          Q_ARG(QVariant, false)));
+        QVERIFY(!sent.toBool());
+        QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("not loaded whole")));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Rules.EditRule")), edits);
+        dismissAnswer();
+
+        // The editor asks again; the details come, and so does the switch.
+        server().removeHandlers(method);
+        server().setHandler(method, usual);
+        click(row);
+        QTRY_VERIFY(rulesTopIs(QStringLiteral("ruleEditorPage")));
+        QObject *again = nullptr;
+        QTRY_VERIFY((again = find(QStringLiteral("ruleDetailsPlaceholderFetchAgain"))) && again->property("visible").toBool());
+        click(again);
+        QTRY_COMPARE(rules->detailsState(ruleId), int(ListState::In));
+        backInRules();
+        QTRY_VERIFY(switchOf(QStringLiteral("Desk off at night")) && switchOf(QStringLiteral("Desk off at night"))->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("ruleNotWhole"), ruleRow(QStringLiteral("Desk off at night")))->property("visible").toBool());
     }
 
     // Last: the link goes down.

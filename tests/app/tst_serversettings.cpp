@@ -16,6 +16,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -427,16 +428,72 @@ private slots:
         toggle(QStringLiteral("remoteConnectionSwitch"), true);
         QTRY_COMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
         ZintuConfiguration *configuration = serverEngine()->zintuConfiguration();
-        home().configuration().refuseNext(QStringLiteral("Configuration.GetConfigurations"));
+        // The next fetch of the configuration is refused.
+        const QString fetch = QStringLiteral("Configuration.GetConfigurations");
+        server().setReply(fetch, server().requestCount(fetch) + 1, TestServerReply::error(QStringLiteral("Not now")));
         configuration->init();
         QTRY_VERIFY(!configuration->fetchingData());
         QCOMPARE(configuration->tunnelProxyServerConfigurations()->count(), 1);
         QCOMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
         QVERIFY(cachedUrls().contains(expectedTunnelUrl()));
 
+        // What was known is not what the server holds: the page says why,
+        // and nothing on it changes the configuration or its listeners
+        // until asking again brings it.
+        QObject *failure = find(QStringLiteral("serverConfigurationPlaceholder"));
+        QTRY_VERIFY(failure->property("visible").toBool());
+        QVERIFY2(failure->property("failure").toString().startsWith(QStringLiteral("The server's configuration could not be loaded.")),
+                 qPrintable(failure->property("failure").toString()));
+        for (const char *control : {"serverNameField", "debugServerSwitch", "remoteConnectionSwitch"})
+            QVERIFY2(!find(QString::fromLatin1(control))->property("visible").toBool(), control);
+        QVERIFY(!find(QStringLiteral("tcpAddButton")));
+        QObject *edit = find(QStringLiteral("tcpEditButton0"));
+        QVERIFY(edit && !edit->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("tcpDeleteButton0"))->property("enabled").toBool());
+        shoot(QStringLiteral("server-configuration-failed"));
+        click(find(QStringLiteral("serverConfigurationPlaceholderFetchAgain")));
+        QTRY_VERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("visible").toBool());
+        QVERIFY(!failure->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("tcpAddButton")));
+        QVERIFY(find(QStringLiteral("tcpEditButton0"))->property("enabled").toBool());
+
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
         acceptConfirmation();
         QTRY_VERIFY(tunnelUrls().isEmpty());
+        back();
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+    }
+
+    // Whether a new policy's client id is another's is known only from the
+    // policies: while they could not be loaded, none is offered, and a
+    // policy's page saves nothing.
+    void noPolicyIsWrittenBeforeThePoliciesAreIn()
+    {
+        openPoliciesWith(QStringLiteral("heatpump"));
+        click(find(QStringLiteral("policyRow_heatpump")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("mqttPolicyPage")));
+        QObject *policyPage = topPage();
+        editPolicyField(QStringLiteral("policyUsernameField"), QStringLiteral("changed"));
+        QTRY_VERIFY(find(QStringLiteral("policySaveButton"), policyPage)->property("enabled").toBool());
+
+        ZintuConfiguration *configuration = serverEngine()->zintuConfiguration();
+        const QString fetch = QStringLiteral("Configuration.GetMqttPolicies");
+        server().setReply(fetch, server().requestCount(fetch) + 1, TestServerReply::error(QStringLiteral("Not now")));
+        configuration->init();
+        QTRY_VERIFY(!configuration->fetchingData());
+        QObject *failure = find(QStringLiteral("policiesPlaceholder"), policyPage);
+        QTRY_VERIFY(failure->property("visible").toBool());
+        QVERIFY(failure->property("failure").toString().startsWith(QStringLiteral("The MQTT client policies could not be loaded.")));
+        QVERIFY(!find(QStringLiteral("policySaveButton"), policyPage)->property("enabled").toBool());
+        shoot(QStringLiteral("mqtt-policy-not-loaded"));
+        policyPage->setProperty("discarded", true);
+        back();
+        QTRY_VERIFY(topPageIs(QStringLiteral("mqttPage")));
+        QVERIFY(!find(QStringLiteral("policyAddButton"), topPage()));
+        QVERIFY(!find(QStringLiteral("policyRow_heatpump"))->property("enabled").toBool());
+        click(find(QStringLiteral("policyListPlaceholderFetchAgain")));
+        QTRY_VERIFY(find(QStringLiteral("policyAddButton"), topPage()));
+        QVERIFY(find(QStringLiteral("policyRow_heatpump"))->property("enabled").toBool());
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
     }
@@ -677,6 +734,41 @@ private slots:
         QVERIFY(warning->property("checked").toBool());
         QVERIFY(!find(QStringLiteral("level3"), row)->property("checked").toBool());
         shoot(QStringLiteral("server-logging-filtered"));
+        back();
+    }
+
+    // After a drop the page reads the new session's categories: until they
+    // are in, the levels of the session before are neither shown nor
+    // offered, and the page says that they are loading.
+    void theLevelsOfTheSessionBeforeAreNotOffered()
+    {
+        openSettingsPage(QStringLiteral("logging"), QStringLiteral("serverLoggingPage"));
+        QObject *list = find(QStringLiteral("categoryList"));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QVERIFY(list->property("visible").toBool());
+
+        const QString method = QStringLiteral("Debug.GetLoggingCategories");
+        const TestServer::Handler usual = server().handler(method);
+        server().holdBack(method);
+        const auto usualAnswers = qScopeGuard([this, method, usual]() {
+            server().removeHandlers(method);
+            if (usual)
+                server().setHandler(method, usual);
+        });
+        const int held = server().heldRequests().size();
+        server().closeConnections();
+        QVERIFY(server().waitFor([&]() { return server().heldRequests().size() > held; }, TestBounds::linkReturns()));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(),
+                                 TestBounds::linkReturns());
+        QTRY_VERIFY(find(QStringLiteral("serverLoggingPage")));
+        list = find(QStringLiteral("categoryList"));
+        QVERIFY(!list->property("visible").toBool());
+        QCOMPARE(shownText(QStringLiteral("listPlaceholderText"), find(QStringLiteral("serverLoggingPlaceholder"))),
+                 QStringLiteral("Loading…"));
+        const TestServerRequest request = server().heldRequests().last();
+        server().reply(request, usual ? usual(request) : server().defaultReply(request));
+        QTRY_VERIFY(list->property("visible").toBool());
+        QVERIFY(list->property("count").toInt() > 0);
         back();
     }
 };

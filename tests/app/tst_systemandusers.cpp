@@ -242,6 +242,40 @@ private slots:
         QVERIFY(!find(QStringLiteral("backupBeforeUpdateButton"))->property("visible").toBool());
     }
 
+    // After a drop the packages of the session before stay listed until
+    // the new session's come. Where those could not be loaded, the page
+    // counts no update and offers none to install: the question would name
+    // the packages of before. Asked again, the count and the button come.
+    void noUpdateIsOfferedFromPackagesNotLoaded()
+    {
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
+        QTRY_VERIFY(find(QStringLiteral("updateAllButton"))->property("enabled").toBool());
+
+        const QString method = QStringLiteral("System.GetPackages");
+        const int asked = server().requestCount(method);
+        server().setReply(method, asked + 1, TestServerReply::error(QStringLiteral("Not now")));
+        const QString hello = QStringLiteral("JSONRPC.Hello");
+        const int hellos = server().requestCount(hello);
+        server().closeConnections();
+        QVERIFY(server().waitForRequests(hello, hellos + 1, TestBounds::linkReturns()));
+        QVERIFY(server().waitForRequests(method, asked + 1, TestBounds::sessionStarts()));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(),
+                                 TestBounds::linkReturns());
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
+        QObject *placeholder = find(QStringLiteral("packagesPlaceholder"));
+        QTRY_VERIFY(placeholder->property("failure").toString().endsWith(QStringLiteral("The server refused it: Not now")));
+        QVERIFY(find(QStringLiteral("packageList"))->property("count").toInt() > 0);
+        QCOMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QString());
+        QCOMPARE(find(QStringLiteral("updateStatusText"))->property("text").toString(), QString());
+        QVERIFY(!find(QStringLiteral("updateAllButton"))->property("enabled").toBool());
+        shoot(QStringLiteral("updates-not-loaded"));
+
+        click(find(QStringLiteral("packagesPlaceholderFetchAgain")));
+        QTRY_VERIFY(find(QStringLiteral("updateAllButton"))->property("enabled").toBool());
+        QCOMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
+                 QCoreApplication::translate("UpdatesPage", "%n update(s)", nullptr, 2));
+    }
+
     void aPackageIsUpdatedFromItsPage()
     {
         openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));

@@ -195,6 +195,8 @@ private slots:
         QVERIFY(server().waitForRequest(QStringLiteral("Integrations.GetPluginConfiguration"), 10000));
         QVERIFY(sync());
         const QPointer<QObject> settingsPage = topPage();
+        // Not offered; and were it pressed, nothing would go.
+        QVERIFY(!find(QStringLiteral("savePluginSettingsButton"), settingsPage)->property("enabled").toBool());
         click(find(QStringLiteral("savePluginSettingsButton"), settingsPage));
         const QPointer<QObject> banner = find(QStringLiteral("pluginSettingsBanner"), settingsPage);
         QVERIFY(banner);

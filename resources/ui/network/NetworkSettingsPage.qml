@@ -25,13 +25,6 @@ Item {
         id: texts
     }
 
-    BusyIndicator {
-        objectName: "networkInfoBusy"
-        anchors.centerIn: parent
-        running: networkInfo.loading && !networkInfo.supported
-        visible: running
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -147,23 +140,25 @@ Item {
         }
     }
 
-    // Whether the server has the namespace is not known: the question
-    // failed, and is asked again from here.
+    // Whether the server has the namespace is known once its answer is in:
+    // until then the page says that it is loading, or why the question
+    // failed, and asks again from here.
     ListPlaceholder {
+        id: networkInfoPlaceholder
         objectName: "networkInfoPlaceholder"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         padding: Style.spacingHuge
         horizontalAlignment: Text.AlignHCenter
-        visible: !networkInfo.supported && failure.length > 0
+        visible: !networkInfo.supported && text.length > 0
         fetches: networkInfo
         count: 1
     }
 
     Loader {
         anchors.fill: parent
-        active: !networkInfo.supported && !networkInfo.loading && Object.keys(networkInfo.loadFailures).length === 0
+        active: !networkInfo.supported && networkInfoPlaceholder.isIn
         sourceComponent: NetworkManagerPage {
             engine: page.engine
         }

@@ -157,6 +157,13 @@ Frame {
                 Layout.topMargin: Style.spacingSmall
                 loading: card.device !== null && card.device.scanning
                 fetches: card.device
+                lists: ["accessPoints"]
+                // Only a search brings the networks: before the first one
+                // nothing is on its way, and the words say to search.
+                states: {
+                    var scans = card.device ? card.device.listStates : ({})
+                    return {"accessPoints": scans.accessPoints !== undefined ? scans.accessPoints : ListState.In}
+                }
                 count: networks.count
                 loadingText: qsTr("Searching for networks…")
                 emptyText: qsTr("No networks found yet. Search to see the networks around the server.")

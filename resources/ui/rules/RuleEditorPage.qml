@@ -6,8 +6,9 @@ import Zintu 1.0
 import "../components"
 
 // Edits one rule: a new one from the rule manager's createNewRule() (or
-// filled from a template), or a clone of a listed rule. Saving adds a new
-// rule and edits a listed one; leaving with changes asks first.
+// filled from a template), or a clone of a listed rule, taken once the
+// rule's details are in. Saving adds a new rule and edits a listed one;
+// leaving with changes asks first.
 //
 // Who owns what: a new rule belongs to the rule manager and is destroyed
 // here when the page goes; a clone and everything created for the rule
@@ -57,33 +58,58 @@ Item {
         texts: texts
     }
 
+    // A listed rule is edited only once its details are in: without them it
+    // is its name alone, and saved so it would wipe what the server holds.
+    // Until then the page says that the rule is loading, or why it could
+    // not be loaded, and offers nothing to edit. The details may come at
+    // Ask again, with a new session after a drop, or whole with the
+    // server's notification of a change; the rule is then taken as the
+    // server holds it. Once taken, the rule stays the page's, with what was
+    // changed, across a drop of the link.
+    property bool taken: false
+    // How the listed rule's details stand (ListState), while not taken.
+    property int detailsState: ListState.Unasked
+    readonly property string detailsKey: !isNew && rule && ruleManager ? ruleManager.detailsKey(rule.id) : ""
+    // The rule went from the server before its details came.
+    readonly property bool gone: !isNew && !taken && rule !== null && ruleManager !== null
+                                 && ruleManager.listStates["rules"] === ListState.In
+                                 && ruleManager.rules.count >= 0 && ruleManager.rules.getRule(rule.id) === null
+
     Component.onCompleted: {
         original = rule ? rule.clone() : null
-        detailsKey = !isNew && rule && ruleManager ? ruleManager.detailsKey(rule.id) : ""
+        taken = isNew
+        followDetails()
     }
 
-    // A listed rule whose details could not be loaded is its name alone:
-    // saved as it is, it would wipe what the server holds. The page says so
-    // and saves nothing until the details come; then it edits them.
-    property string detailsKey: ""
-    readonly property bool loadedWhole: detailsPlaceholder.failure.length === 0
-    property bool shownNotWhole: false
-    onLoadedWholeChanged: {
-        if (!loadedWhole) {
-            shownNotWhole = true
-        } else if (shownNotWhole) {
-            shownNotWhole = false
-            Qt.callLater(editAsListed)
-        }
+    function followDetails() {
+        if (taken || !rule || !ruleManager)
+            return
+        detailsState = ruleManager.detailsState(rule.id)
+        if (detailsState === ListState.In)
+            editAsListed()
     }
+
+    // The listed rule, as the server holds it, becomes the page's.
     function editAsListed() {
-        var listed = ruleManager ? ruleManager.rules.getRule(rule.id) : null
+        var listed = ruleManager.rules.getRule(rule.id)
         if (!listed)
             return
         rule = listed.clone()
         original = rule.clone()
+        taken = true
         revision++
     }
+
+    Connections {
+        target: page.taken ? null : page.ruleManager
+        // A null id stands for every rule, as after the list was emptied.
+        function onDetailsStateChanged(ruleId) {
+            if (page.rule && (String(ruleId) === String(page.rule.id)
+                              || String(ruleId) === "{00000000-0000-0000-0000-000000000000}"))
+                page.followDetails()
+        }
+    }
+
     Component.onDestruction: {
         if (isNew && rule)
             rule.destroy()
@@ -264,6 +290,7 @@ Item {
                     objectName: "ruleNameField"
                     Component.onCompleted: Qt.callLater(() => forceActiveFocus())
                     Layout.fillWidth: true
+                    enabled: page.taken
                     placeholderText: qsTr("Name of the rule")
                     text: page.rule ? page.rule.name : ""
                     onTextChanged: if (page.rule && text !== page.rule.name) page.rule.name = text
@@ -272,23 +299,41 @@ Item {
                     objectName: "saveRuleButton"
                     highlighted: true
                     text: page.waiting ? qsTr("Saving…") : qsTr("Save")
-                    enabled: page.rule !== null && !page.waiting && page.connected && completeness.complete
-                             && page.loadedWhole
+                    enabled: page.taken && page.rule !== null && !page.waiting && page.connected
+                             && completeness.complete
                     onClicked: page.save()
                 }
             }
+            // Until the rule is taken: that it is loading, or why it could
+            // not be loaded, with Ask again.
             ListPlaceholder {
                 id: detailsPlaceholder
                 objectName: "ruleDetailsPlaceholder"
                 Layout.fillWidth: true
+                visible: !page.taken && !page.gone && text.length > 0
                 fetches: page.detailsKey.length > 0 ? page.ruleManager : null
                 lists: [page.detailsKey]
+                // The manager follows the details of each rule apart.
+                states: {
+                    var byKey = {}
+                    byKey[page.detailsKey] = page.detailsState
+                    return byKey
+                }
                 count: 1
+                loadingText: qsTr("Loading this rule…")
+            }
+            Label {
+                objectName: "ruleGoneText"
+                Layout.fillWidth: true
+                visible: page.gone
+                text: qsTr("This rule is no longer on the server.")
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
             }
             Label {
                 objectName: "ruleMissingText"
                 Layout.fillWidth: true
-                visible: page.rule !== null && !completeness.complete
+                visible: page.taken && page.rule !== null && !completeness.complete
                 text: completeness.missingText
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -299,12 +344,14 @@ Item {
                 Switch {
                     objectName: "ruleEnabledSwitch"
                     text: qsTr("Enabled")
+                    enabled: page.taken
                     checked: page.rule ? page.rule.enabled : false
                     onToggled: page.rule.enabled = checked
                 }
                 Switch {
                     objectName: "ruleExecutableSwitch"
                     text: qsTr("Can be run by hand")
+                    enabled: page.taken
                     checked: page.rule ? page.rule.executable : false
                     onToggled: page.rule.executable = checked
                 }
@@ -315,179 +362,188 @@ Item {
                 tracker: saveReplies
             }
 
-            RuleSectionHeader {
-                text: qsTr("When")
-                active: page.rule !== null
-                buttonName: "addEventButton"
-                onAdd: page.openPartDialog("event", "event")
-            }
-            Repeater {
-                objectName: "eventRows"
-                model: page.rule ? page.rule.eventDescriptors : null
-                delegate: RulePartRow {
-                    text: page.revision >= 0 ? texts.eventText(page.rule.eventDescriptors.get(index)) : ""
-                    removeName: "removeEvent"
-                    onRemove: page.removePart(page.rule.eventDescriptors, "removeEventDescriptor", index)
+            // The parts, once the rule is whole: before, an empty section
+            // would say "None" of parts the server holds.
+            ColumnLayout {
+                objectName: "ruleParts"
+                Layout.fillWidth: true
+                visible: page.taken
+                spacing: Style.spacingSmall
+
+                RuleSectionHeader {
+                    text: qsTr("When")
+                    active: page.rule !== null
+                    buttonName: "addEventButton"
+                    onAdd: page.openPartDialog("event", "event")
                 }
-            }
-            RuleEmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
+                Repeater {
+                    objectName: "eventRows"
+                    model: page.rule ? page.rule.eventDescriptors : null
+                    delegate: RulePartRow {
+                        text: page.revision >= 0 ? texts.eventText(page.rule.eventDescriptors.get(index)) : ""
+                        removeName: "removeEvent"
+                        onRemove: page.removePart(page.rule.eventDescriptors, "removeEventDescriptor", index)
+                    }
+                }
+                RuleEmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
 
-            RuleSectionHeader {
-                text: qsTr("Only if")
-                active: page.rule !== null
-                buttonName: "addConditionButton"
-                onAdd: page.openConditionDialog("")
-            }
-            Repeater {
-                objectName: "conditionRows"
-                model: conditions.rows
-                // One row of the condition tree: a group with its operator
-                // and its buttons, or one condition; indented by its depth in
-                // the tree. The rows are built anew on every change: nothing
-                // of a row runs after the change it asks for.
-                delegate: RowLayout {
-                    id: conditionRow
-                    required property var modelData
-                    readonly property string path: modelData.path
-                    readonly property string name: path === "" ? "top" : path
-                    Layout.fillWidth: true
-                    Layout.leftMargin: modelData.depth * Style.spacingLarge
-                    spacing: Style.spacingSmall
+                RuleSectionHeader {
+                    text: qsTr("Only if")
+                    active: page.rule !== null
+                    buttonName: "addConditionButton"
+                    onAdd: page.openConditionDialog("")
+                }
+                Repeater {
+                    objectName: "conditionRows"
+                    model: conditions.rows
+                    // One row of the condition tree: a group with its operator
+                    // and its buttons, or one condition; indented by its depth in
+                    // the tree. The rows are built anew on every change: nothing
+                    // of a row runs after the change it asks for.
+                    delegate: RowLayout {
+                        id: conditionRow
+                        required property var modelData
+                        readonly property string path: modelData.path
+                        readonly property string name: path === "" ? "top" : path
+                        Layout.fillWidth: true
+                        Layout.leftMargin: modelData.depth * Style.spacingLarge
+                        spacing: Style.spacingSmall
 
-                    ComboBox {
-                        objectName: "conditionOperator_" + conditionRow.name
-                        visible: conditionRow.modelData.group
-                        implicitContentWidthPolicy: ComboBox.WidestText
-                        model: [qsTr("All of these"), qsTr("Any of these")]
-                        currentIndex: conditionRow.modelData.any ? 1 : 0
-                        Accessible.name: qsTr("How the conditions of this group join")
-                        // The rows are built anew: change the tree once the pick
-                        // is done.
-                        onActivated: index => {
-                            const group = conditionRow.path
-                            Qt.callLater(() => conditions.setAny(group, index === 1))
+                        ComboBox {
+                            objectName: "conditionOperator_" + conditionRow.name
+                            visible: conditionRow.modelData.group
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            model: [qsTr("All of these"), qsTr("Any of these")]
+                            currentIndex: conditionRow.modelData.any ? 1 : 0
+                            Accessible.name: qsTr("How the conditions of this group join")
+                            // The rows are built anew: change the tree once the pick
+                            // is done.
+                            onActivated: index => {
+                                const group = conditionRow.path
+                                Qt.callLater(() => conditions.setAny(group, index === 1))
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            visible: !conditionRow.modelData.group || conditionRow.modelData.empty
+                            text: conditionRow.modelData.group ? qsTr("No condition yet") : conditionRow.modelData.text
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            color: conditionRow.modelData.group ? Style.secondaryColor : Style.foregroundColor
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            visible: conditionRow.modelData.group && !conditionRow.modelData.empty
+                        }
+                        ToolButton {
+                            objectName: "addConditionIn_" + conditionRow.name
+                            visible: conditionRow.modelData.group
+                            icon.source: "qrc:/ui/icons/add.svg"
+                            Accessible.name: qsTr("Add a condition to this group")
+                            ToolTip.visible: hovered
+                            ToolTip.text: Accessible.name
+                            onClicked: page.openConditionDialog(conditionRow.path)
+                        }
+                        ToolButton {
+                            objectName: "addGroupIn_" + conditionRow.name
+                            visible: conditionRow.modelData.group
+                            icon.source: "qrc:/ui/icons/group.svg"
+                            Accessible.name: qsTr("Add a group to this group")
+                            ToolTip.visible: hovered
+                            ToolTip.text: Accessible.name
+                            onClicked: conditions.addGroup(conditionRow.path)
+                        }
+                        ToolButton {
+                            objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
+                            icon.source: "qrc:/ui/icons/delete.svg"
+                            Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
+                            onClicked: conditions.remove(conditionRow.path, conditionRow.modelData.own)
                         }
                     }
-                    Label {
-                        Layout.fillWidth: true
-                        visible: !conditionRow.modelData.group || conditionRow.modelData.empty
-                        text: conditionRow.modelData.group ? qsTr("No condition yet") : conditionRow.modelData.text
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        color: conditionRow.modelData.group ? Style.secondaryColor : Style.foregroundColor
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        visible: conditionRow.modelData.group && !conditionRow.modelData.empty
-                    }
-                    ToolButton {
-                        objectName: "addConditionIn_" + conditionRow.name
-                        visible: conditionRow.modelData.group
-                        icon.source: "qrc:/ui/icons/add.svg"
-                        Accessible.name: qsTr("Add a condition to this group")
-                        ToolTip.visible: hovered
-                        ToolTip.text: Accessible.name
-                        onClicked: page.openConditionDialog(conditionRow.path)
-                    }
-                    ToolButton {
-                        objectName: "addGroupIn_" + conditionRow.name
-                        visible: conditionRow.modelData.group
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    RuleEmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
+                    Button {
+                        objectName: "addConditionGroupButton"
+                        flat: true
+                        enabled: page.rule !== null
                         icon.source: "qrc:/ui/icons/group.svg"
-                        Accessible.name: qsTr("Add a group to this group")
-                        ToolTip.visible: hovered
-                        ToolTip.text: Accessible.name
-                        onClicked: conditions.addGroup(conditionRow.path)
-                    }
-                    ToolButton {
-                        objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
-                        icon.source: "qrc:/ui/icons/delete.svg"
-                        Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
-                        onClicked: conditions.remove(conditionRow.path, conditionRow.modelData.own)
+                        text: qsTr("Add a group")
+                        onClicked: conditions.addGroup("")
                     }
                 }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                RuleEmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
-                Button {
-                    objectName: "addConditionGroupButton"
-                    flat: true
-                    enabled: page.rule !== null
-                    icon.source: "qrc:/ui/icons/group.svg"
-                    text: qsTr("Add a group")
-                    onClicked: conditions.addGroup("")
-                }
-            }
 
-            RuleSectionHeader {
-                text: qsTr("Do")
-                active: page.rule !== null
-                buttonName: "addActionButton"
-                onAdd: page.openPartDialog("action", "action")
-            }
-            Repeater {
-                objectName: "actionRows"
-                model: page.rule ? page.rule.actions : null
-                delegate: RulePartRow {
-                    text: page.revision >= 0 ? texts.actionText(page.rule.actions.get(index)) : ""
-                    removeName: "removeAction"
-                    onRemove: page.removePart(page.rule.actions, "removeRuleAction", index)
+                RuleSectionHeader {
+                    text: qsTr("Do")
+                    active: page.rule !== null
+                    buttonName: "addActionButton"
+                    onAdd: page.openPartDialog("action", "action")
                 }
-            }
-            RuleEmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
+                Repeater {
+                    objectName: "actionRows"
+                    model: page.rule ? page.rule.actions : null
+                    delegate: RulePartRow {
+                        text: page.revision >= 0 ? texts.actionText(page.rule.actions.get(index)) : ""
+                        removeName: "removeAction"
+                        onRemove: page.removePart(page.rule.actions, "removeRuleAction", index)
+                    }
+                }
+                RuleEmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
 
-            // Exit actions run when the rule stops being active, not after
-            // its actions.
-            RuleSectionHeader {
-                objectName: "exitActionsHeader"
-                text: qsTr("When the condition no longer holds, do")
-                active: page.rule !== null
-                buttonName: "addExitActionButton"
-                onAdd: page.openPartDialog("action", "exitAction")
-            }
-            Repeater {
-                objectName: "exitActionRows"
-                model: page.rule ? page.rule.exitActions : null
-                delegate: RulePartRow {
-                    text: page.revision >= 0 ? texts.actionText(page.rule.exitActions.get(index)) : ""
-                    removeName: "removeExitAction"
-                    onRemove: page.removePart(page.rule.exitActions, "removeRuleAction", index)
+                // Exit actions run when the rule stops being active, not after
+                // its actions.
+                RuleSectionHeader {
+                    objectName: "exitActionsHeader"
+                    text: qsTr("When the condition no longer holds, do")
+                    active: page.rule !== null
+                    buttonName: "addExitActionButton"
+                    onAdd: page.openPartDialog("action", "exitAction")
                 }
-            }
-            RuleEmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
+                Repeater {
+                    objectName: "exitActionRows"
+                    model: page.rule ? page.rule.exitActions : null
+                    delegate: RulePartRow {
+                        text: page.revision >= 0 ? texts.actionText(page.rule.exitActions.get(index)) : ""
+                        removeName: "removeExitAction"
+                        onRemove: page.removePart(page.rule.exitActions, "removeRuleAction", index)
+                    }
+                }
+                RuleEmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
 
-            RuleSectionHeader {
-                text: qsTr("Time spans")
-                active: page.rule !== null
-                buttonName: "addCalendarItemButton"
-                onAdd: page.newTimeItem("calendar")
-            }
-            Repeater {
-                objectName: "calendarRows"
-                model: page.rule ? page.rule.timeDescriptor.calendarItems : null
-                delegate: RulePartRow {
-                    text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
-                    removeName: "removeCalendarItem"
-                    editName: "editCalendarItem"
-                    onEdit: page.editTimeItem("calendar", page.rule.timeDescriptor.calendarItems.get(index))
-                    onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
+                RuleSectionHeader {
+                    text: qsTr("Time spans")
+                    active: page.rule !== null
+                    buttonName: "addCalendarItemButton"
+                    onAdd: page.newTimeItem("calendar")
                 }
-            }
-            RuleSectionHeader {
-                text: qsTr("Points in time")
-                active: page.rule !== null
-                buttonName: "addTimeEventButton"
-                onAdd: page.newTimeItem("timeEvent")
-            }
-            Repeater {
-                objectName: "timeEventRows"
-                model: page.rule ? page.rule.timeDescriptor.timeEventItems : null
-                delegate: RulePartRow {
-                    text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
-                    removeName: "removeTimeEvent"
-                    editName: "editTimeEvent"
-                    onEdit: page.editTimeItem("timeEvent", page.rule.timeDescriptor.timeEventItems.get(index))
-                    onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
+                Repeater {
+                    objectName: "calendarRows"
+                    model: page.rule ? page.rule.timeDescriptor.calendarItems : null
+                    delegate: RulePartRow {
+                        text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
+                        removeName: "removeCalendarItem"
+                        editName: "editCalendarItem"
+                        onEdit: page.editTimeItem("calendar", page.rule.timeDescriptor.calendarItems.get(index))
+                        onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
+                    }
+                }
+                RuleSectionHeader {
+                    text: qsTr("Points in time")
+                    active: page.rule !== null
+                    buttonName: "addTimeEventButton"
+                    onAdd: page.newTimeItem("timeEvent")
+                }
+                Repeater {
+                    objectName: "timeEventRows"
+                    model: page.rule ? page.rule.timeDescriptor.timeEventItems : null
+                    delegate: RulePartRow {
+                        text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
+                        removeName: "removeTimeEvent"
+                        editName: "editTimeEvent"
+                        onEdit: page.editTimeItem("timeEvent", page.rule.timeDescriptor.timeEventItems.get(index))
+                        onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
+                    }
                 }
             }
         }

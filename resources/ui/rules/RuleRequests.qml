@@ -26,11 +26,15 @@ Item {
     // Sends the rule with the flag changed, as a copy: the listed rule
     // changes only when the server says so. The copy is not kept; the
     // engine collects it. False when no request went out: without a
-    // connection, or when the rule cannot be written from here (its
-    // condition holds an operator this app does not know).
+    // connection, before the rule's details are in, or when the rule cannot
+    // be written from here (its condition holds an operator this app does
+    // not know).
     function setEnabled(rule, enabled) {
         if (!ruleManager || !rule)
             return false
+        // The copy would carry the rule's name alone over the server's rule.
+        if (ruleManager.detailsState(rule.id) !== ListState.In)
+            return replies.send(-1, rule.name, qsTr("“%1” is not loaded whole, so it cannot be changed here.").arg(rule.name))
         var copy = rule.clone()
         copy.enabled = enabled
         var commandId = ruleManager.editRule(copy)

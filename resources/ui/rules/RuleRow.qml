@@ -6,7 +6,8 @@ import "../components"
 
 // One rule of a list: its name (plain text, from the server), a switch for
 // whether it is enabled and a button that removes it after asking; both only
-// where the account may change rules.
+// where the account may change rules, and the switch only once the rule is
+// loaded whole.
 ItemDelegate {
     id: row
 
@@ -19,6 +20,26 @@ ItemDelegate {
     property bool changeable: true
     readonly property string ruleName: rule ? rule.name : ""
     readonly property bool ruleEnabled: rule ? rule.enabled : false
+    readonly property RuleManager ruleManager: requests ? requests.ruleManager : null
+
+    // How the rule's details stand (ListState). The switch sends the whole
+    // rule: one of its name alone would go over what the server holds, so
+    // it is offered only once the details are in.
+    property int detailsState: ListState.Unasked
+    function readDetailsState() {
+        detailsState = rule && ruleManager ? ruleManager.detailsState(rule.id) : ListState.Unasked
+    }
+    onRuleChanged: readDetailsState()
+    onRuleManagerChanged: readDetailsState()
+    Connections {
+        target: row.ruleManager
+        // A null id stands for every rule.
+        function onDetailsStateChanged(ruleId) {
+            if (row.rule && (String(ruleId) === String(row.rule.id)
+                             || String(ruleId) === "{00000000-0000-0000-0000-000000000000}"))
+                row.readDetailsState()
+        }
+    }
 
     objectName: "ruleRow_" + ruleName
 
@@ -28,17 +49,32 @@ ItemDelegate {
             source: "qrc:/ui/icons/event.svg"
             color: row.ruleEnabled ? Style.accentColor : Style.secondaryColor
         }
-        Label {
+        ColumnLayout {
             Layout.fillWidth: true
-            text: row.ruleName
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: Style.fontSizeLarge
+            spacing: 0
+            Label {
+                Layout.fillWidth: true
+                text: row.ruleName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Style.fontSizeLarge
+            }
+            // Its editor says why and asks again.
+            Label {
+                objectName: "ruleNotWhole"
+                Layout.fillWidth: true
+                visible: row.detailsState === ListState.Failed
+                text: qsTr("Could not be loaded whole")
+                elide: Text.ElideRight
+                font.pixelSize: Style.fontSizeSmall
+                color: Style.errorColor
+            }
         }
         Switch {
             id: enabledSwitch
             objectName: "ruleEnabledSwitch"
             visible: row.changeable
+            enabled: row.detailsState === ListState.In
             checked: row.ruleEnabled
             Accessible.name: qsTr("Enabled")
             onToggled: {

@@ -46,6 +46,7 @@ Item {
 
     RuleRequests {
         id: ruleRequests
+        objectName: "ruleRequests"
         engine: page.engine
     }
 
@@ -91,9 +92,8 @@ Item {
             count: shownRules.count
             fetches: page.ruleManager
             lists: ["rules"]
-            // The busy indicator above says that the rules are on their way.
             loading: page.ruleManager !== null && page.ruleManager.fetchingData
-            loadingText: ""
+            loadingText: qsTr("Loading rules…")
             emptyText: qsTr("This server has no rules yet.")
         }
 

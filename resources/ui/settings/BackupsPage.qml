@@ -441,101 +441,122 @@ Item {
                 title: qsTr("Automatic backups")
             }
 
-            SwitchDelegate {
-                id: autoBackupSwitch
-                objectName: "autoBackupSwitch"
+            // The settings come with the server's configuration: shown, and
+            // saved, only once it is in, never the defaults of a
+            // configuration not yet read in its place.
+            ListPlaceholder {
+                id: settingsPlaceholder
+                objectName: "backupSettingsPlaceholder"
                 Layout.fillWidth: true
-                text: qsTr("Make backups automatically")
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                fetches: page.configuration
+                lists: ["configurations"]
+                count: 1
             }
 
-            RowLayout {
+            ColumnLayout {
+                objectName: "backupSettings"
                 Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingLarge
-                Layout.rightMargin: Style.spacingLarge
-                Label {
+                visible: settingsPlaceholder.isIn
+                spacing: 0
+
+                SwitchDelegate {
+                    id: autoBackupSwitch
+                    objectName: "autoBackupSwitch"
                     Layout.fillWidth: true
-                    text: qsTr("Interval")
+                    text: qsTr("Make backups automatically")
                 }
-                PlainComboBox {
-                    id: intervalBox
-                    objectName: "intervalBox"
-                    Layout.preferredWidth: 200
-                    model: page.intervals
-                    textRole: "text"
-                }
-            }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingLarge
-                Layout.rightMargin: Style.spacingLarge
-                visible: intervalBox.currentIndex === page.intervals.length - 1
-                Label {
+                RowLayout {
                     Layout.fillWidth: true
-                    text: qsTr("Hours between backups")
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Interval")
+                    }
+                    PlainComboBox {
+                        id: intervalBox
+                        objectName: "intervalBox"
+                        Layout.preferredWidth: 200
+                        model: page.intervals
+                        textRole: "text"
+                    }
                 }
-                SpinBox {
-                    id: customIntervalSpinBox
-                    objectName: "customIntervalSpinBox"
-                    from: 1
-                    to: 8760
-                    editable: true
-                }
-            }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingLarge
-                Layout.rightMargin: Style.spacingLarge
-                Label {
+                RowLayout {
                     Layout.fillWidth: true
-                    text: qsTr("Backups to keep")
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    visible: intervalBox.currentIndex === page.intervals.length - 1
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Hours between backups")
+                    }
+                    SpinBox {
+                        id: customIntervalSpinBox
+                        objectName: "customIntervalSpinBox"
+                        from: 1
+                        to: 8760
+                        editable: true
+                    }
                 }
-                SpinBox {
-                    id: maxCountSpinBox
-                    objectName: "maxCountSpinBox"
-                    from: 1
-                    to: 100
-                    editable: true
-                }
-            }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingLarge
-                Layout.rightMargin: Style.spacingLarge
-                Label {
-                    text: qsTr("Folder on the server")
-                }
-                TextField {
-                    id: directoryField
-                    objectName: "backupDirectoryField"
+                RowLayout {
                     Layout.fillWidth: true
-                    Layout.leftMargin: Style.spacingHuge
-                    horizontalAlignment: Text.AlignRight
-                    placeholderText: qsTr("For example /var/lib/backups")
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Backups to keep")
+                    }
+                    SpinBox {
+                        id: maxCountSpinBox
+                        objectName: "maxCountSpinBox"
+                        from: 1
+                        to: 100
+                        editable: true
+                    }
                 }
-            }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Style.spacingLarge
-                Layout.rightMargin: Style.spacingLarge
-                Layout.topMargin: Style.spacing
-                Item { Layout.fillWidth: true }
-                Button {
-                    objectName: "resetBackupSettingsButton"
-                    text: qsTr("Reset")
-                    flat: true
-                    onClicked: page.resetSettings()
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    Label {
+                        text: qsTr("Folder on the server")
+                    }
+                    TextField {
+                        id: directoryField
+                        objectName: "backupDirectoryField"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Style.spacingHuge
+                        horizontalAlignment: Text.AlignRight
+                        placeholderText: qsTr("For example /var/lib/backups")
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    }
                 }
-                Button {
-                    objectName: "saveBackupSettingsButton"
-                    text: qsTr("Save settings")
-                    highlighted: true
-                    enabled: page.configuration !== null && directoryField.text.trim().length > 0
-                    onClicked: page.saveSettings()
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    Layout.topMargin: Style.spacing
+                    Item { Layout.fillWidth: true }
+                    Button {
+                        objectName: "resetBackupSettingsButton"
+                        text: qsTr("Reset")
+                        flat: true
+                        onClicked: page.resetSettings()
+                    }
+                    Button {
+                        objectName: "saveBackupSettingsButton"
+                        text: qsTr("Save settings")
+                        highlighted: true
+                        enabled: settingsPlaceholder.isIn && directoryField.text.trim().length > 0
+                        onClicked: page.saveSettings()
+                    }
                 }
             }
             Banner {

@@ -78,14 +78,14 @@ Item {
                     running: lookup.addresses.length === 0 && (networkInfo.loading || networkManager.loading)
                     visible: running
                 }
-                // The addresses are known once the lists they come from
-                // came: where one failed, that is said, not that there are
-                // none.
+                // The addresses are known once the lists they come from are
+                // in: until then the page says that they are loading, or why
+                // they could not be loaded, never that there are none.
                 ListPlaceholder {
                     id: interfacesFailure
                     objectName: "developerInterfacesPlaceholder"
                     Layout.fillWidth: true
-                    loadingText: ""
+                    loadingText: qsTr("Loading the server's addresses…")
                     fetches: networkInfo
                     count: 1
                     notOfferedText: ""
@@ -94,9 +94,10 @@ Item {
                     id: devicesFailure
                     objectName: "developerDevicesPlaceholder"
                     Layout.fillWidth: true
-                    // The devices count only where the interfaces are not described.
-                    visible: !networkInfo.supported && text.length > 0
-                    loadingText: ""
+                    // The devices count only where the interfaces are not
+                    // described, which is known once those are in.
+                    visible: !networkInfo.supported && interfacesFailure.isIn && text.length > 0
+                    loadingText: qsTr("Loading the server's addresses…")
                     fetches: networkManager
                     lists: ["status", "devices"]
                     count: 1
@@ -105,9 +106,10 @@ Item {
                 Label {
                     objectName: "developerNoAddress"
                     Layout.fillWidth: true
-                    visible: lookup.addresses.length === 0 && !networkInfo.loading && !networkManager.loading
-                             && interfacesFailure.failure.length === 0
-                             && (networkInfo.supported || devicesFailure.failure.length === 0)
+                    // A server without a network manager has no devices to
+                    // tell of.
+                    visible: lookup.addresses.length === 0 && interfacesFailure.isIn
+                             && (networkInfo.supported || devicesFailure.isIn || devicesFailure.notOffered)
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     text: qsTr("The server reports no address on its local network.")
@@ -141,9 +143,20 @@ Item {
                 Layout.fillWidth: true
                 title: qsTr("Debug interface")
 
+                // Whether the debug server is on, and the web servers that
+                // offer it, come with the server's configuration.
+                ListPlaceholder {
+                    id: configurationPlaceholder
+                    objectName: "developerConfigurationPlaceholder"
+                    Layout.fillWidth: true
+                    fetches: page.configuration
+                    lists: ["configurations"]
+                    count: 1
+                }
                 Label {
                     objectName: "debugServerState"
                     Layout.fillWidth: true
+                    visible: configurationPlaceholder.isIn
                     wrapMode: Text.WordWrap
                     text: page.configuration && page.configuration.debugServerEnabled
                           ? qsTr("The debug server is on.")
@@ -152,7 +165,7 @@ Item {
                 Label {
                     objectName: "debugServerNoLink"
                     Layout.fillWidth: true
-                    visible: page.configuration !== null && page.configuration.debugServerEnabled
+                    visible: configurationPlaceholder.isIn && page.configuration.debugServerEnabled
                              && page.debugUrl.length === 0
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
@@ -162,7 +175,7 @@ Item {
                 ColumnLayout {
                     objectName: "debugServerLink"
                     Layout.fillWidth: true
-                    visible: page.configuration !== null && page.configuration.debugServerEnabled
+                    visible: configurationPlaceholder.isIn && page.configuration.debugServerEnabled
                              && page.debugUrl.length > 0
                     spacing: 0
                     Label {

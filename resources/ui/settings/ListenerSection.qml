@@ -67,14 +67,18 @@ ColumnLayout {
         }
     }
 
+    // A listener is added, changed or deleted only while the list is in:
+    // a new one is proposed after those listed, and deleting the one this
+    // session comes through is refused by what the list says.
     SettingsSection {
         title: section.title
-        addName: section.kind + "AddButton"
+        addName: listPlaceholder.isIn ? section.kind + "AddButton" : ""
         addText: qsTr("Add")
         onAddClicked: section.addClicked()
     }
 
     ListPlaceholder {
+        id: listPlaceholder
         objectName: section.kind + "Placeholder"
         Layout.fillWidth: true
         leftPadding: Style.spacingLarge
@@ -179,6 +183,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: section.kind + "EditButton" + index
+                    enabled: listPlaceholder.isIn
                     icon.source: "qrc:/ui/icons/edit.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Edit")
@@ -189,6 +194,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: section.kind + "DeleteButton" + index
+                    enabled: listPlaceholder.isIn
                     icon.source: "qrc:/ui/icons/delete.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete")

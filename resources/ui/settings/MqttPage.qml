@@ -80,9 +80,11 @@ Item {
                 onDeleteClicked: function(configuration) { track(page.configuration.deleteMqttServerConfiguration(configuration.id), configuration) }
             }
 
+            // A policy whose client id is another's replaces it: a new one
+            // is offered only while the policies are in, for the check.
             SettingsSection {
                 title: qsTr("Client policies")
-                addName: "policyAddButton"
+                addName: policiesPlaceholder.isIn ? "policyAddButton" : ""
                 addText: qsTr("Add a client policy")
                 onAddClicked: page.openPolicy(page.configuration.createMqttPolicy(), true)
             }
@@ -118,6 +120,7 @@ Item {
             }
 
             ListPlaceholder {
+                id: policiesPlaceholder
                 objectName: "policyListPlaceholder"
                 Layout.fillWidth: true
                 leftPadding: Style.spacingLarge
@@ -142,6 +145,7 @@ Item {
                     id: policyRow
                     objectName: index < 0 ? "" : "policyRow_" + model.clientId
                     width: ListView.view.width
+                    enabled: policiesPlaceholder.isIn
                     readonly property string clientId: model.clientId
 
                     contentItem: RowLayout {

@@ -26,6 +26,9 @@ Item {
     readonly property bool keptAcrossReconnect: true
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
     readonly property string clientId: clientIdField.text.trim()
+    // Whether another policy has the client id is known only while the
+    // policies are in; saving over one not known would replace it.
+    readonly property bool policiesIn: policiesPlaceholder.isIn
     readonly property bool duplicate: configuration !== null && clientId !== originalClientId
                                       && configuration.mqttPolicies.count >= 0
                                       && configuration.mqttPolicies.getPolicy(clientId) !== null
@@ -174,6 +177,19 @@ Item {
                 onEdited: function(filters) { page.policy.allowedSubscribeTopicFilters = filters }
             }
 
+            ListPlaceholder {
+                id: policiesPlaceholder
+                objectName: "policiesPlaceholder"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacingLarge
+                fetches: page.configuration
+                lists: ["mqttPolicies"]
+                count: 1
+                loadingText: qsTr("Loading the other client policies…")
+            }
+
             Banner {
                 objectName: "policySaveAnswer"
                 Layout.fillWidth: true
@@ -189,7 +205,7 @@ Item {
                 Layout.margins: Style.spacingLarge
                 text: qsTr("Save")
                 highlighted: true
-                enabled: page.clientId.length > 0 && !page.duplicate && !saveReplies.busy
+                enabled: page.policiesIn && page.clientId.length > 0 && !page.duplicate && !saveReplies.busy
                 onClicked: page.save()
             }
         }

@@ -116,6 +116,7 @@ Item {
             }
 
             ListPlaceholder {
+                id: paramsPlaceholder
                 objectName: "noPluginParams"
                 Layout.fillWidth: true
                 count: paramEditors.count
@@ -134,7 +135,8 @@ Item {
                 objectName: "savePluginSettingsButton"
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("Save")
-                enabled: !saveReplies.busy && page.plugin !== null
+                // Saved are the settings shown: only those the server gave.
+                enabled: !saveReplies.busy && page.plugin !== null && paramsPlaceholder.isIn
                 highlighted: true
                 onClicked: page.save()
             }

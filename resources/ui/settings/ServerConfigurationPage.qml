@@ -94,9 +94,24 @@ Item {
                 title: qsTr("General")
             }
 
+            // The name, the debug server and the remote connection come
+            // with the server's configuration: shown and changed only once
+            // it is in.
+            ListPlaceholder {
+                id: configurationPlaceholder
+                objectName: "serverConfigurationPlaceholder"
+                Layout.fillWidth: true
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                fetches: page.configuration
+                lists: ["configurations"]
+                count: 1
+            }
+
             TextField {
                 id: serverNameField
                 objectName: "serverNameField"
+                visible: configurationPlaceholder.isIn
                 Layout.fillWidth: true
                 Layout.leftMargin: Style.spacingLarge
                 Layout.rightMargin: Style.spacingLarge
@@ -112,6 +127,7 @@ Item {
             SwitchDelegate {
                 id: debugServerSwitch
                 objectName: "debugServerSwitch"
+                visible: configurationPlaceholder.isIn
                 Layout.fillWidth: true
                 text: qsTr("Debug server")
                 checked: page.configuration ? page.configuration.debugServerEnabled : false
@@ -128,6 +144,7 @@ Item {
             SwitchDelegate {
                 id: remoteConnectionSwitch
                 objectName: "remoteConnectionSwitch"
+                visible: configurationPlaceholder.isIn
                 Layout.fillWidth: true
                 text: qsTr("Reachable through the remote proxy")
                 enabled: page.tunnelProxyKnown && page.configuration !== null

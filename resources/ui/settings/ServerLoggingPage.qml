@@ -51,6 +51,10 @@ Item {
             objectName: "categoryList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The levels shown and chosen are the server's only while its
+            // categories are in: after a drop they are those of the session
+            // before until the new one's come.
+            visible: loggingPlaceholder.isIn
             clip: true
             ScrollBar.vertical: ScrollBar {}
             model: ServerLoggingCategoriesProxy {
@@ -107,6 +111,7 @@ Item {
     }
 
     ListPlaceholder {
+        id: loggingPlaceholder
         objectName: "serverLoggingPlaceholder"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge

@@ -159,11 +159,26 @@ Item {
         }
     }
 
+    // Whether the server manages its updates comes with its capabilities:
+    // until they came, or where they failed, the page says so instead.
+    ListPlaceholder {
+        id: capabilitiesPlaceholder
+        objectName: "updatesCapabilitiesPlaceholder"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Style.spacingHuge
+        visible: !page.available && text.length > 0
+        horizontalAlignment: Text.AlignHCenter
+        fetches: page.controller
+        lists: ["capabilities"]
+        count: 1
+        notOfferedText: qsTr("This server does not manage its updates.")
+    }
+
     Label {
         objectName: "updatesUnavailable"
         anchors.centerIn: parent
         width: parent.width - 2 * Style.spacingHuge
-        visible: !page.available
+        visible: !page.available && capabilitiesPlaceholder.isIn
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
@@ -210,9 +225,11 @@ Item {
                                    ? qsTr("Installing updates… %1 %").arg(page.controller.updateProgress)
                                    : qsTr("Installing updates…"))
                                 : page.controller.updateManagementBusy ? qsTr("Looking for updates…")
-                                : page.controller.loading ? qsTr("Loading…")
-                                // The list below says why the packages are not known.
-                                : packagesPlaceholder.failure.length > 0 ? ""
+                                // Why the packages are not known is said
+                                // with them.
+                                : !packagesPlaceholder.isIn
+                                  ? (packagesPlaceholder.state === ListState.Failed
+                                     || packagesPlaceholder.state === ListState.NotOffered ? "" : qsTr("Loading…"))
                                 : updates.count === 0 ? qsTr("The server is up to date.")
                                 : qsTr("%n update(s) available.", "", updates.count)
                     }
@@ -246,7 +263,9 @@ Item {
                         objectName: "updateAllButton"
                         highlighted: true
                         text: qsTr("Update all")
-                        enabled: !page.busy && updates.count > 0
+                        // Asks with the updates it installs: the packages
+                        // as the server holds them.
+                        enabled: !page.busy && packagesPlaceholder.isIn && updates.count > 0
                         onClicked: page.askToInstall()
                     }
                 }
@@ -258,9 +277,9 @@ Item {
                     textFormat: Text.PlainText
                     text: page.checking ? qsTr("Checking for updates…")
                           : checkReplies.outcome !== "done" ? ""
-                          // The packages' failure, said below, is all that is
-                          // known of the updates.
-                          : packagesPlaceholder.failure.length > 0 ? ""
+                          // Until the packages are in, what their placeholder
+                          // says is all that is known of the updates.
+                          : !packagesPlaceholder.isIn ? ""
                           : updates.count === 0 ? qsTr("Everything is up to date.")
                           : qsTr("%n update(s) available.", "", updates.count)
                 }
@@ -281,11 +300,13 @@ Item {
                 visible: page.systemUpdates
                 title: qsTr("System")
 
-                Label {
+                ListPlaceholder {
+                    objectName: "systemPackagePlaceholder"
                     Layout.fillWidth: true
-                    visible: page.systemPackage === null
-                    color: Style.secondaryColor
-                    text: qsTr("The server has not told its version yet.")
+                    fetches: page.controller
+                    lists: ["capabilities", "packages"]
+                    count: page.systemPackage !== null ? 1 : 0
+                    emptyText: qsTr("The server has not told its version yet.")
                 }
                 GridLayout {
                     Layout.fillWidth: true
@@ -356,10 +377,8 @@ Item {
                         objectName: "updatesCount"
                         color: Style.secondaryColor
                         textFormat: Text.PlainText
-                        // No count while the packages come in.
-                        text: page.controller && page.controller.loading
-                              || (packagesPlaceholder.failure.length > 0 && updates.count === 0)
-                              ? "" : qsTr("%n update(s)", "", updates.count)
+                        // No count while the packages come in, or could not.
+                        text: packagesPlaceholder.isIn ? qsTr("%n update(s)", "", updates.count) : ""
                     }
                 }
                 ListPlaceholder {
@@ -434,6 +453,7 @@ Item {
                     tracker: repositoryReplies
                 }
                 ListPlaceholder {
+                    id: repositoriesPlaceholder
                     objectName: "repositoriesPlaceholder"
                     Layout.fillWidth: true
                     loading: page.controller !== null && page.controller.loading
@@ -460,6 +480,7 @@ Item {
                         }
                         Switch {
                             objectName: index < 0 ? "" : "repositorySwitch_" + model.id
+                            enabled: repositoriesPlaceholder.isIn
                             checked: model.enabled
                             onToggled: {
                                 repositoryReplies.clear()

@@ -1,6 +1,7 @@
 // The pages of the server's own lists: favourites and groups, rules and
-// scenes, scripts, plugins, a thing's IO links, the server's log and a
-// search for devices.
+// scenes, scripts, plugins, a thing's IO links, the server's log, a search
+// for devices, the server's packages and its configuration (backups, the
+// debug server, the server's name).
 
 #include "listwordstest.h"
 
@@ -24,6 +25,14 @@ void openThermostatToItsEnd(ListWordsTest &test, const QString &placeholder)
 void openPlugins(ListWordsTest &test)
 {
     QVERIFY(test.openServerSettingsEntry(QStringLiteral("plugins"), QStringLiteral("pluginsPage")));
+}
+
+// Opens an entry of the server settings by its name, with its page.
+std::function<void(ListWordsTest &)> settingsEntry(const char *entry, const char *page)
+{
+    return [entry, page](ListWordsTest &test) {
+        QVERIFY(test.openServerSettingsEntry(QString::fromLatin1(entry), QString::fromLatin1(page)));
+    };
 }
 
 } // namespace
@@ -87,6 +96,26 @@ QList<PageOfList> serverListPages()
              test.pickFromServerMenu(QStringLiteral("serverLogItem"));
              QTRY_VERIFY(test.find(QStringLiteral("serverLogPage")));
          }},
+        {"updates", QStringLiteral("System.GetPackages"), true, QStringLiteral("packagesPlaceholder"),
+         {QStringLiteral("The server lists no packages."), QStringLiteral("The server is up to date.")},
+         {QStringLiteral("updatesCount")},
+         settingsEntry("updates", "updatesPage")},
+        // The settings shown and saved are the server's, or none.
+        {"backup settings", QStringLiteral("Configuration.GetConfigurations"), true,
+         QStringLiteral("backupSettingsPlaceholder"),
+         {},
+         {QStringLiteral("backupSettings")},
+         settingsEntry("backups", "backupsPage")},
+        {"server configuration", QStringLiteral("Configuration.GetConfigurations"), true,
+         QStringLiteral("serverConfigurationPlaceholder"),
+         {},
+         {QStringLiteral("debugServerSwitch"), QStringLiteral("remoteConnectionSwitch")},
+         settingsEntry("configuration", "serverConfigurationPage")},
+        {"the debug server", QStringLiteral("Configuration.GetConfigurations"), true,
+         QStringLiteral("developerConfigurationPlaceholder"),
+         {},
+         {QStringLiteral("debugServerState")},
+         settingsEntry("developerTools", "developerToolsPage")},
         {"a search for devices", QStringLiteral("Integrations.DiscoverThings"), false,
          QStringLiteral("discoveryFailure"),
          {QStringLiteral("No new device was found.")},
