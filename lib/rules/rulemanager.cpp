@@ -61,15 +61,40 @@ bool RuleManager::fetchingData() const
 QVariantMap RuleManager::loadFailures() const
 {
     QVariantMap failures = m_listFetches.failures();
-    failures.insert(m_detailFetches.failures());
+    const QVariantMap detailFailures = m_detailFetches.failures();
+    failures.insert(detailFailures);
+    if (detailFailures.size() == 1)
+        failures.insert(QStringLiteral("details"), detailFailures.first());
+    else if (detailFailures.size() > 1)
+        failures.insert(QStringLiteral("details"),
+                        tr("%n rules could not be loaded whole.", "", int(detailFailures.size())) + QLatin1Char(' ')
+                                + m_detailFetches.reason(detailFailures.firstKey()));
     return failures;
 }
-
 QVariantMap RuleManager::listStates() const
 {
-    return m_listFetches.states();
+    QVariantMap states = m_listFetches.states();
+    states.insert(QStringLiteral("details"), int(m_detailsTogether));
+    return states;
 }
 
+ListState::State RuleManager::detailsTogether() const
+{
+    // Details still to be asked for wait in the window.
+    if (m_detailFetches.loading() || !m_detailsRequests.isIdle())
+        return ListState::OnItsWay;
+    return m_detailFetches.anyFailed() ? ListState::Failed : ListState::In;
+}
+
+void RuleManager::detailsStateChangedOf(const QString &detailsKey)
+{
+    emit detailsStateChanged(ruleIdOf(detailsKey));
+    const ListState::State together = detailsTogether();
+    if (together == m_detailsTogether)
+        return;
+    m_detailsTogether = together;
+    emit listStatesChanged();
+}
 QString RuleManager::detailsKey(const QUuid &ruleId) const
 {
     return QStringLiteral("rule") + ruleId.toString();

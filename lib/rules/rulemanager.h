@@ -31,7 +31,10 @@ class RuleManager : public QObject
     Q_PROPERTY(Rules *rules READ rules CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
     // What could not be loaded and why: the rule list under "rules", the
-    // details of a rule under its detailsKey(); empty while nothing failed.
+    // details of a rule under its detailsKey(), and those of every rule
+    // together under "details"; empty while nothing failed. listStates
+    // holds "rules" and "details": what a rule involves is in its details,
+    // so a page of the rules that involve a thing waits for them all.
     Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY loadFailuresChanged)
     // How each list stands, by its key: ListState values.
     Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
@@ -161,6 +164,8 @@ private:
     QByteArray loggable(const QVariant &data) const;
     // The rule that a details key names; null for any other key.
     static QUuid ruleIdOf(const QString &detailsKey);
+    void detailsStateChangedOf(const QString &detailsKey);
+    ListState::State detailsTogether() const;
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
@@ -180,7 +185,9 @@ private:
     // states of thousands are no map to hand around.
     ListFetches m_detailFetches{[]() {},
                                 [this]() { emit loadFailuresChanged(); },
-                                [this](const QString &key) { emit detailsStateChanged(ruleIdOf(key)); }};
+                                [this](const QString &key) { detailsStateChangedOf(key); }};
+    // How the details of every rule stand together.
+    ListState::State m_detailsTogether = ListState::In;
 };
 
 #endif // RULEMANAGER_H

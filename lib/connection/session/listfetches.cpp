@@ -256,6 +256,17 @@ QString ListFetches::failure(const QString &key) const
     return it == m_state->failed.cend() ? QString() : QStringLiteral("%1 %2").arg(it->fetch.notLoaded, it->reason);
 }
 
+QString ListFetches::reason(const QString &key) const
+{
+    const auto it = m_state->failed.constFind(key);
+    return it == m_state->failed.cend() ? QString() : it->reason;
+}
+
+bool ListFetches::anyFailed() const
+{
+    return !m_state->failed.isEmpty();
+}
+
 void ListFetches::fetchAgain()
 {
     const QMap<QString, State::Failure> failed = m_state->failed;

@@ -98,6 +98,11 @@ public:
     QVariantMap failures() const;
     // The same of the list of that key alone; empty unless it failed.
     QString failure(const QString &key) const;
+    // Why the list of that key failed, without the sentence that names the
+    // list; empty unless it failed.
+    QString reason(const QString &key) const;
+    // Whether any list failed.
+    bool anyFailed() const;
     // Asks again for every list whose request failed.
     void fetchAgain();
 

@@ -482,7 +482,8 @@ FocusScope {
                 width: parent.width - 2 * Style.spacingLarge
                 count: thingRules.count
                 fetches: page.engine ? page.engine.ruleManager : null
-                lists: ["rules"]
+                // Which rules involve the thing is in their details.
+                lists: ["rules", "details"]
                 loading: page.engine !== null && page.engine.ruleManager.fetchingData
                 loadingText: qsTr("Loading rules…")
                 emptyText: qsTr("No rule involves this thing.")

@@ -66,6 +66,12 @@ QList<PageOfList> serverListPages()
          {QStringLiteral("No rule involves this thing.")},
          {},
          [](ListWordsTest &test) { openThermostatToItsEnd(test, QStringLiteral("thingRulesPlaceholder")); }},
+        // Which rules involve a thing is in the rules' details.
+        {"a thing's rules, by their details", QStringLiteral("Rules.GetRuleDetails"), true,
+         QStringLiteral("thingRulesPlaceholder"),
+         {QStringLiteral("No rule involves this thing.")},
+         {},
+         [](ListWordsTest &test) { openThermostatToItsEnd(test, QStringLiteral("thingRulesPlaceholder")); }},
         {"scripts", QStringLiteral("Scripts.GetScripts"), true, QStringLiteral("scriptsPlaceholder"),
          {QStringLiteral("This server has no scripts yet.")},
          {},

@@ -265,6 +265,46 @@ private slots:
         QCOMPARE(fetching.count(), 2);
     }
 
+    // What a rule involves is in its details: the details of every rule
+    // stand together, on their way until the last has come, failed while
+    // one could not be loaded, and in only then.
+    void theDetailsOfAllRulesStandTogether()
+    {
+        m_rules->setRules({RuleServer::rule(ruleId(1), QStringLiteral("Morning"), 1),
+                           RuleServer::rule(ruleId(2), QStringLiteral("Evening"), 2)});
+        // The first request for the evening's details, the second asked, is
+        // refused; the others are held back.
+        m_server->setReply(QStringLiteral("Rules.GetRuleDetails"), 2, TestServerReply::error(QStringLiteral("Not now")));
+        m_rules->holdDetails();
+        QVERIFY(connectToServer());
+        const auto together = [this]() { return m_manager->listStates().value(QStringLiteral("details")).toInt(); };
+        QSignalSpy states(m_manager, &RuleManager::listStatesChanged);
+
+        m_manager->init();
+        QVERIFY(m_server->waitForRequests(QStringLiteral("Rules.GetRuleDetails"), 2));
+        QTRY_COMPARE(m_manager->detailsState(ruleId(2)), int(ListState::Failed));
+        // The morning's details are still held back.
+        QCOMPARE(m_manager->detailsState(ruleId(1)), int(ListState::OnItsWay));
+        QCOMPARE(together(), int(ListState::OnItsWay));
+
+        m_rules->releaseDetails();
+        QTRY_COMPARE(m_manager->detailsState(ruleId(1)), int(ListState::In));
+        QCOMPARE(together(), int(ListState::Failed));
+        QCOMPARE(m_manager->loadFailures().value(QStringLiteral("details")).toString(),
+                 QStringLiteral("This rule could not be loaded whole. The server refused it: Not now"));
+        QVERIFY(states.count() > 0);
+
+        m_manager->fetchAgain();
+        QCOMPARE(m_manager->detailsState(ruleId(2)), int(ListState::OnItsWay));
+        QCOMPARE(together(), int(ListState::OnItsWay));
+        QVERIFY(!m_manager->loadFailures().contains(QStringLiteral("details")));
+        QTRY_COMPARE(m_rules->heldDetailsCount(), 1);
+        m_rules->releaseDetails();
+        QTRY_COMPARE(together(), int(ListState::In));
+        QCOMPARE(m_manager->detailsState(ruleId(2)), int(ListState::In));
+        QCOMPARE(details(m_manager->rules()->getRule(ruleId(2))), expectedDetails(2));
+    }
+
     void fetchAgainUpdatesListedRulesWithoutDoublingThem()
     {
         m_rules->setRules({RuleServer::rule(ruleId(1), QStringLiteral("Morning"), 1)});
