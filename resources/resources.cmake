@@ -104,7 +104,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyConsumersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyPeriodBar.qml
-        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyLoadFailure.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/SupportPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml

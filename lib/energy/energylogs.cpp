@@ -9,10 +9,18 @@
 
 #include <algorithm>
 
+const QString EnergyLogs::samplesKey = QStringLiteral("samples");
+
 EnergyLogs::EnergyLogs(QObject *parent)
     : QAbstractListModel(parent),
       m_binding(this, dcEnergyLogs(), {QStringLiteral("Energy")}, "notificationReceivedInternal")
 {
+    // Whatever moves the window or what is answered of it may turn how its
+    // samples stand; each of these follows every such change.
+    for (auto changed : {&EnergyLogs::engineChanged, &EnergyLogs::sampleRateChanged, &EnergyLogs::startTimeChanged,
+                         &EnergyLogs::endTimeChanged, &EnergyLogs::fetchingDataChanged, &EnergyLogs::failuresChanged,
+                         &EnergyLogs::countChanged})
+        connect(this, changed, this, &EnergyLogs::updateListState);
 }
 
 EnergyLogs::~EnergyLogs() = default;
@@ -78,8 +86,10 @@ void EnergyLogs::engineLeft()
 void EnergyLogs::forgetSpans()
 {
     m_answered.clear();
-    if (m_failed.isEmpty())
+    if (m_failed.isEmpty()) {
+        updateListState();
         return;
+    }
     m_failed.clear();
     m_failureReason.clear();
     emit failuresChanged();
@@ -177,6 +187,48 @@ QString EnergyLogs::failureText() const
     return EnergyTexts::notLoadedText(m_failed.within(window.from, window.to), m_failureReason);
 }
 
+QVariantMap EnergyLogs::loadFailures() const
+{
+    const QString text = failureText();
+    return text.isEmpty() ? QVariantMap() : QVariantMap{{samplesKey, text}};
+}
+
+QVariantMap EnergyLogs::listStates() const
+{
+    return {{samplesKey, int(m_listState)}};
+}
+
+ListState::State EnergyLogs::listState() const
+{
+    return m_listState;
+}
+
+ListState::State EnergyLogs::currentListState() const
+{
+    if (!engine() || !m_componentCompleted)
+        return ListState::Unasked;
+    if (!experienceAvailable(engine()))
+        return ListState::NotOffered;
+    // A stretch that failed stays failed until it is asked for again,
+    // whatever came of the rest: the window is not the server's.
+    const SampleSpans::Span window = windowSpan();
+    if (m_failed.intersects(window.from, window.to))
+        return ListState::Failed;
+    // What is neither answered nor failed is asked for with every fetch.
+    if (!missingSpans(window.from, window.to).isEmpty())
+        return ListState::OnItsWay;
+    return ListState::In;
+}
+
+void EnergyLogs::updateListState()
+{
+    const ListState::State state = currentListState();
+    if (state == m_listState)
+        return;
+    m_listState = state;
+    emit listStatesChanged();
+}
+
 const SampleSpans &EnergyLogs::answeredSpans() const
 {
     return m_answered;
@@ -237,6 +289,7 @@ void EnergyLogs::classBegin()
 void EnergyLogs::componentComplete()
 {
     m_componentCompleted = true;
+    updateListState();
 }
 
 EnergyLogEntry *EnergyLogs::get(int index) const
@@ -336,6 +389,11 @@ void EnergyLogs::retry()
     const SampleSpans::Span window = windowSpan();
     forgetFailures(window.from, window.to);
     fetchLogs();
+}
+
+void EnergyLogs::fetchAgain()
+{
+    retry();
 }
 
 void EnergyLogs::fetch()

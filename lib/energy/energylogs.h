@@ -1,6 +1,7 @@
 #ifndef ENERGYLOGS_H
 #define ENERGYLOGS_H
 
+#include "connection/session/liststate.h"
 #include "core/buildbudget.h"
 #include "energy/energylogentry.h"
 #include "energy/samplespans.h"
@@ -36,6 +37,12 @@ class Engine;
 // A concrete history names its request, adds its parameters and reads its
 // entries (the virtual operations below).
 //
+// The window's samples are in once every second of it is answered: while a
+// stretch of it is still to come they are on its way, and while one failed
+// they are failed, whatever else came. A page draws a figure of the window
+// only while it is in (listStates, under samplesKey, as a list manager says
+// it of its lists).
+//
 // Another engine, or none, empties the model and ends its request; replies
 // to requests of another sample rate are dropped. The model asks nothing
 // before its document has completed it, and only of servers whose "Energy"
@@ -58,8 +65,17 @@ class EnergyLogs : public QAbstractListModel, public QQmlParserStatus
     // Which stretches of the window could not be loaded, and why, in words;
     // empty while there are none.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failuresChanged)
+    // The failure above under samplesKey, for a page's placeholder; empty
+    // while there is none.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY failuresChanged)
+    // How the window's samples stand: a ListState under samplesKey.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
+    Q_PROPERTY(ListState::State listState READ listState NOTIFY listStatesChanged)
 
 public:
+    // The key of the window's samples in loadFailures and listStates.
+    static const QString samplesKey;
+
     // What one reply may make this program build (see BuildBudget): a week
     // by the minute is 10 080 samples, and the pages ask for less.
     static constexpr BuildBudget EntryBudget{"energy log entries", 200000};
@@ -108,6 +124,9 @@ public:
     double minValue() const;
     double maxValue() const;
     QString failureText() const;
+    QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
+    ListState::State listState() const;
 
     // What the server has answered for, and what it could not be asked or
     // answer, in whole seconds.
@@ -153,6 +172,8 @@ public slots:
     void fetchLogs();
     // Asks again for the stretches of the window that failed.
     void retry();
+    // The same, by the name every list manager gives it.
+    void fetchAgain();
 
 signals:
     void engineChanged();
@@ -170,6 +191,7 @@ signals:
     void minValueChanged();
     void maxValueChanged();
     void failuresChanged();
+    void listStatesChanged();
 
 protected:
     // The request is "Energy.Get" followed by this name.
@@ -217,6 +239,8 @@ private:
     // Forgets the request under way, as when the server moves on.
     void dropRequest();
     void engineLeft();
+    ListState::State currentListState() const;
+    void updateListState();
 
     EngineBinding m_binding;
     QMetaObject::Connection m_connectedWatch;
@@ -238,6 +262,7 @@ private:
     // The request under way: its rate and the stretch it asks for.
     SampleRate m_requestRate = SampleRate15Mins;
     SampleSpans::Span m_requestSpan;
+    ListState::State m_listState = ListState::Unasked;
 };
 
 #endif // ENERGYLOGS_H

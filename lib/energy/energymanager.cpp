@@ -6,6 +6,9 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char *const balanceKeys[] = {
@@ -14,6 +17,16 @@ const char *const balanceKeys[] = {
 };
 
 } // namespace
+
+QString EnergyManager::rootMeterKey()
+{
+    return QStringLiteral("rootMeter");
+}
+
+QString EnergyManager::powerBalanceKey()
+{
+    return QStringLiteral("powerBalance");
+}
 
 EnergyManager::EnergyManager(QObject *parent)
     : QObject(parent),
@@ -40,10 +53,10 @@ void EnergyManager::setEngine(Engine *engine)
     if (!engine)
         return;
     m_binding.registerNotifications();
-    m_listFetches.fetch(QStringLiteral("rootMeter"), tr("The root meter could not be loaded."), [this]() {
+    m_listFetches.fetch(rootMeterKey(), tr("The root meter could not be loaded."), [this]() {
         return m_binding.send(QStringLiteral("Energy.GetRootMeter"), {}, &EnergyManager::getRootMeterResponse);
     });
-    m_listFetches.fetch(QStringLiteral("powerBalance"), tr("The power balance could not be loaded."), [this]() {
+    m_listFetches.fetch(powerBalanceKey(), tr("The power balance could not be loaded."), [this]() {
         return m_binding.send(QStringLiteral("Energy.GetPowerBalance"), {}, &EnergyManager::getPowerBalanceResponse);
     });
 }
@@ -100,9 +113,17 @@ void EnergyManager::notificationReceived(const QVariantMap &data)
     const QString notification = data.value(QStringLiteral("notification")).toString();
     const QVariantMap params = data.value(QStringLiteral("params")).toMap();
     if (notification == QLatin1String("Energy.RootMeterChanged")) {
+        // The server names its root meter whole: what a fetch would bring.
         applyRootMeter(params);
+        m_listFetches.takenWhole(rootMeterKey());
     } else if (notification == QLatin1String("Energy.PowerBalanceChanged")) {
         applyPowerBalance(params);
+        // A balance that lacks a value reads it as nought, which the server
+        // did not say: only one with all of them is the whole balance.
+        const bool whole = std::all_of(std::cbegin(balanceKeys), std::cend(balanceKeys),
+                                       [&params](const char *key) { return params.contains(QLatin1String(key)); });
+        if (whole)
+            m_listFetches.takenWhole(powerBalanceKey());
     } else if (notification == QLatin1String("Energy.PowerBalanceLogEntryAdded")
                || notification == QLatin1String("Energy.ThingPowerLogEntryAdded")) {
         // The log models follow these.

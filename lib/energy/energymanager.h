@@ -16,6 +16,12 @@ class Engine;
 // the server announces; a server without the experience answers with errors,
 // which leave the values alone.
 //
+// The root meter and the balance are each in (listStates) once their fetch
+// was answered, or once a notification brought them whole: the root meter's
+// change always does, the balance's only with all eight values. A page
+// draws them only while they are in: the values of a failed or pending
+// fetch are the zeros they started from.
+//
 // Another engine (or none) starts from the null root meter and zeros, and
 // replies still due from the previous server are dropped.
 class EnergyManager : public QObject
@@ -50,6 +56,10 @@ public:
         EnergyErrorInvalidParameter = 2
     };
     Q_ENUM(EnergyError)
+
+    // The keys of the two lists in loadFailures and listStates.
+    static QString rootMeterKey();
+    static QString powerBalanceKey();
 
     explicit EnergyManager(QObject *parent = nullptr);
     ~EnergyManager() override;

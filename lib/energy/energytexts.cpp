@@ -1,5 +1,6 @@
 #include "energy/energytexts.h"
 
+#include "connection/session/listfetches.h"
 #include "connection/session/replyoutcome.h"
 #include "core/localetexts.h"
 #include "energy/energymanager.h"
@@ -29,18 +30,8 @@ QString EnergyTexts::energyErrorText(int energyError)
 
 QString EnergyTexts::failureReason(const ReplyOutcome &reply)
 {
-    switch (reply.kind()) {
-    case ReplyOutcome::Kind::Succeeded:
-        return QString();
-    case ReplyOutcome::Kind::Refused:
-        return reply.errorText().isEmpty() ? tr("the server refused it without a reason.")
-                                           : tr("the server refused it (%1).").arg(reply.errorText());
-    case ReplyOutcome::Kind::Lost:
-        return tr("no answer came before the connection ended.");
-    case ReplyOutcome::Kind::Malformed:
-        return tr("the server's answer could not be read.");
-    }
-    return QString();
+    // In the words every list of the program fails in.
+    return ListFetches::reasonOf(reply);
 }
 
 QString EnergyTexts::spanText(const SampleSpans::Span &span)
@@ -72,5 +63,5 @@ QString EnergyTexts::notLoadedText(const SampleSpans &spans, const QString &reas
         texts.append(spanText(failed.at(i)));
     if (failed.count() > named)
         texts.append(tr("%n more", nullptr, int(failed.count() - named)));
-    return tr("Energy of %1 could not be loaded: %2").arg(texts.join(QStringLiteral(", ")), reason);
+    return tr("Energy of %1 could not be loaded. %2").arg(texts.join(QStringLiteral(", ")), reason);
 }

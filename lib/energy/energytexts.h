@@ -21,8 +21,7 @@ public:
     // no error.
     Q_INVOKABLE static QString energyErrorText(int energyError);
 
-    // Why a request for an energy history failed, to follow "could not be
-    // loaded: ".
+    // Why a request for an energy history failed, in a sentence.
     static QString failureReason(const ReplyOutcome &reply);
     // The stretches of a history that could not be loaded, with the reason;
     // empty for none.

@@ -13,6 +13,9 @@
 ThingPowerLogs::ThingPowerLogs(QObject *parent)
     : EnergyLogs(parent)
 {
+    // The current values were another server's, or of a session that
+    // ended: the next one says its own.
+    connect(this, &EnergyLogs::engineChanged, this, [this]() { setLiveEntry(nullptr); });
 }
 
 ThingPowerLogs::~ThingPowerLogs()

@@ -14,8 +14,8 @@ class ThingPowerLogsLoader;
 // own fetchLogs() and retry() go to the loader); on its own it asks for its
 // thing alone. minValue and maxValue follow the power, not the totals.
 //
-// Another thing empties the rows and drops the live entry; another loader
-// no longer serves it.
+// Another thing empties the rows and drops the live entry, and so does
+// another engine (or none); another loader no longer serves it.
 class ThingPowerLogs : public EnergyLogs
 {
     Q_OBJECT

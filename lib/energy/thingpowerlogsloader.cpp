@@ -15,6 +15,9 @@ ThingPowerLogsLoader::ThingPowerLogsLoader(QObject *parent)
     : QObject(parent),
       m_binding(this, dcEnergyLogs())
 {
+    for (auto changed : {&ThingPowerLogsLoader::engineChanged, &ThingPowerLogsLoader::sampleRateChanged,
+                         &ThingPowerLogsLoader::fetchingDataChanged, &ThingPowerLogsLoader::failuresChanged})
+        connect(this, changed, this, &ThingPowerLogsLoader::updateListState);
 }
 
 ThingPowerLogsLoader::~ThingPowerLogsLoader() = default;
@@ -94,6 +97,50 @@ QString ThingPowerLogsLoader::failureText() const
     return EnergyTexts::notLoadedText(failed, m_failureReason);
 }
 
+QVariantMap ThingPowerLogsLoader::loadFailures() const
+{
+    const QString text = failureText();
+    return text.isEmpty() ? QVariantMap() : QVariantMap{{EnergyLogs::samplesKey, text}};
+}
+
+QVariantMap ThingPowerLogsLoader::listStates() const
+{
+    return {{EnergyLogs::samplesKey, int(m_listState)}};
+}
+
+ListState::State ThingPowerLogsLoader::listState() const
+{
+    return m_listState;
+}
+
+ListState::State ThingPowerLogsLoader::currentListState() const
+{
+    if (!engine())
+        return ListState::Unasked;
+    if (!EnergyLogs::experienceAvailable(engine()))
+        return ListState::NotOffered;
+    // Judged by the loader's window, as it asks for it: a thing that has
+    // none yet holds nothing to draw, and is asked for as it joins.
+    const SampleSpans::Span window = windowSpan();
+    ListState::State state = ListState::In;
+    for (const ThingPowerLogs *model : servedModels()) {
+        if (model->failedSpans().intersects(window.from, window.to))
+            return ListState::Failed;
+        if (!model->missingSpans(window.from, window.to).isEmpty())
+            state = ListState::OnItsWay;
+    }
+    return state;
+}
+
+void ThingPowerLogsLoader::updateListState()
+{
+    const ListState::State state = currentListState();
+    if (state == m_listState)
+        return;
+    m_listState = state;
+    emit listStatesChanged();
+}
+
 SampleSpans::Span ThingPowerLogsLoader::windowSpan() const
 {
     // Its requests end a second before the window's end.
@@ -133,8 +180,15 @@ void ThingPowerLogsLoader::attach(ThingPowerLogs *model)
         m_models.removeAll(nullptr);
         m_models.append(model);
         connect(model, &EnergyLogs::failuresChanged, this, &ThingPowerLogsLoader::failuresChanged);
+        // Which models are served turns with their things and rates.
+        for (auto changed : {&EnergyLogs::listStatesChanged, &EnergyLogs::fetchingDataChanged,
+                             &EnergyLogs::sampleRateChanged})
+            connect(model, changed, this, &ThingPowerLogsLoader::updateListState);
+        connect(model, &ThingPowerLogs::thingIdChanged, this, &ThingPowerLogsLoader::updateListState);
     }
     addThingId(model->thingId());
+    // What it lacks is lacking here too.
+    updateListState();
     serveLater();
 }
 
@@ -192,6 +246,11 @@ void ThingPowerLogsLoader::retry()
     for (ThingPowerLogs *model : servedModels())
         model->forgetFailures(window.from, window.to);
     fetchLogs();
+}
+
+void ThingPowerLogsLoader::fetchAgain()
+{
+    retry();
 }
 
 bool ThingPowerLogsLoader::fetch()

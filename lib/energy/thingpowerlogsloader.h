@@ -29,6 +29,11 @@ class ThingPowerLogs;
 // stretch failed in its models, which failureText names, until retry(). A
 // reply to a request of another sample rate is dropped; another engine ends
 // the request under way.
+//
+// The things' samples of the window stand together (listStates, under
+// EnergyLogs::samplesKey): failed where one model's failed, on its way
+// where one model still lacks a stretch, and in once every model served has
+// the whole window.
 class ThingPowerLogsLoader : public QObject
 {
     Q_OBJECT
@@ -41,6 +46,12 @@ class ThingPowerLogsLoader : public QObject
     // Which stretches of the window could not be loaded for the things, and
     // why, in words; empty while there are none.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failuresChanged)
+    // The failure above under EnergyLogs::samplesKey, for a page's
+    // placeholder; empty while there is none.
+    Q_PROPERTY(QVariantMap loadFailures READ loadFailures NOTIFY failuresChanged)
+    // How the samples of the window stand: a ListState under
+    // EnergyLogs::samplesKey.
+    Q_PROPERTY(QVariantMap listStates READ listStates NOTIFY listStatesChanged)
 
 public:
     explicit ThingPowerLogsLoader(QObject *parent = nullptr);
@@ -56,6 +67,9 @@ public:
     void setEndTime(const QDateTime &endTime);
     bool fetchingData() const;
     QString failureText() const;
+    QVariantMap loadFailures() const;
+    QVariantMap listStates() const;
+    ListState::State listState() const;
 
     // The ids of the things of every model that joined, in that order.
     void addThingId(const QUuid &thingId);
@@ -73,6 +87,8 @@ public slots:
     void fetchLogs();
     // Asks again for the stretches of the window that failed.
     void retry();
+    // The same, by the name every list manager gives it.
+    void fetchAgain();
 
 signals:
     void engineChanged();
@@ -81,6 +97,7 @@ signals:
     void endTimeChanged();
     void fetchingDataChanged();
     void failuresChanged();
+    void listStatesChanged();
     void fetched(int commandId, const QVariantMap &params);
 
 private:
@@ -96,6 +113,8 @@ private:
     SampleSpans::Span windowSpan() const;
     // The models a fetch serves now: alive, with a thing, at this rate.
     QList<ThingPowerLogs *> servedModels() const;
+    ListState::State currentListState() const;
+    void updateListState();
 
     EngineBinding m_binding;
     EnergyLogs::SampleRate m_sampleRate = EnergyLogs::SampleRate15Mins;
@@ -109,6 +128,7 @@ private:
     // The page has asked for its window at least once.
     bool m_asked = false;
     QString m_failureReason;
+    ListState::State m_listState = ListState::Unasked;
 
     // The request under way.
     EnergyLogs::SampleRate m_requestRate = EnergyLogs::SampleRate15Mins;

@@ -634,6 +634,9 @@ void ChargingSessions::notificationReceived(const QVariantMap &data)
         updateConfiguration(configuration);
         m_configurationReceived = true;
         m_unconfirmedChanges.changeNotified(QUuid(), packedConfiguration());
+        // The whole configuration, as its fetch brings it.
+        if (params.contains(key("configuration")))
+            m_profileFetches.takenWhole(QStringLiteral("configuration"));
         return;
     }
     // The server sent it after the list being taken in: it applies to the

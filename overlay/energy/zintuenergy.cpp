@@ -15,6 +15,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 const QString experienceName = QStringLiteral("ZintuEnergy");
 
@@ -583,19 +586,32 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
         || notification == QLatin1String("Energy.PowerBalanceLogEntryAdded")) {
         return;
     }
+    // A notification that carries a household value whole brings what its
+    // fetch would: that value is in, also where the fetch failed.
+    const auto takenWhole = [this, &params](const QString &method, std::initializer_list<const char *> keys) {
+        const bool whole = std::all_of(keys.begin(), keys.end(),
+                                       [&params](const char *key) { return params.contains(QLatin1String(key)); });
+        if (whole)
+            m_listFetches.takenWhole(method);
+    };
     if (notification == QLatin1String("Energy.RootMeterChanged")) {
         applyRootMeterThingId(params.value(QStringLiteral("rootMeterThingId")).toUuid());
+        takenWhole(QStringLiteral("Energy.GetRootMeter"), {"rootMeterThingId"});
     } else if (notification == QLatin1String("ZintuEnergy.PhasePowerLimitChanged")) {
         applyPhasePowerLimit(params.value(QStringLiteral("phasePowerLimit")));
+        takenWhole(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), {"phasePowerLimit"});
     } else if (notification == QLatin1String("ZintuEnergy.AcquisitionToleranceChanged")) {
         m_acquisitionTolerance = params.value(QStringLiteral("acquisitionTolerance")).toDouble();
         emit acquisitionToleranceChanged();
+        takenWhole(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), {"acquisitionTolerance"});
     } else if (notification == QLatin1String("ZintuEnergy.BatteryLevelConsiderationChanged")) {
         applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelConsideration")).toDouble(),
                                 m_batteryLevelUpperLimit);
+        takenWhole(QStringLiteral("ZintuEnergy.GetBatteryLevelConsideration"), {"batteryLevelConsideration"});
     } else if (notification == QLatin1String("ZintuEnergy.BatteryLevelLimitsChanged")) {
         applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelLowerLimit")).toDouble(),
                                 params.value(QStringLiteral("batteryLevelUpperLimit")).toDouble());
+        takenWhole(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"), {"batteryLevelLowerLimit", "batteryLevelUpperLimit"});
     } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoAdded")) {
         addOrUpdateChargingConfiguration(params.value(QStringLiteral("chargingInfo")).toMap(),
                                          WireGeneration::ChargingInfo);
@@ -607,6 +623,7 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
     } else if (notification == QLatin1String("ZintuEnergy.LockOnUnplugChanged")) {
         qCDebug(dcZintuEnergy()).noquote() << "Lock on unplug changed:" << loggableJson(data);
         applyLockOnUnplug(params.value(QStringLiteral("lockOnUnplug")).toBool());
+        takenWhole(QStringLiteral("ZintuEnergy.GetLockOnUnplug"), {"lockOnUnplug"});
     } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationAdded")) {
         addOrUpdateChargingConfiguration(params.value(QStringLiteral("chargingConfiguration")).toMap(),
                                          WireGeneration::ChargingConfiguration);
@@ -642,8 +659,11 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
             updateScoreEntries(params);
     } else if (notification == QLatin1String("ZintuEnergy.ChargingSchedulesChanged")) {
         qCDebug(dcZintuEnergy()).noquote() << "Charging schedules changed:" << loggableJson(data);
-        if (ChargingScheduleBudget.admits(listLength(params, "chargingSchedules"), dcZintuEnergy()))
+        // The whole list of schedules, as the fetch brings it.
+        if (ChargingScheduleBudget.admits(listLength(params, "chargingSchedules"), dcZintuEnergy())) {
             updateChargingSchedules(params);
+            takenWhole(QStringLiteral("ZintuEnergy.GetChargingSchedules"), {"chargingSchedules"});
+        }
     } else {
         qCDebug(dcZintuEnergy()).noquote() << "Unhandled energy notification received:" << loggableJson(data);
     }

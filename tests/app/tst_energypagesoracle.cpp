@@ -6,8 +6,9 @@
 // it answered and what failed, never by what the models say they hold:
 // every second of each window was asked for, each chart draws exactly the
 // server's samples of the window where the server answered, the rest of the
-// window is named as not loaded beside the charts, and every bar of energy
-// per period is what the server's samples give, or says why it has no value.
+// window is named as not loaded beside the charts, every bar of energy per
+// period is what the server's samples give, or says why it has no value, and
+// a consumer's current power is said exactly where its window came whole.
 //
 // Each sequence has a seed, printed on failure: ZINTU_ORACLE_SEED runs that
 // one alone, ZINTU_ORACLE_SEQUENCES sets how many run, a few to each row.
@@ -205,11 +206,13 @@ private:
                                         "currentPower");
             if (!difference.isEmpty())
                 return QStringLiteral("consumers, %1: %2").arg(name, difference);
-            // Every answer brings the current values; a chart none of whose
-            // requests was answered has none.
-            if (!answered.isEmpty()
-                && find(QStringLiteral("consumerCurrentPower"), card)->property("text").toString().isEmpty())
-                return QStringLiteral("consumers, %1: no current power").arg(name);
+            // Every answer brings the current values, and the card says them
+            // once its whole window is answered: not while a stretch of it
+            // failed, whatever came of the rest.
+            const QString power = find(QStringLiteral("consumerCurrentPower"), card)->property("text").toString();
+            if (power.isEmpty() != failed)
+                return failed ? QStringLiteral("consumers, %1: \"%2\" drawn from a window not loaded whole").arg(name, power)
+                              : QStringLiteral("consumers, %1: no current power").arg(name);
         }
         if (chartsFailed == said.isEmpty())
             return QStringLiteral("consumers: the page says \"%1\" while its charts %2")
@@ -306,7 +309,9 @@ private:
                 for (int tab : {1, 2}) {
                     showTab(tab);
                     QObject *page = tab == 1 ? historyPage() : consumersPage();
-                    QObject *button = find(QStringLiteral("energyLoadRetryButton"), page);
+                    QObject *button = find(tab == 1 ? QStringLiteral("energyHistoryFailureFetchAgain")
+                                                    : QStringLiteral("energyConsumersFailureFetchAgain"),
+                                           page);
                     if (button && button->property("visible").toBool() && button->property("width").toDouble() > 0)
                         tap(button);
                 }

@@ -23,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QXYSeries>
 
 #include <cmath>
@@ -341,6 +342,107 @@ private slots:
         QVERIFY(find(QStringLiteral("flowGrid"))->property("accent").value<QColor>() != exporting);
         QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Discharging 300\u00a0W"));
         QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Not producing"));
+    }
+
+    // The live balance is drawn only once it is in: while it is on its way
+    // the page says so in words, a refusal is said in red with Ask again,
+    // and neither shows a total or a flow of nought. A balance pushed whole
+    // while none is on its way brings it in; one pushed in part does not.
+    void aBalanceNotInDrawsNoFigure_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QVariantMap>("pushed");
+        QTest::addColumn<bool>("drawnOnThePush");
+
+        QVariantMap whole;
+        const QStringList keys{QStringLiteral("currentPowerConsumption"), QStringLiteral("currentPowerProduction"),
+                               QStringLiteral("currentPowerAcquisition"), QStringLiteral("currentPowerStorage"),
+                               QStringLiteral("totalConsumption"),        QStringLiteral("totalProduction"),
+                               QStringLiteral("totalAcquisition"),        QStringLiteral("totalReturn")};
+        for (int i = 0; i < keys.count(); ++i)
+            whole.insert(keys.at(i), 100.0 * (i + 1));
+        const QVariantMap part{{QStringLiteral("currentPowerConsumption"), 730.0}};
+        QTest::newRow("on its way") << false << QVariantMap() << false;
+        QTest::newRow("on its way, pushed whole") << false << whole << false;
+        QTest::newRow("refused") << true << QVariantMap() << false;
+        QTest::newRow("refused, pushed whole") << true << whole << true;
+        QTest::newRow("refused, pushed in part") << true << part << false;
+    }
+
+    void aBalanceNotInDrawsNoFigure()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QVariantMap, pushed);
+        QFETCH(bool, drawnOnThePush);
+
+        const QString method = QStringLiteral("Energy.GetPowerBalance");
+        const TestServer::Handler usual = server().handler(method);
+        const auto answerAsUsual = qScopeGuard([this, method, usual]() {
+            server().removeHandlers(method);
+            server().setHandler(method, usual);
+        });
+        if (refused)
+            server().setReply(method, TestServerReply::error(QStringLiteral("Not now")));
+        else
+            server().holdBack(method);
+
+        showEnergyPage(0);
+        QObject *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = find(QStringLiteral("energyNowPage"))), TestBounds::pageSettles());
+        const int asked = server().requestCount(method);
+        QVERIFY(QMetaObject::invokeMethod(page, "reload"));
+        QVERIFY(server().waitForRequests(method, asked + 1));
+        QObject *placeholder = find(QStringLiteral("powerBalancePlaceholder"), page);
+        QVERIFY(placeholder);
+        const auto figures = [this, page]() {
+            QStringList texts;
+            for (const QString &name : {QStringLiteral("energyValue_totalConsumption"), QStringLiteral("energyValue_totalProduction"),
+                                        QStringLiteral("energyValue_totalAcquisition"), QStringLiteral("energyValue_totalReturn"),
+                                        QStringLiteral("flowNodeState"), QStringLiteral("energyFlowLine")}) {
+                for (QQuickItem *item : visibleNamed(qobject_cast<QQuickItem *>(page), name)) {
+                    if (!item->property("text").toString().isEmpty())
+                        texts.append(name + QStringLiteral(": ") + item->property("text").toString());
+                }
+            }
+            return texts;
+        };
+        if (refused) {
+            QTRY_COMPARE(placeholder->property("failure").toString(),
+                         QStringLiteral("The power balance could not be loaded. The server refused it: Not now"));
+            QVERIFY(find(QStringLiteral("powerBalancePlaceholderFetchAgain"), page)->property("visible").toBool());
+        } else {
+            QVERIFY(sync());
+            QCOMPARE(placeholder->property("text").toString(), QStringLiteral("Loading the power balance…"));
+        }
+        QVERIFY(placeholder->property("visible").toBool());
+        QVERIFY2(figures().isEmpty(), qPrintable(figures().join(QStringLiteral("; "))));
+        shoot(QStringLiteral("energy-now-") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-")));
+
+        if (!pushed.isEmpty()) {
+            server().sendNotification(QStringLiteral("Energy.PowerBalanceChanged"), pushed);
+            QVERIFY(sync());
+            QCOMPARE(figures().isEmpty(), !drawnOnThePush);
+            QCOMPARE(placeholder->property("visible").toBool(), !drawnOnThePush);
+            if (drawnOnThePush) {
+                QCOMPARE(find(QStringLiteral("energyValue_totalReturn"), page)->property("text").toString(),
+                         QStringLiteral("800.0 kWh"));
+                return;
+            }
+        }
+
+        // The balance comes once answered, or asked again.
+        if (refused) {
+            server().removeHandlers(method);
+            server().setHandler(method, usual);
+            tap(find(QStringLiteral("powerBalancePlaceholderFetchAgain"), page));
+        } else {
+            const QList<TestServerRequest> held = server().heldRequests();
+            QVERIFY(!held.isEmpty());
+            server().reply(held.last(), TestServerReply::success(home().energy().powerBalance));
+        }
+        QTRY_VERIFY(!placeholder->property("visible").toBool());
+        QTRY_VERIFY(!figures().isEmpty());
+        QCOMPARE(figures().count(), 8 + find(QStringLiteral("energyFlows"), page)->property("flowTexts").toStringList().count());
     }
 
     // A thing's name is the server's text: markup in it is shown as typed,
@@ -972,7 +1074,7 @@ private slots:
                 shoot(picture);
             if (refused == 1 && history)
                 shootTheBars(page, picture + QStringLiteral("-bars"));
-            tap(find(QStringLiteral("energyLoadRetryButton"), page));
+            tap(find(failureName + QStringLiteral("FetchAgain"), page));
             QVERIFY(settled(page));
             QTRY_VERIFY(!failure->property("visible").toBool());
             difference = compareAll();

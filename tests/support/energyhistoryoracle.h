@@ -279,7 +279,8 @@ inline QString compareHistory(const EnergyOracleServer &server, const QString &k
                 .arg(unanswered.isEmpty() ? QString() : moment(unanswered.first().first),
                      unanswered.isEmpty() ? QString() : moment(unanswered.first().second), failureText);
     if (!unanswered.isEmpty() && !failureText.contains(oracleRefusal())
-        && !failureText.contains(QStringLiteral("no answer came")))
+        && !failureText.endsWith(QStringLiteral("The connection was lost before the server answered."))
+        && !failureText.endsWith(QStringLiteral("The server did not answer in time.")))
         return QStringLiteral("%1: the page does not say why: \"%2\"").arg(history, failureText);
 
     // Every sample drawn within the window is the server's, and every one

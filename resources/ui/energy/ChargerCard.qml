@@ -17,9 +17,11 @@ Frame {
     property ThingsProxy energyStorages: null
     // Whether the server's energy experience reports charging states.
     property bool panelComplete: true
-    // Whether the chargers' settings could not be loaded: a charger without
-    // a configuration then is one whose configuration is not known.
-    property bool settingsNotLoaded: false
+    // Whether the chargers' settings, states and the rest the card draws
+    // from are in: until they are, the card draws nothing of them and offers
+    // no change of them (a charger without a configuration then is one
+    // whose configuration is not known).
+    property bool settingsIn: true
 
     // Looked up again whenever a list's count changes, so that a
     // configuration or a state arriving later (or taken away) reaches the
@@ -223,8 +225,11 @@ Frame {
             }
         }
 
+        // What the energy manager does with the charger is said only once
+        // its settings and states are in.
         ChargerPanel {
             Layout.fillWidth: true
+            visible: card.settingsIn
             thing: card.thing
             chargingState: card.chargingState
             chargingConfiguration: card.configuration
@@ -249,11 +254,14 @@ Frame {
                 anchors.right: sessionText.shown ? sessionText.left : parent.right
                 anchors.rightMargin: sessionText.shown ? Style.spacing : 0
                 readonly property bool plugged: card.pluggedIn !== null && card.pluggedIn.value === true
-                // Which car is assigned is in the charger's settings: while
-                // they could not be loaded, no car is said to be assigned.
-                visible: plugged || card.configuration || !card.settingsNotLoaded
-                text: statusWords.carText(card.car ? card.car.name : "",
-                                          card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
+                // Which car is assigned is in the charger's settings: until
+                // they are in, no car is named, nor said to be assigned;
+                // that a car is plugged in the charger says itself.
+                readonly property Thing knownCar: card.settingsIn ? card.car : null
+                visible: plugged || card.settingsIn
+                text: statusWords.carText(knownCar ? knownCar.name : "",
+                                          knownCar && card.carLevel && card.carLevel.value !== undefined
+                                          ? Number(card.carLevel.value) : -1,
                                           plugged)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -304,17 +312,18 @@ Frame {
 
         Label {
             Layout.fillWidth: true
-            // Configurations that could not be loaded are said above the
-            // cards: none is known, not none kept.
-            visible: !card.configuration && !card.settingsNotLoaded
+            // Configurations not in are said above the cards: none is
+            // known, not none kept.
+            visible: !card.configuration && card.settingsIn
             wrapMode: Text.WordWrap
             text: qsTr("The server keeps no charging configuration for this charger.")
             color: Style.secondaryColor
         }
 
         GridLayout {
+            objectName: "chargerSettings"
             Layout.fillWidth: true
-            visible: card.configuration !== null
+            visible: card.settingsIn && card.configuration !== null
             columns: 2
             columnSpacing: Style.spacingLarge
             rowSpacing: Style.spacing

@@ -15,12 +15,26 @@ FocusScope {
     readonly property Things things: engine ? engine.thingManager.things : null
     property string title: ""
 
-    // Whether the chargers' configurations could not be loaded: said above
-    // the cards, which then do not say that a charger has none.
-    readonly property bool settingsNotLoaded: {
-        var failed = Object.keys(zintuEnergy.loadFailures)
-        return failed.indexOf("ZintuEnergy.GetChargingConfigurations") >= 0
-                || failed.indexOf("ZintuEnergy.GetChargingInfos") >= 0
+    // The lists of the energy experience that the cards draw from: the
+    // chargers' settings and states, their planned windows and the home
+    // storage's limits, as far as this server's version has them (those
+    // the experience asked for).
+    readonly property var chargerLists: {
+        var drawnFrom = ["ZintuEnergy.GetChargingConfigurations", "ZintuEnergy.GetChargingInfos",
+                         "ZintuEnergy.GetChargingStates", "ZintuEnergy.GetLockOnUnplug",
+                         "ZintuEnergy.GetChargingSchedules", "ZintuEnergy.GetBatteryLevelLimits",
+                         "ZintuEnergy.GetBatteryLevelConsideration"]
+        var asked = zintuEnergy.listStates
+        var lists = drawnFrom.filter(function(key) { return asked[key] !== undefined })
+        // Before the experience has asked for them, they are not in either.
+        return lists.length > 0 ? lists : drawnFrom.slice(0, 1)
+    }
+    // Whether they are all in: until then a card draws nothing of them, and
+    // offers no change of a charger's settings.
+    readonly property bool settingsIn: {
+        var states = zintuEnergy.listStates
+        return experienceAvailable && !zintuEnergy.fetchingData
+                && chargerLists.every(function(key) { return states[key] === ListState.In })
     }
 
     ZintuEnergy {
@@ -46,7 +60,11 @@ FocusScope {
         shownInterfaces: ["evcharger"]
     }
 
-    readonly property bool experienceAvailable: engine && engine.jsonRpcClient.experiences["ZintuEnergy"] !== undefined
+    // The experience asks for nothing below "0.4" (compared as text, as the
+    // overlay compares it): such a server does not manage charging here.
+    readonly property bool experienceAvailable: engine !== null
+        && engine.jsonRpcClient.experiences["ZintuEnergy"] !== undefined
+        && String(engine.jsonRpcClient.experiences["ZintuEnergy"]) >= "0.4"
     // Compared as text, as the overlay compares it: servers below "1.0"
     // report no charging states.
     readonly property bool chargingStatesAvailable: experienceAvailable
@@ -91,8 +109,7 @@ FocusScope {
                 // Settings that could not be loaded are said above the
                 // cards, which then show no settings rather than none.
                 fetches: page.experienceAvailable ? zintuEnergy : null
-                lists: ["ZintuEnergy.GetChargingConfigurations", "ZintuEnergy.GetChargingInfos",
-                        "ZintuEnergy.GetChargingStates", "ZintuEnergy.GetLockOnUnplug"]
+                lists: page.chargerLists
                 loadingText: qsTr("Loading chargers…")
                 emptyText: !page.experienceAvailable ? qsTr("This server does not manage EV charging.")
                                                      : qsTr("This server has no EV chargers.")
@@ -113,7 +130,7 @@ FocusScope {
             energy: zintuEnergy
             energyStorages: storageThings
             panelComplete: page.chargingStatesAvailable
-            settingsNotLoaded: page.settingsNotLoaded
+            settingsIn: page.settingsIn
             view: cardsView
         }
     }

@@ -24,6 +24,12 @@ Item {
     readonly property bool experienceAvailable: connected
                                                 && engine.jsonRpcClient.experiences["ChargingSessions"] !== undefined
 
+    // The report settings and the profiles are shown, counted and offered
+    // for change only once they are in: until then the manager holds none,
+    // which the server never said.
+    readonly property bool configurationIn: sessions.listStates["configuration"] === ListState.In
+    readonly property bool profilesIn: reportProfilesPlaceholder.isIn && !profilesDenied.visible
+
     ChargingSessions {
         id: sessions
         objectName: "chargingSessions"
@@ -137,7 +143,7 @@ Item {
                 objectName: "reportConfigurationForm"
                 Layout.fillWidth: true
                 visible: page.experienceAvailable && !sessions.reportProfilesAvailable
-                enabled: !sessions.fetchingData
+                enabled: page.configurationIn
                 spacing: Style.spacing
 
                 Label {
@@ -199,12 +205,13 @@ Item {
                     count: sessions.configuration.recipientEmails.length
                     fetches: sessions
                     lists: ["configuration"]
-                    loading: sessions.fetchingData
-                    loadingText: ""
+                    loading: sessions.listStates["configuration"] === ListState.OnItsWay
+                    loadingText: qsTr("Loading the report settings…")
                     emptyText: qsTr("No recipients yet.")
                 }
                 InlineList {
                     objectName: "recipientList"
+                    visible: page.configurationIn
                     spacing: Style.spacing
                     Layout.fillWidth: true
                     maxHeight: view.height
@@ -259,7 +266,6 @@ Item {
                 objectName: "reportProfilesSection"
                 Layout.fillWidth: true
                 visible: page.experienceAvailable && sessions.reportProfilesAvailable
-                enabled: !sessions.fetchingData
                 spacing: Style.spacing
 
                 Banner {
@@ -273,18 +279,18 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
+                    // Counted only once the profiles are in: while they come,
+                    // or could not be loaded, how many there are is not known.
                     Label {
+                        objectName: "reportProfilesCount"
                         Layout.fillWidth: true
                         color: Style.secondaryColor
-                        // No count while the profiles come in: the list says so.
-                        // Nor where they could not be loaded: none is not known.
-                        text: sessions.fetchingData
-                              || (reportProfilesPlaceholder.failure.length > 0 && sessions.reportProfiles.count === 0)
-                              ? "" : qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
+                        text: page.profilesIn ? qsTr("%n report profile(s)", "", sessions.reportProfiles.count) : ""
                     }
                     Button {
                         objectName: "addReportProfileButton"
                         visible: access.allowed.chargingReportProfiles
+                        enabled: page.profilesIn
                         text: qsTr("New profile")
                         icon.source: "qrc:/ui/icons/add.svg"
                         onClicked: page.openEditor(null)
@@ -301,17 +307,21 @@ Item {
                     id: reportProfilesPlaceholder
                     objectName: "reportProfilesPlaceholder"
                     Layout.fillWidth: true
-                    loading: sessions.fetchingData
                     fetches: sessions
+                    loading: sessions.listStates["reportProfiles"] === ListState.OnItsWay
+                    loadingText: qsTr("Loading the report profiles…")
                     lists: ["reportProfiles"]
                     count: sessions.reportProfiles.count
                 }
 
                 // A card keeps the answers to its own requests: one is made
-                // for each profile in sight, and none is reused.
+                // for each profile in sight, and none is reused. The list is
+                // shown, and offered for change, whole: not while it is
+                // still being taken in or asked for again.
                 InlineList {
                     objectName: "reportProfileList"
                     Layout.fillWidth: true
+                    visible: page.profilesIn
                     maxHeight: view.height
                     spacing: Style.spacing
                     model: sessions.reportProfiles

@@ -91,11 +91,15 @@ Flickable {
             busy: powerLoader.fetchingData
         }
 
-        EnergyLoadFailure {
+        // Says while the consumers' samples are on their way, and what of
+        // them could not be loaded, and why, with a button that asks again.
+        ListPlaceholder {
             objectName: "energyConsumersFailure"
             width: cards.width
-            text: powerLoader.failureText
-            onRetry: powerLoader.retry()
+            count: 1
+            fetches: powerLoader
+            loading: powerLoader.listStates["samples"] === ListState.OnItsWay
+            loadingText: qsTr("Loading the consumers' power…")
         }
 
         ListPlaceholder {
@@ -247,10 +251,13 @@ Flickable {
                     elide: Text.ElideRight
                     font.pixelSize: Style.fontSizeLarge
                 }
+                // Drawn only while the window's samples are in: the current
+                // values come with them.
                 Label {
                     id: currentPower
                     objectName: "consumerCurrentPower"
-                    text: liveEntry ? qsTr("%1 now").arg(powerWords.powerText(liveEntry.currentPower)) : ""
+                    text: liveEntry && thingLogs.listState === ListState.In
+                          ? qsTr("%1 now").arg(powerWords.powerText(liveEntry.currentPower)) : ""
                     color: Style.secondaryColor
                     property var liveEntry: thingLogs.liveEntry()
                     Connections {

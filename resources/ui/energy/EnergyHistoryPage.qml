@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
 import ZintuApp.Charts 1.0
+import "../components"
 import "../logs"
 
 // The household's power balance over a day, week, month, year or a chosen
@@ -92,11 +93,15 @@ Flickable {
             busy: balanceLogs.fetchingData
         }
 
-        EnergyLoadFailure {
+        // Says while the window's samples are on their way, and what of
+        // them could not be loaded, and why, with a button that asks again.
+        ListPlaceholder {
             objectName: "energyHistoryFailure"
             Layout.fillWidth: true
-            text: balanceLogs.failureText
-            onRetry: balanceLogs.retry()
+            count: 1
+            fetches: balanceLogs
+            loading: balanceLogs.listState === ListState.OnItsWay
+            loadingText: qsTr("Loading the energy history…")
         }
 
         ChartView {

@@ -9,6 +9,10 @@ import "../components"
 // change shows as pending until the server answers; the server's answer, a
 // refusal with its reason, or the link's loss shows under the chooser. A
 // refused change leaves the old meter.
+//
+// The flows and totals are drawn only while the balance is in, and the
+// meter named and offered for change only while the root meter is: until
+// then the manager holds zeros and no meter, which the server never said.
 Flickable {
     id: page
     objectName: "energyNowPage"
@@ -54,6 +58,9 @@ Flickable {
         return Number(value).toLocaleString(Qt.locale(), "f", 1) + " " + unit
     }
 
+    readonly property bool balanceIn: balancePlaceholder.isIn
+    readonly property bool rootMeterIn: rootMeterPlaceholder.isIn
+
     ColumnLayout {
         id: column
         x: Style.spacingLarge
@@ -87,9 +94,9 @@ Flickable {
                 EnergyFlowNode {
                     objectName: "flowSolar"
                     name: qsTr("Solar")
-                    doing: flows.solarText
-                    arrow: flows.solarArrow
-                    active: flows.solarPower > 0
+                    doing: page.balanceIn ? flows.solarText : ""
+                    arrow: page.balanceIn ? flows.solarArrow : ""
+                    active: page.balanceIn && flows.solarPower > 0
                     accent: "#fbc02d"
                 }
                 Item { Layout.fillWidth: true; implicitHeight: 1 }
@@ -97,9 +104,9 @@ Flickable {
                 EnergyFlowNode {
                     objectName: "flowGrid"
                     name: qsTr("Grid")
-                    doing: flows.gridText
-                    arrow: flows.gridArrow
-                    active: flows.gridDirection !== EnergyFlows.DirectionIdle
+                    doing: page.balanceIn ? flows.gridText : ""
+                    arrow: page.balanceIn ? flows.gridArrow : ""
+                    active: page.balanceIn && flows.gridDirection !== EnergyFlows.DirectionIdle
                     // Red for buying, green for selling, as in the history.
                     accent: flows.gridDirection === EnergyFlows.DirectionExporting ? "#43a047" : "#e53935"
                 }
@@ -109,7 +116,7 @@ Flickable {
                     Layout.minimumWidth: Style.controlHeight * 3
                     spacing: Style.spacingTiny
                     Repeater {
-                        model: flows.flowTexts
+                        model: page.balanceIn ? flows.flowTexts : []
                         delegate: Label {
                             objectName: "energyFlowLine"
                             Layout.fillWidth: true
@@ -119,8 +126,8 @@ Flickable {
                             font.pixelSize: Style.fontSizeSmall
                         }
                     }
-                    // A balance that could not be loaded is no balance of
-                    // nought.
+                    // A balance on its way or that could not be loaded is no
+                    // balance of nought.
                     ListPlaceholder {
                         id: balancePlaceholder
                         objectName: "powerBalancePlaceholder"
@@ -129,17 +136,17 @@ Flickable {
                         count: flows.flowTexts.length
                         fetches: manager
                         lists: ["powerBalance"]
-                        loading: manager.loading
-                        loadingText: ""
+                        loading: manager.listStates["powerBalance"] === ListState.OnItsWay
+                        loadingText: qsTr("Loading the power balance…")
                         emptyText: qsTr("No power flows")
                     }
                 }
                 EnergyFlowNode {
                     objectName: "flowHome"
                     name: qsTr("Home")
-                    doing: flows.homeText
-                    arrow: flows.homeArrow
-                    active: flows.homePower > 0
+                    doing: page.balanceIn ? flows.homeText : ""
+                    arrow: page.balanceIn ? flows.homeArrow : ""
+                    active: page.balanceIn && flows.homePower > 0
                     accent: "#1e88e5"
                 }
 
@@ -147,9 +154,9 @@ Flickable {
                 EnergyFlowNode {
                     objectName: "flowBattery"
                     name: qsTr("Battery")
-                    doing: flows.batteryText
-                    arrow: flows.batteryArrow
-                    active: flows.batteryDirection !== EnergyFlows.DirectionIdle
+                    doing: page.balanceIn ? flows.batteryText : ""
+                    arrow: page.balanceIn ? flows.batteryArrow : ""
+                    active: page.balanceIn && flows.batteryDirection !== EnergyFlows.DirectionIdle
                     accent: "#43a047"
                 }
                 Item { Layout.fillWidth: true; implicitHeight: 1 }
@@ -198,9 +205,12 @@ Flickable {
                             color: Style.secondaryColor
                             font.pixelSize: Style.fontSizeSmall
                         }
+                        // Keeps its line while the balance is not in, so
+                        // that nothing moves once it is.
                         Label {
                             objectName: "energyValue_" + modelData.name
-                            text: page.format(manager[modelData.name], modelData.unit)
+                            Layout.minimumHeight: implicitHeight
+                            text: page.balanceIn ? page.format(manager[modelData.name], modelData.unit) : ""
                             font.pixelSize: Style.fontSizeTitle
                         }
                     }
@@ -216,24 +226,30 @@ Flickable {
         Label {
             objectName: "rootMeterName"
             Layout.fillWidth: true
+            // The placeholder below stands in its place until then.
+            visible: page.rootMeterIn
             textFormat: Text.PlainText
             elide: Text.ElideRight
             text: {
+                if (!page.rootMeterIn)
+                    return ""
                 var things = page.engine ? page.engine.thingManager.things : null
                 // Read count too, so that the name follows the things' arrival.
                 var thing = things && things.count >= 0 ? things.getThing(manager.rootMeterId) : null
-                return thing ? thing.name : rootMeterPlaceholder.failure.length > 0 || manager.loading ? ""
-                                                                                                            : qsTr("None chosen")
+                return thing ? thing.name : qsTr("None chosen")
             }
         }
+        // Says that the root meter is on its way, or why it could not be
+        // loaded; nothing once it is in.
         ListPlaceholder {
             id: rootMeterPlaceholder
             objectName: "rootMeterPlaceholder"
             Layout.fillWidth: true
-            visible: failure.length > 0
             count: 1
             fetches: manager
             lists: ["rootMeter"]
+            loading: manager.listStates["rootMeter"] === ListState.OnItsWay
+            loadingText: qsTr("Loading the root meter…")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -242,7 +258,8 @@ Flickable {
                 id: meterChoice
                 objectName: "rootMeterChoice"
                 Layout.fillWidth: true
-                enabled: page.engine !== null && !rootMeterReplies.busy
+                // Another meter is chosen over the one the server has.
+                enabled: page.engine !== null && page.rootMeterIn && !rootMeterReplies.busy
                 model: meters
                 textRole: "name"
                 displayText: currentIndex >= 0 ? currentText : qsTr("Choose another meter")

@@ -304,10 +304,10 @@ private slots:
                 << QList<QDateTime>{at(0), at(9, 59), at(11, 1), at(23)} << 0 << held << QString();
         QTest::newRow("the earlier gap refused")
                 << QList<QDateTime>() << 2 << held + quarters(at(11, 15), at(14))
-                << QStringLiteral("Energy of 10 Mar, 08:00–10:00 could not be loaded: the server refused it (No logs).");
+                << QStringLiteral("Energy of 10 Mar, 08:00–10:00 could not be loaded. The server refused it: No logs");
         QTest::newRow("the later gap refused")
                 << QList<QDateTime>() << 3 << quarters(at(8), at(11))
-                << QStringLiteral("Energy of 10 Mar, 11:00–14:00 could not be loaded: the server refused it (No logs).");
+                << QStringLiteral("Energy of 10 Mar, 11:00–14:00 could not be loaded. The server refused it: No logs");
     }
 
     void aWidenedWindowKeepsWhatItHolds()
@@ -332,6 +332,9 @@ private slots:
         QCOMPARE(timestampsOf(*logs), rows);
         QCOMPARE(removed.count(), 0);
         QCOMPARE(logs->failureText(), failure);
+        // A stretch that failed leaves the window failed, whatever came of
+        // the rest.
+        QCOMPARE(logs->listState(), failure.isEmpty() ? ListState::In : ListState::Failed);
 
         // Nothing answered or failed is asked again.
         QVERIFY(fixture.fetch(logs.get(), at(8), at(14)));
@@ -344,6 +347,67 @@ private slots:
         QCOMPARE(fixture.server.requestCount(method), 4);
         QCOMPARE(timestampsOf(*logs), quarters(at(8), at(14)));
         QCOMPARE(logs->failureText(), QString());
+        QCOMPARE(logs->listState(), ListState::In);
+    }
+
+    // The window's samples are in once every second of it is answered:
+    // not while a stretch of it is on its way or not yet asked for, nor
+    // where one failed. A page draws from them only then.
+    void howTheWindowsSamplesStand_data()
+    {
+        QTest::addColumn<QString>("energyVersion");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<QString>("answer");
+        // The window's end once the answer has come; null: as asked.
+        QTest::addColumn<QDateTime>("laterEnd");
+        QTest::addColumn<ListState::State>("state");
+
+        QTest::newRow("answered") << "1.2" << true << "answered" << QDateTime() << ListState::In;
+        QTest::newRow("on its way") << "1.2" << true << "held" << QDateTime() << ListState::OnItsWay;
+        QTest::newRow("refused") << "1.2" << true << "refused" << QDateTime() << ListState::Failed;
+        QTest::newRow("answered, then widened") << "1.2" << true << "answered" << at(12) << ListState::OnItsWay;
+        QTest::newRow("answered, then narrowed") << "1.2" << true << "answered" << at(10, 30) << ListState::In;
+        QTest::newRow("refused, then widened") << "1.2" << true << "refused" << at(12) << ListState::Failed;
+        QTest::newRow("without an engine") << "1.2" << false << "answered" << QDateTime() << ListState::Unasked;
+        QTest::newRow("an experience below 1.0") << "0.9" << true << "answered" << QDateTime()
+                                                 << ListState::NotOffered;
+    }
+
+    void howTheWindowsSamplesStand()
+    {
+        QFETCH(QString, energyVersion);
+        QFETCH(bool, bound);
+        QFETCH(QString, answer);
+        QFETCH(QDateTime, laterEnd);
+        QFETCH(ListState::State, state);
+
+        EnergyLogsFixture fixture(energyVersion);
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>(false);
+        QSignalSpy statesChanged(logs.get(), &EnergyLogs::listStatesChanged);
+        if (bound)
+            logs->setEngine(fixture.engine);
+        if (answer == QLatin1String("held")) {
+            QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
+        } else {
+            fixture.store.setFailing(answer == QLatin1String("refused"));
+            QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        }
+        if (laterEnd.isValid())
+            logs->setEndTime(laterEnd);
+        QCOMPARE(logs->listState(), state);
+        QCOMPARE(logs->listStates(), (QVariantMap{{EnergyLogs::samplesKey, int(state)}}));
+        QCOMPARE(statesChanged.isEmpty(), state == ListState::Unasked);
+        // What failed is said under the same key, with the reason.
+        QCOMPARE(logs->loadFailures().keys(),
+                 state == ListState::Failed ? QStringList{EnergyLogs::samplesKey} : QStringList());
+        if (state != ListState::Failed)
+            return;
+        fixture.store.setFailing(false);
+        logs->fetchAgain();
+        QCOMPARE(logs->listState(), ListState::OnItsWay);
+        QTRY_COMPARE_WITH_TIMEOUT(logs->listState(), ListState::In, 10000);
+        QVERIFY(logs->loadFailures().isEmpty());
     }
 
     void fetchesWhileBusyCollapseIntoOne()
@@ -411,16 +475,21 @@ private slots:
         fixture.server.closeConnections();
         QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
         // Lost, and said; not asked again over a dead link.
-        QVERIFY2(logs->failureText().contains(QStringLiteral("no answer came")), qPrintable(logs->failureText()));
+        QVERIFY2(logs->failureText().endsWith(QStringLiteral("The connection was lost before the server answered.")),
+                 qPrintable(logs->failureText()));
+        QCOMPARE(logs->listState(), ListState::Failed);
         QCOMPARE(fixture.server.requestCount(method), 1);
 
-        // Back on the link, the window is asked for again.
+        // Back on the link, the window is asked for again: until it comes,
+        // it is not in.
         fixture.store.holdReplies(false);
         QVERIFY(fixture.connect());
         QCOMPARE(logs->failureText(), QString());
+        QCOMPARE(logs->listState(), ListState::OnItsWay);
         logs->fetchLogs();
         QVERIFY(fixture.server.waitForRequests(method, 2, 10000));
         QTRY_COMPARE_WITH_TIMEOUT(logs->count(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(logs->listState(), ListState::In, 10000);
     }
 
     void indexOf_data()

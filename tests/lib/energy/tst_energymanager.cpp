@@ -1,5 +1,7 @@
 #include "energy/energymanager.h"
 
+#include "connection/session/liststate.h"
+
 #include "enginefixture.h"
 #include "testlogcapture.h"
 
@@ -143,6 +145,88 @@ private slots:
         QCOMPARE(powerBalanceChanged.count(), balanceSignals);
         const bool unhandledLogged = log.text().contains(QStringLiteral("Unhandled energy notification received"));
         QCOMPARE(unhandledLogged, logged);
+    }
+
+    // A list is in once its fetch was answered, or once a notification
+    // brought it whole while it was not on its way: the root meter's change
+    // always, the balance's only with all eight values. A refusal leaves it
+    // failed, never in for want of a failure.
+    void howTheListsStand_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<int>("state");
+
+        const QString balance = QStringLiteral("Energy.GetPowerBalance");
+        const QString rootMeter = QStringLiteral("Energy.GetRootMeter");
+        const QString balanceChanged = QStringLiteral("Energy.PowerBalanceChanged");
+        const QString rootMeterChanged = QStringLiteral("Energy.RootMeterChanged");
+        const QVariantMap meter{{QStringLiteral("rootMeterThingId"), QUuid::createUuid()}};
+        const QVariantMap part{{QStringLiteral("currentPowerConsumption"), 730.5}};
+        QTest::newRow("balance refused") << balance << "powerBalance" << true << QString() << QVariantMap()
+                                         << int(ListState::Failed);
+        QTest::newRow("balance refused, then pushed whole")
+                << balance << "powerBalance" << true << balanceChanged << fullBalance(5) << int(ListState::In);
+        QTest::newRow("balance refused, then pushed in part")
+                << balance << "powerBalance" << true << balanceChanged << part << int(ListState::Failed);
+        QTest::newRow("balance on its way, pushed whole")
+                << balance << "powerBalance" << false << balanceChanged << fullBalance(5) << int(ListState::OnItsWay);
+        QTest::newRow("balance on its way") << balance << "powerBalance" << false << QString() << QVariantMap()
+                                            << int(ListState::OnItsWay);
+        QTest::newRow("root meter refused") << rootMeter << "rootMeter" << true << QString() << QVariantMap()
+                                            << int(ListState::Failed);
+        QTest::newRow("root meter refused, then changed")
+                << rootMeter << "rootMeter" << true << rootMeterChanged << meter << int(ListState::In);
+        QTest::newRow("root meter on its way, changed")
+                << rootMeter << "rootMeter" << false << rootMeterChanged << meter << int(ListState::OnItsWay);
+    }
+
+    void howTheListsStand()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        QFETCH(QString, notification);
+        QFETCH(QVariantMap, params);
+        QFETCH(int, state);
+
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        if (refused)
+            fixture.server.setReply(method, TestServerReply::error(QStringLiteral("Not now")));
+        else
+            fixture.server.holdBack(method);
+        EnergyManager manager;
+        QSignalSpy statesChanged(&manager, &EnergyManager::listStatesChanged);
+        QVERIFY(fixture.bind(manager));
+        QVERIFY(fixture.server.waitForRequest(method));
+        QVERIFY(fixture.sync());
+        const QString other = key == EnergyManager::rootMeterKey() ? EnergyManager::powerBalanceKey()
+                                                                   : EnergyManager::rootMeterKey();
+        QCOMPARE(manager.listStates().value(other).toInt(), int(ListState::In));
+        if (!notification.isEmpty()) {
+            fixture.server.sendNotification(notification, params);
+            QVERIFY(fixture.sync());
+        }
+        QCOMPARE(manager.listStates().value(key).toInt(), state);
+        QVERIFY(statesChanged.count() > 0);
+        // What failed says why, until it is in.
+        QCOMPARE(manager.loadFailures().contains(key), state == ListState::Failed);
+        if (refused)
+            return;
+
+        // The fetch's answer ends it, whatever came meanwhile.
+        const QList<TestServerRequest> held = fixture.server.heldRequests();
+        QCOMPARE(held.count(), 1);
+        fixture.server.reply(held.first(), method == QLatin1String("Energy.GetRootMeter")
+                                                   ? TestServerReply::success({{QStringLiteral("rootMeterThingId"), fixture.rootMeter}})
+                                                   : TestServerReply::success(fixture.balance));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.listStates().value(key).toInt(), int(ListState::In), 10000);
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+        QCOMPARE(valuesOf(manager), valuesOf(fixture.balance));
     }
 
     void settingTheRootMeterAsksTheServer()

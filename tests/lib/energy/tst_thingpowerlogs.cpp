@@ -257,9 +257,11 @@ private slots:
         auto logs = fixture.makeThingLogs(fixture.things.at(0));
         QVERIFY(fixture.load());
         QCOMPARE(logs->count(), 12);
+        QCOMPARE(fixture.loader.listState(), ListState::In);
 
         fixture.store.setFailing(true);
         fixture.loader.setEndTime(at(13));
+        logs->setEndTime(at(13));
         QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
         QSignalSpy failures(&fixture.loader, &ThingPowerLogsLoader::failuresChanged);
         QVERIFY(fixture.load());
@@ -268,17 +270,70 @@ private slots:
         QCOMPARE(logs->count(), 12);
         QVERIFY(!failures.isEmpty());
         QVERIFY2(fixture.loader.failureText().startsWith(QStringLiteral("Energy of ")), qPrintable(fixture.loader.failureText()));
-        QVERIFY(fixture.loader.failureText().contains(QStringLiteral("Energy logs are not available")));
+        QVERIFY2(fixture.loader.failureText().endsWith(QStringLiteral("The server refused it: Energy logs are not available")),
+                 qPrintable(fixture.loader.failureText()));
+        // The rows held are no window of the server's.
+        QCOMPARE(logs->listState(), ListState::Failed);
+        QCOMPARE(fixture.loader.listState(), ListState::Failed);
+        QCOMPARE(fixture.loader.loadFailures(), (QVariantMap{{EnergyLogs::samplesKey, fixture.loader.failureText()}}));
 
         fixture.store.setFailing(false);
         QVERIFY(fixture.load());
         QCOMPARE(fixture.server.requestCount(method), 2);
-        fixture.loader.retry();
+        QCOMPARE(fixture.loader.listState(), ListState::Failed);
+        fixture.loader.fetchAgain();
         QTRY_COMPARE_WITH_TIMEOUT(fetched.count(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
         QCOMPARE(fixture.lastSpan(method), (Span{secs(at(12)), secs(at(13)) - 1}));
         QCOMPARE(logs->count(), 16);
         QCOMPARE(fixture.loader.failureText(), QString());
+        QCOMPARE(fixture.loader.listState(), ListState::In);
+    }
+
+    // The things' samples stand together: a chart that joins lacks its
+    // window, and the loader is not in until it has it.
+    void theLoaderIsInOnceEveryChartIs()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        QCOMPARE(fixture.loader.listState(), ListState::Unasked);
+        fixture.loader.setEngine(fixture.engine);
+        // Without a chart, nothing is lacking.
+        QCOMPARE(fixture.loader.listState(), ListState::In);
+        auto first = fixture.makeThingLogs(fixture.things.at(0));
+        QCOMPARE(fixture.loader.listState(), ListState::OnItsWay);
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.loader.listState(), ListState::In);
+
+        QSignalSpy statesChanged(&fixture.loader, &ThingPowerLogsLoader::listStatesChanged);
+        auto second = fixture.makeThingLogs(fixture.things.at(1));
+        QCOMPARE(fixture.loader.listState(), ListState::OnItsWay);
+        QCOMPARE(first->listState(), ListState::In);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.loader.listState(), ListState::In, 10000);
+        QCOMPARE(statesChanged.count(), 2);
+        QCOMPARE(second->count(), 12);
+
+        // A chart that goes takes what it lacked with it.
+        auto third = fixture.makeThingLogs(fixture.things.at(2));
+        third->setLoader(nullptr);
+        QCOMPARE(fixture.loader.listState(), ListState::In);
+    }
+
+    // The current values belong to the session that sent them.
+    void anotherEngineDropsTheCurrentValues()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.store.currentEntries.insert(fixture.things.at(0), sampleOf(fixture.things.at(0), at(11), 3));
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QVERIFY(logs->liveEntry());
+        QSignalSpy liveChanged(logs.get(), &ThingPowerLogs::liveEntryChanged);
+        logs->setEngine(nullptr);
+        QCOMPARE(logs->liveEntry(), nullptr);
+        QCOMPARE(liveChanged.count(), 1);
+        QCOMPARE(logs->listState(), ListState::Unasked);
     }
 
     void aRequestLostWithTheLinkEnds()
@@ -297,10 +352,13 @@ private slots:
 
         QVERIFY(!fixture.loader.failureText().isEmpty());
 
-        // Back on the link, the window is asked for again.
+        // Back on the link, the window is asked for again: until it comes,
+        // it is not in.
         fixture.store.holdReplies(false);
         QVERIFY(fixture.connect());
+        QCOMPARE(fixture.loader.listState(), ListState::OnItsWay);
         QVERIFY(fixture.load());
+        QCOMPARE(fixture.loader.listState(), ListState::In);
         QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
         QCOMPARE(fetched.count(), 1);
         QCOMPARE(logs->count(), 16);

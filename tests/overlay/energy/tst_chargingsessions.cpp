@@ -124,6 +124,8 @@ private slots:
     void refusals();
     void notifications_data();
     void notifications();
+    void aConfigurationChangedBringsTheSettingsIn_data();
+    void aConfigurationChangedBringsTheSettingsIn();
     void repliesOfThePreviousEngineAreDropped();
     void reportThingsAreCarsOrChargersByName_data();
     void reportThingsAreCarsOrChargersByName();
@@ -732,6 +734,37 @@ void TestChargingSessions_::notifications()
     QTEST(session.server.requestCount(key("ChargingSessions.GetReportProfiles")), "listRequests");
     QTEST(client->configuration()->reporterName(), "reporterName");
     QTEST(client->reportProfiles()->get(0)->name(), "firstName");
+}
+
+// The report settings whose fetch failed are in once the server tells
+// them whole; a change that names no configuration leaves them failed.
+void TestChargingSessions_::aConfigurationChangedBringsTheSettingsIn_data()
+{
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("the configuration") << QVariantMap{{key("configuration"), TestChargingSessions::fixtureConfiguration()}}
+                                       << true;
+    QTest::newRow("no configuration") << QVariantMap() << false;
+}
+
+void TestChargingSessions_::aConfigurationChangedBringsTheSettingsIn()
+{
+    QFETCH(QVariantMap, params);
+    QFETCH(bool, whole);
+
+    Session session;
+    session.server.setReply(key("ChargingSessions.GetConfiguration"), TestServerReply::error(key("Not now")));
+    QVERIFY(session.connect());
+    auto client = boundClient(session);
+    QVERIFY(client);
+    QCOMPARE(client->listStates().value(key("configuration")).toInt(), int(ListState::Failed));
+
+    session.server.sendNotification(key("ChargingSessions.ConfigurationChanged"), params);
+    QVERIFY(session.fixture.sync());
+    QCOMPARE(client->listStates().value(key("configuration")).toInt(), int(whole ? ListState::In : ListState::Failed));
+    QCOMPARE(client->loadFailures().contains(key("configuration")), !whole);
+    if (whole)
+        QCOMPARE(client->configuration()->reporterName(), key("Household"));
 }
 
 void TestChargingSessions_::repliesOfThePreviousEngineAreDropped()

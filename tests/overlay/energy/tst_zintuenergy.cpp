@@ -80,6 +80,8 @@ private slots:
     void householdValuesAreReadAndFollowTheServer();
     void phasePowerLimitKeepsItsFractionAndRefusesNonsense();
     void errorRepliesLeaveTheHeldValuesAlone();
+    void aNotificationThatCarriesAValueWholeBringsItIn_data();
+    void aNotificationThatCarriesAValueWholeBringsItIn();
     void failedSetRequestsReplyAsErrors_data();
     void failedSetRequestsReplyAsErrors();
     void spotMarketListsProvidersAndNeedsAProviderToEnable();
@@ -275,6 +277,74 @@ void TestZintuEnergy::errorRepliesLeaveTheHeldValuesAlone()
     QVERIFY(second);
     QCOMPARE(second->chargingStates()->rowCount(), 0);
     QCOMPARE(second->chargingConfigurations()->rowCount(), 2);
+}
+
+// A value whose fetch failed is in once a notification brings it whole, as
+// its fetch would have: a household value or the whole list of schedules.
+// One that names a value in part, or one charger of a list, leaves it
+// failed.
+void TestZintuEnergy::aNotificationThatCarriesAValueWholeBringsItIn_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<bool>("whole");
+
+    const QVariantMap state{{QStringLiteral("chargingState"),
+                             QVariantMap{{QStringLiteral("evChargerId"), QUuid::createUuid()}}}};
+    QTest::newRow("root meter") << "1.1" << "Energy.GetRootMeter" << "Energy.RootMeterChanged"
+                                << QVariantMap{{QStringLiteral("rootMeterThingId"), QUuid::createUuid()}} << true;
+    QTest::newRow("phase power limit") << "1.1" << "ZintuEnergy.GetPhasePowerLimit" << "ZintuEnergy.PhasePowerLimitChanged"
+                                       << QVariantMap{{QStringLiteral("phasePowerLimit"), 20}} << true;
+    QTest::newRow("a phase power limit without its value")
+            << "1.1" << "ZintuEnergy.GetPhasePowerLimit" << "ZintuEnergy.PhasePowerLimitChanged" << QVariantMap() << false;
+    QTest::newRow("acquisition tolerance")
+            << "1.1" << "ZintuEnergy.GetAcquisitionTolerance" << "ZintuEnergy.AcquisitionToleranceChanged"
+            << QVariantMap{{QStringLiteral("acquisitionTolerance"), 0.3}} << true;
+    QTest::newRow("battery level limits")
+            << "1.1" << "ZintuEnergy.GetBatteryLevelLimits" << "ZintuEnergy.BatteryLevelLimitsChanged"
+            << QVariantMap{{QStringLiteral("batteryLevelLowerLimit"), 0.4}, {QStringLiteral("batteryLevelUpperLimit"), 0.8}}
+            << true;
+    QTest::newRow("the lower battery level limit alone")
+            << "1.1" << "ZintuEnergy.GetBatteryLevelLimits" << "ZintuEnergy.BatteryLevelLimitsChanged"
+            << QVariantMap{{QStringLiteral("batteryLevelLowerLimit"), 0.4}} << false;
+    QTest::newRow("battery level consideration")
+            << "0.9" << "ZintuEnergy.GetBatteryLevelConsideration" << "ZintuEnergy.BatteryLevelConsiderationChanged"
+            << QVariantMap{{QStringLiteral("batteryLevelConsideration"), 0.4}} << true;
+    QTest::newRow("lock on unplug") << "0.9" << "ZintuEnergy.GetLockOnUnplug" << "ZintuEnergy.LockOnUnplugChanged"
+                                    << QVariantMap{{QStringLiteral("lockOnUnplug"), true}} << true;
+    QTest::newRow("charging schedules") << "1.1" << "ZintuEnergy.GetChargingSchedules" << "ZintuEnergy.ChargingSchedulesChanged"
+                                        << QVariantMap{{QStringLiteral("chargingSchedules"), QVariantList()}} << true;
+    QTest::newRow("schedules without their list")
+            << "1.1" << "ZintuEnergy.GetChargingSchedules" << "ZintuEnergy.ChargingSchedulesChanged" << QVariantMap()
+            << false;
+    QTest::newRow("one charger's state") << "1.1" << "ZintuEnergy.GetChargingStates" << "ZintuEnergy.ChargingStateChanged"
+                                         << state << false;
+}
+
+void TestZintuEnergy::aNotificationThatCarriesAValueWholeBringsItIn()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, method);
+    QFETCH(QString, notification);
+    QFETCH(QVariantMap, params);
+    QFETCH(bool, whole);
+
+    Session session(version);
+    session.server.setReply(method, TestServerReply::error(QStringLiteral("Not now")));
+    QVERIFY(session.connect());
+    auto energy = boundOverlay(session);
+    QVERIFY(energy);
+    QCOMPARE(energy->listStates().value(method).toInt(), int(ListState::Failed));
+    QVERIFY(energy->loadFailures().contains(method));
+
+    QSignalSpy statesChanged(energy.get(), &ZintuEnergy::listStatesChanged);
+    session.server.sendNotification(notification, params);
+    QVERIFY(session.fixture.sync());
+    QCOMPARE(energy->listStates().value(method).toInt(), int(whole ? ListState::In : ListState::Failed));
+    QCOMPARE(energy->loadFailures().contains(method), !whole);
+    QCOMPARE(statesChanged.count(), whole ? 1 : 0);
 }
 
 void TestZintuEnergy::failedSetRequestsReplyAsErrors_data()
