@@ -27,6 +27,7 @@
 #include "admin/zintuconfiguration.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/jsonrpcmessagepump.h"
+#include "connection/session/liststate.h"
 #include "core/buildbudget.h"
 #include "core/freedmemory.h"
 #include "core/jsonvaluecount.h"
@@ -296,9 +297,13 @@ inline bool saysLoading(QQuickItem *item)
 {
     if (!item->isVisible())
         return false;
-    if (QByteArray(item->metaObject()->className()).startsWith("ListPlaceholder")
-        && item->property("loading").toBool())
-        return true;
+    // A placeholder speaks of its lists as loading while they are taken in,
+    // or while they are not in and nothing failed.
+    if (QByteArray(item->metaObject()->className()).startsWith("ListPlaceholder")) {
+        const int state = item->property("state").toInt();
+        if (item->property("loading").toBool() || state == ListState::Unasked || state == ListState::OnItsWay)
+            return true;
+    }
     const QList<QQuickItem *> children = item->childItems();
     return std::any_of(children.cbegin(), children.cend(), saysLoading);
 }
