@@ -67,7 +67,7 @@ QVariantMap RuleManager::loadFailures() const
         failures.insert(QStringLiteral("details"), detailFailures.first());
     else if (detailFailures.size() > 1)
         failures.insert(QStringLiteral("details"),
-                        tr("%n rules could not be loaded whole.", "", int(detailFailures.size())) + QLatin1Char(' ')
+                        tr("%n rule(s) could not be loaded whole.", "", int(detailFailures.size())) + QLatin1Char(' ')
                                 + m_detailFetches.reason(detailFailures.firstKey()));
     return failures;
 }

@@ -1192,6 +1192,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>%1 · at %2</source>
         <translation>%1 · v %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Načítání nastavení zpráv…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Načítání profilů zpráv…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1300,6 +1308,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>No data for this period</source>
         <translation>Pro toto období nejsou data</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Tento server nenabízí svůj protokol.</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1705,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Server configuration</source>
         <translation>Konfigurace serveru</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Načítání adres serveru…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1719,6 +1739,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>%1 now</source>
         <translation>Nyní %1</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Načítání příkonu spotřebičů…</translation>
     </message>
 </context>
 <context>
@@ -1842,12 +1866,9 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>To grid</source>
         <translation>Do sítě</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Zkusit znovu</translation>
+        <source>Loading the energy history…</source>
+        <translation>Načítání historie energie…</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1943,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Make %1 the root meter</source>
         <translation>Nastavit %1 jako hlavní elektroměr</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Načítání energetické bilance…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Načítání hlavního měřiče…</translation>
     </message>
 </context>
 <context>
@@ -2013,22 +2042,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>hodnota není platná.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>server požadavek odmítl bez udání důvodu.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>server požadavek odmítl (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>před ukončením spojení nepřišla žádná odpověď.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>odpověď serveru nebylo možné přečíst.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>celou historii</translation>
     </message>
@@ -2049,8 +2062,8 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>Energii za %1 se nepodařilo načíst: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>Energii za %1 nelze načíst. %2</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2094,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>List the accounts</source>
         <translation>Vypsat účty</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Nelze načíst, zda je přehled zapnutý.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Zjistit, zda je přehled zapnutý</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2248,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>This group has no things any more.</source>
         <translation>Tato skupina už nemá žádná zařízení.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Načítání skupiny…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2237,6 +2262,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>New group</source>
         <translation>Nová skupina</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Načítání skupin…</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +3407,22 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>Zalévání nebylo možné přiřadit k tomuto zařízení ani znovu odstranit: stále proběhne. Zastavíte ho odstraněním pravidla „%1“ v pravidlech.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Načítání naplánovaných zalévání…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Načítání, kdy toto zalévání proběhne…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Nelze načíst, kdy toto zalévání proběhne.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Zeptat se znovu</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3923,6 +3968,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Tento server neuvádí své sériové porty.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4226,6 +4275,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>Změny této zásady nejsou uloženy.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Načítání ostatních zásad klientů…</translation>
     </message>
 </context>
 <context>
@@ -4720,6 +4773,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Choose a thing</source>
         <translation>Vybrat zařízení</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>Načítání skupin…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5038,6 +5095,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Porty služeb serveru</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Načítání konfigurace LAN brány…</translation>
     </message>
 </context>
 <context>
@@ -5654,6 +5715,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>List the tags</source>
         <translation>Vypsat štítky</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>Časové limity nelze načíst.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Načíst časové limity</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5712,6 +5781,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Save the time limits</source>
         <translation>Uložit časové limity</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Načítání časových limitů…</translation>
     </message>
 </context>
 <context>
@@ -6055,6 +6128,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>When the condition no longer holds, do</source>
         <translation>Když podmínka přestane platit, proveď</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Načítání tohoto pravidla…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Toto pravidlo již na serveru není.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6128,6 +6209,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The rules could not be loaded.</source>
         <translation>Pravidla nelze načíst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>%n pravidlo nelze načíst celé.</numerusform>
+            <numerusform>%n pravidla nelze načíst celá.</numerusform>
+            <numerusform>%n pravidel nelze načíst celých.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6624,6 +6713,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Remove</source>
         <translation>Odebrat</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>„%1“ není načteno celé, proto je zde nelze změnit.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6634,6 +6727,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Nelze načíst celé</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6750,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>This server has no rules yet.</source>
         <translation>Tento server zatím nemá žádná pravidla.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Načítání pravidel…</translation>
     </message>
 </context>
 <context>
@@ -6956,6 +7057,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>Server zatím nic nezaznamenal.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Načítání protokolu serveru…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Tento server nenabízí svůj protokol.</translation>
     </message>
 </context>
 <context>
@@ -7333,6 +7442,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7561,8 +7677,8 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>Oblíbené položky a skupiny nelze načíst.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>Oblíbené položky, skupiny a naplánovaná zalévání nelze načíst.</translation>
     </message>
 </context>
 <context>
@@ -7597,6 +7713,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Tento server nenabízí svůj protokol.</translation>
     </message>
 </context>
 <context>
@@ -7634,6 +7758,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Nothing logged yet.</source>
         <translation>Zatím nic nezaznamenáno.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Tento server nenabízí svůj protokol.</translation>
     </message>
 </context>
 <context>
@@ -7824,6 +7956,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Loading rules…</source>
         <translation>Načítání pravidel…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Načítání oblíbených…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>Načítání propojení IO…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7924,6 +8064,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>New group…</source>
         <translation>Nová skupina…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Načítání oblíbených a skupin…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Zeptat se znovu</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9758,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Adding…</source>
         <translation>Přidávání…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Tento server neuvádí své sériové porty.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9715,6 +9867,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>%n zařízení odpojena</numerusform>
             <numerusform>%n zařízení odpojeno</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Načítání zařízení…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Tento server neuvádí zařízení svých sítí Z-Wave.</translation>
     </message>
 </context>
 <context>
@@ -9889,6 +10049,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Remove the network</source>
         <translation>Odebrat síť</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Načítání zařízení…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Tento server neuvádí zařízení svých sítí Z-Wave.</translation>
     </message>
 </context>
 <context>
@@ -10388,6 +10556,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Adding…</source>
         <translation>Přidávání…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Tento server neuvádí své adaptéry Zigbee.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10513,6 +10685,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Open for %1 s</source>
         <translation>Otevřeno na %1 s</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Načítání zařízení…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Tento server neuvádí zařízení svých sítí Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -10759,6 +10939,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>%n zařízení odpojena</numerusform>
             <numerusform>%n zařízení odpojeno</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Načítání zařízení…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Tento server neuvádí zařízení svých sítí Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -11193,6 +11381,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>Tato síť má %n zařízení, příliš mnoho na nákres. Stránka sítě je uvádí všechna.</numerusform>
             <numerusform>Tato síť má %n zařízení, příliš mnoho na nákres. Stránka sítě je uvádí všechna.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Načítání zařízení…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Tento server neuvádí zařízení svých sítí Zigbee.</translation>
     </message>
 </context>
 <context>

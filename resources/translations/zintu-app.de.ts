@@ -1190,6 +1190,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>%1 · at %2</source>
         <translation>%1 · um %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Berichtseinstellungen werden geladen…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Berichtsprofile werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1297,6 +1305,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>No data for this period</source>
         <translation>Keine Daten für diesen Zeitraum</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Dieser Server bietet sein Protokoll nicht an.</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1699,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Server configuration</source>
         <translation>Serverkonfiguration</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Die Adressen des Servers werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1713,6 +1733,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>%1 now</source>
         <translation>%1 aktuell</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Die Leistung der Verbraucher wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +1860,9 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>To grid</source>
         <translation>Ins Netz</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <source>Loading the energy history…</source>
+        <translation>Der Energieverlauf wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +1937,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 zum Hauptzähler machen</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Die Leistungsbilanz wird geladen…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Der Hauptzähler wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -2007,22 +2036,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>ein Wert ist ungültig.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>der Server hat die Anfrage ohne Angabe eines Grundes abgelehnt.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>der Server hat die Anfrage abgelehnt (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>vor dem Ende der Verbindung kam keine Antwort.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>die Antwort des Servers war nicht lesbar.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>den gesamten Verlauf</translation>
     </message>
@@ -2042,8 +2055,8 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>Die Energie für %1 konnte nicht geladen werden: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>Die Energie für %1 konnte nicht geladen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2087,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>List the accounts</source>
         <translation>Konten auflisten</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Ob das Dashboard eingeschaltet ist, konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Lesen, ob das Dashboard eingeschaltet ist</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2240,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>This group has no things any more.</source>
         <translation>Diese Gruppe enthält keine Geräte mehr.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Die Gruppe wird geladen…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2229,6 +2254,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>New group</source>
         <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Gruppen werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3398,22 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>Die Bewässerung konnte weder bei diesem Gerät eingetragen noch wieder entfernt werden: Sie findet trotzdem statt. Entfernen Sie die Regel „%1“ unter den Regeln, um sie zu verhindern.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Die geplanten Bewässerungen werden geladen…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Wann diese Bewässerung stattfindet, wird geladen…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Wann diese Bewässerung stattfindet, konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Erneut anfragen</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3914,6 +3959,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Dieser Server nennt seine seriellen Schnittstellen nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4215,6 +4264,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>Die Änderungen an dieser Richtlinie sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Die übrigen Client-Richtlinien werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -4709,6 +4762,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Choose a thing</source>
         <translation>Gerät wählen</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>Die Gruppen werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5026,6 +5083,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Ports der Serverdienste</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Die Konfiguration des Gateway-LANs wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -5640,6 +5701,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>List the tags</source>
         <translation>Tags auflisten</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>Die Zeitlimits konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Zeitlimits lesen</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5698,6 +5767,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Save the time limits</source>
         <translation>Zeitlimits speichern</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Die Zeitlimits werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -6039,6 +6112,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>When the condition no longer holds, do</source>
         <translation>Wenn die Bedingung nicht mehr erfüllt ist</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Diese Regel wird geladen…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Diese Regel ist nicht mehr auf dem Server.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6112,6 +6193,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The rules could not be loaded.</source>
         <translation>Die Regeln konnten nicht geladen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>%n Regel konnte nicht vollständig geladen werden.</numerusform>
+            <numerusform>%n Regeln konnten nicht vollständig geladen werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6607,6 +6695,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>„%1“ ist nicht vollständig geladen und kann hier daher nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6617,6 +6709,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Konnte nicht vollständig geladen werden</translation>
     </message>
 </context>
 <context>
@@ -6636,6 +6732,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>This server has no rules yet.</source>
         <translation>Dieser Server hat noch keine Regeln.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regeln werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -6939,6 +7039,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>Der Server hat noch nichts protokolliert.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Das Protokoll des Servers wird geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Dieser Server bietet sein Protokoll nicht an.</translation>
     </message>
 </context>
 <context>
@@ -7316,6 +7424,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7544,8 +7659,8 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>Die Favoriten und Gruppen konnten nicht geladen werden.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>Die Favoriten, Gruppen und geplanten Bewässerungen konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -7580,6 +7695,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Dieser Server bietet sein Protokoll nicht an.</translation>
     </message>
 </context>
 <context>
@@ -7617,6 +7740,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Nothing logged yet.</source>
         <translation>Noch nichts protokolliert.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Dieser Server bietet sein Protokoll nicht an.</translation>
     </message>
 </context>
 <context>
@@ -7807,6 +7938,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Loading rules…</source>
         <translation>Regeln werden geladen…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Favoriten werden geladen…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>IO-Verknüpfungen werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7907,6 +8046,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>New group…</source>
         <translation>Neue Gruppe…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Favoriten und Gruppen werden geladen…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Erneut anfragen</translation>
     </message>
 </context>
 <context>
@@ -9583,6 +9730,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Adding…</source>
         <translation>Wird hinzugefügt…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Dieser Server nennt seine seriellen Schnittstellen nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9687,6 +9838,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>%n Gerät getrennt</numerusform>
             <numerusform>%n Geräte getrennt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Die Geräte werden geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Dieser Server nennt die Geräte seiner Z-Wave-Netze nicht.</translation>
     </message>
 </context>
 <context>
@@ -9861,6 +10020,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Remove the network</source>
         <translation>Netzwerk entfernen</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Die Geräte werden geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Dieser Server nennt die Geräte seiner Z-Wave-Netze nicht.</translation>
     </message>
 </context>
 <context>
@@ -10360,6 +10527,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Adding…</source>
         <translation>Wird hinzugefügt…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Dieser Server nennt seine Zigbee-Adapter nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10485,6 +10656,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Open for %1 s</source>
         <translation>Offen für %1 s</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Die Geräte werden geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Dieser Server nennt die Geräte seiner Zigbee-Netze nicht.</translation>
     </message>
 </context>
 <context>
@@ -10730,6 +10909,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>%n Gerät getrennt</numerusform>
             <numerusform>%n Geräte getrennt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Die Geräte werden geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Dieser Server nennt die Geräte seiner Zigbee-Netze nicht.</translation>
     </message>
 </context>
 <context>
@@ -11163,6 +11350,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>Dieses Netzwerk hat %n Gerät, zu viele, um es zu zeichnen. Die Seite des Netzwerks führt es auf.</numerusform>
             <numerusform>Dieses Netzwerk hat %n Geräte, zu viele, um sie zu zeichnen. Die Seite des Netzwerks führt sie alle auf.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Die Geräte werden geladen…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Dieser Server nennt die Geräte seiner Zigbee-Netze nicht.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,16 @@
     </message>
 </context>
 <context>
+    <name>RuleManager</name>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>%n rule could not be loaded whole.</numerusform>
+            <numerusform>%n rules could not be loaded whole.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RulePartTexts</name>
     <message numerus="yes">
         <source>From %1 for %n minute(s), %2</source>

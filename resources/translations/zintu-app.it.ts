@@ -1190,6 +1190,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>%1 · at %2</source>
         <translation>%1 · alle %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Caricamento delle impostazioni dei report…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Caricamento dei profili dei report…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1297,6 +1305,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>No data for this period</source>
         <translation>Nessun dato per questo periodo</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Questo server non offre il suo registro.</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1699,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Server configuration</source>
         <translation>Configurazione del server</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Caricamento degli indirizzi del server…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1713,6 +1733,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>%1 now</source>
         <translation>%1 ora</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Caricamento della potenza delle utenze…</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +1860,9 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>To grid</source>
         <translation>Verso la rete</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Riprova</translation>
+        <source>Loading the energy history…</source>
+        <translation>Caricamento della cronologia dell&apos;energia…</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +1937,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Make %1 the root meter</source>
         <translation>Imposta %1 come contatore principale</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Caricamento del bilancio di potenza…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Caricamento del contatore principale…</translation>
     </message>
 </context>
 <context>
@@ -2007,22 +2036,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>un valore non è valido.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>il server ha rifiutato la richiesta senza motivo.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>il server ha rifiutato la richiesta (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>nessuna risposta è arrivata prima della fine della connessione.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>la risposta del server non è leggibile.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>l&apos;intero storico</translation>
     </message>
@@ -2042,8 +2055,8 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>Impossibile caricare l&apos;energia di %1: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>Non è stato possibile caricare l&apos;energia di %1. %2</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2087,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>List the accounts</source>
         <translation>Elenca gli account</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Non è stato possibile caricare se la dashboard è attiva.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Leggi se la dashboard è attiva</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2240,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>This group has no things any more.</source>
         <translation>Questo gruppo non contiene più dispositivi.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Caricamento del gruppo…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2229,6 +2254,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>New group</source>
         <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Caricamento dei gruppi…</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3398,22 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>Non è stato possibile né elencare l&apos;irrigazione con questo dispositivo né rimuoverla: avrà comunque luogo. Per fermarla, rimuovi la regola «%1» tra le regole.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Caricamento delle irrigazioni pianificate…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Caricamento di quando avverrà questa irrigazione…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Non è stato possibile caricare quando avverrà questa irrigazione.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Chiedi di nuovo</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3914,6 +3959,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Questo server non elenca le sue porte seriali.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4215,6 +4264,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>Le modifiche a questa regola non sono salvate.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Caricamento degli altri criteri dei client…</translation>
     </message>
 </context>
 <context>
@@ -4709,6 +4762,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Choose a thing</source>
         <translation>Scegli un dispositivo</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>Caricamento dei gruppi…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5026,6 +5083,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Porte dei servizi del server</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Caricamento della configurazione della LAN del gateway…</translation>
     </message>
 </context>
 <context>
@@ -5640,6 +5701,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>List the tags</source>
         <translation>Elenca i tag</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>Non è stato possibile caricare i limiti di tempo.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Leggi i limiti di tempo</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5698,6 +5767,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Save the time limits</source>
         <translation>Salva i limiti di tempo</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Caricamento dei limiti di tempo…</translation>
     </message>
 </context>
 <context>
@@ -6039,6 +6112,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>When the condition no longer holds, do</source>
         <translation>Quando la condizione non vale più, esegui</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Caricamento di questa regola…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Questa regola non è più sul server.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6112,6 +6193,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The rules could not be loaded.</source>
         <translation>Non è stato possibile caricare le regole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>Non è stato possibile caricare per intero %n regola.</numerusform>
+            <numerusform>Non è stato possibile caricare per intero %n regole.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6607,6 +6695,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>“%1” non è caricata per intero, quindi non può essere modificata qui.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6617,6 +6709,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Non caricata per intero</translation>
     </message>
 </context>
 <context>
@@ -6636,6 +6732,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>This server has no rules yet.</source>
         <translation>Questo server non ha ancora regole.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Caricamento delle regole…</translation>
     </message>
 </context>
 <context>
@@ -6939,6 +7039,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>Il server non ha ancora registrato nulla.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Caricamento del registro del server…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Questo server non offre il suo registro.</translation>
     </message>
 </context>
 <context>
@@ -7316,6 +7424,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7544,8 +7659,8 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>Non è stato possibile caricare i preferiti e i gruppi.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>Non è stato possibile caricare i preferiti, i gruppi e le irrigazioni pianificate.</translation>
     </message>
 </context>
 <context>
@@ -7580,6 +7695,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Questo server non offre il suo registro.</translation>
     </message>
 </context>
 <context>
@@ -7617,6 +7740,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Nothing logged yet.</source>
         <translation>Ancora nessuna registrazione.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Questo server non offre il suo registro.</translation>
     </message>
 </context>
 <context>
@@ -7807,6 +7938,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Loading rules…</source>
         <translation>Caricamento delle regole…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Caricamento dei preferiti…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>Caricamento dei collegamenti IO…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7907,6 +8046,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>New group…</source>
         <translation>Nuovo gruppo…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Caricamento di preferiti e gruppi…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Chiedi di nuovo</translation>
     </message>
 </context>
 <context>
@@ -9583,6 +9730,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Adding…</source>
         <translation>Aggiunta in corso…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Questo server non elenca le sue porte seriali.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9687,6 +9838,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>%n dispositivo disconnesso</numerusform>
             <numerusform>%n dispositivi disconnessi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Caricamento dei dispositivi…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Questo server non elenca i dispositivi delle sue reti Z-Wave.</translation>
     </message>
 </context>
 <context>
@@ -9861,6 +10020,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Remove the network</source>
         <translation>Rimuovi la rete</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Caricamento dei dispositivi…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Questo server non elenca i dispositivi delle sue reti Z-Wave.</translation>
     </message>
 </context>
 <context>
@@ -10360,6 +10527,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Adding…</source>
         <translation>Aggiunta in corso…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Questo server non elenca i suoi adattatori Zigbee.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10485,6 +10656,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Open for %1 s</source>
         <translation>Aperta per %1 s</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Caricamento dei dispositivi…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Questo server non elenca i dispositivi delle sue reti Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -10730,6 +10909,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>%n dispositivo disconnesso</numerusform>
             <numerusform>%n dispositivi disconnessi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Caricamento dei dispositivi…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Questo server non elenca i dispositivi delle sue reti Zigbee.</translation>
     </message>
 </context>
 <context>
@@ -11163,6 +11350,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>Questa rete ha %n dispositivo, troppi da disegnare. La pagina della rete lo elenca.</numerusform>
             <numerusform>Questa rete ha %n dispositivi, troppi da disegnare. La pagina della rete li elenca tutti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Caricamento dei dispositivi…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Questo server non elenca i dispositivi delle sue reti Zigbee.</translation>
     </message>
 </context>
 <context>

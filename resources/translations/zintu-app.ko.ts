@@ -1188,6 +1188,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>%1 · at %2</source>
         <translation>%1 · %2에</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>보고서 설정을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>보고서 프로필을 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1294,6 +1302,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>No data for this period</source>
         <translation>이 기간의 데이터 없음</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>이 서버는 로그를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1693,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Server configuration</source>
         <translation>서버 구성</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>서버 주소를 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1707,6 +1727,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>%1 now</source>
         <translation>현재 %1</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>소비 기기의 전력을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -1830,12 +1854,9 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>To grid</source>
         <translation>전력망으로</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>다시 시도</translation>
+        <source>Loading the energy history…</source>
+        <translation>에너지 기록을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1931,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 기기를 기준 계량기로 지정</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>전력 균형을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>주 계량기를 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -2001,22 +2030,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>값이 올바르지 않습니다.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>서버가 이유 없이 요청을 거부했습니다.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>서버가 요청을 거부했습니다(%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>연결이 끊기기 전에 응답이 오지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>서버의 응답을 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>전체 기록</translation>
     </message>
@@ -2035,8 +2048,8 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>%1의 에너지를 불러올 수 없습니다: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>%1의 에너지를 불러올 수 없습니다. %2</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2080,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>List the accounts</source>
         <translation>계정 목록 보기</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>대시보드가 켜져 있는지 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>대시보드가 켜져 있는지 읽기</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2232,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>This group has no things any more.</source>
         <translation>이 그룹에 더 이상 기기가 없습니다.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>그룹을 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2221,6 +2246,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>New group</source>
         <translation>새 그룹</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>그룹을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -3360,6 +3389,22 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>이 기기에 물 주기를 표시하지도, 다시 삭제하지도 못했습니다. 물 주기는 그대로 실행됩니다. 멈추려면 규칙에서 “%1” 규칙을 삭제하세요.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>예정된 물 주기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>이 물 주기가 언제인지 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>이 물 주기가 언제인지 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>다시 요청</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3905,6 +3950,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>이 서버는 직렬 포트 목록을 제공하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4204,6 +4253,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>이 정책의 변경 사항이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>다른 클라이언트 정책을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -4698,6 +4751,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Choose a thing</source>
         <translation>기기 선택</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>그룹을 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5014,6 +5071,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>서버 서비스 포트</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>게이트웨이 LAN 구성을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5687,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>List the tags</source>
         <translation>태그 목록 보기</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>시간 제한을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>시간 제한 읽기</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5684,6 +5753,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Save the time limits</source>
         <translation>시간 제한 저장</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>시간 제한을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -6023,6 +6096,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>When the condition no longer holds, do</source>
         <translation>조건이 더 이상 충족되지 않으면 실행</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>이 규칙을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>이 규칙은 더 이상 서버에 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6096,6 +6177,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The rules could not be loaded.</source>
         <translation>규칙을 불러올 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>규칙 %n개를 전부 불러올 수 없습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6677,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Remove</source>
         <translation>제거</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>“%1”을(를) 전부 불러오지 못해 여기서 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6600,6 +6691,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>전부 불러올 수 없음</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6714,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>This server has no rules yet.</source>
         <translation>이 서버에 아직 규칙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>규칙을 불러오는 중…</translation>
     </message>
 </context>
 <context>
@@ -6922,6 +7021,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>서버에 아직 기록된 로그가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>서버 로그를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>이 서버는 로그를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7299,6 +7406,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7527,8 +7641,8 @@ Background: Some vehicles classify the energy source as unreliable in the event 
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>즐겨찾기와 그룹을 불러올 수 없습니다.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>즐겨찾기, 그룹 및 예정된 물 주기를 불러올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -7563,6 +7677,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>이 서버는 로그를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7600,6 +7722,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Nothing logged yet.</source>
         <translation>아직 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>이 서버는 로그를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -7790,6 +7920,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Loading rules…</source>
         <translation>규칙을 불러오는 중…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>즐겨찾기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>IO 연결을 불러오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7890,6 +8028,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>New group…</source>
         <translation>새 그룹…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>즐겨찾기와 그룹을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>다시 요청</translation>
     </message>
 </context>
 <context>
@@ -9556,6 +9702,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Adding…</source>
         <translation>추가 중…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>이 서버는 직렬 포트 목록을 제공하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9659,6 +9809,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>기기 %n개 연결 끊김</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>기기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>이 서버는 Z-Wave 네트워크의 기기 목록을 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -9833,6 +9991,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Remove the network</source>
         <translation>네트워크 제거</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>기기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>이 서버는 Z-Wave 네트워크의 기기 목록을 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -10332,6 +10498,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Adding…</source>
         <translation>추가 중…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>이 서버는 Zigbee 어댑터 목록을 제공하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10457,6 +10627,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Open for %1 s</source>
         <translation>%1초 동안 열림</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>기기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>이 서버는 Zigbee 네트워크의 기기 목록을 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -10701,6 +10879,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>기기 %n개 연결 끊김</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>기기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>이 서버는 Zigbee 네트워크의 기기 목록을 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -11133,6 +11319,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>이 네트워크에는 기기가 %n개 있어 그리기에 너무 많습니다. 네트워크 페이지에 모두 나와 있습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>기기를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>이 서버는 Zigbee 네트워크의 기기 목록을 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -1190,6 +1190,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>%1 · at %2</source>
         <translation>%1 · om %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Rapportinstellingen laden…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Rapportprofielen laden…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1297,6 +1305,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>No data for this period</source>
         <translation>Geen gegevens voor deze periode</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Deze server biedt zijn logboek niet aan.</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1699,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Server configuration</source>
         <translation>Serverconfiguratie</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Adressen van de server laden…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1713,6 +1733,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>%1 now</source>
         <translation>Nu %1</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Vermogen van de verbruikers laden…</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +1860,9 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>To grid</source>
         <translation>Naar het net</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Opnieuw proberen</translation>
+        <source>Loading the energy history…</source>
+        <translation>Energiegeschiedenis laden…</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +1937,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 als hoofdmeter instellen</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Vermogensbalans laden…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Hoofdmeter laden…</translation>
     </message>
 </context>
 <context>
@@ -2007,22 +2036,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>een waarde is niet geldig.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>de server weigerde het verzoek zonder reden.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>de server weigerde het verzoek (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>er kwam geen antwoord voordat de verbinding eindigde.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>het antwoord van de server was onleesbaar.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>de hele geschiedenis</translation>
     </message>
@@ -2042,8 +2055,8 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>De energie van %1 kon niet worden geladen: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>De energie van %1 kon niet worden geladen. %2</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2087,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>List the accounts</source>
         <translation>Accounts opsommen</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Of het dashboard aan staat, kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Lezen of het dashboard aan staat</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2240,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>This group has no things any more.</source>
         <translation>Deze groep bevat geen apparaten meer.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Groep laden…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2229,6 +2254,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>New group</source>
         <translation>Nieuwe groep</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Groepen laden…</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3398,22 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>De watergift kon niet bij dit apparaat worden vermeld en ook niet weer worden verwijderd: ze vindt toch plaats. Verwijder de regel ‘%1’ bij de regels om haar te stoppen.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Geplande watergiften laden…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Laden wanneer deze watergift plaatsvindt…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Wanneer deze watergift plaatsvindt, kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Opnieuw vragen</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3914,6 +3959,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Deze server geeft geen lijst van zijn seriële poorten.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4215,6 +4264,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>De wijzigingen aan dit beleid zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Overige clientbeleidsregels laden…</translation>
     </message>
 </context>
 <context>
@@ -4709,6 +4762,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Choose a thing</source>
         <translation>Kies een apparaat</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>De groepen laden…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5026,6 +5083,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Poorten van de serverdiensten</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Configuratie van het gateway-LAN laden…</translation>
     </message>
 </context>
 <context>
@@ -5640,6 +5701,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>List the tags</source>
         <translation>Tags opsommen</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>De tijdslimieten konden niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Tijdslimieten lezen</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5698,6 +5767,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Save the time limits</source>
         <translation>Tijdslimieten opslaan</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Tijdslimieten laden…</translation>
     </message>
 </context>
 <context>
@@ -6039,6 +6112,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>When the condition no longer holds, do</source>
         <translation>Als de voorwaarde niet meer geldt, doe</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Deze regel laden…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Deze regel staat niet meer op de server.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6112,6 +6193,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The rules could not be loaded.</source>
         <translation>De regels konden niet worden geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>%n regel kon niet volledig worden geladen.</numerusform>
+            <numerusform>%n regels konden niet volledig worden geladen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6607,6 +6695,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>‘%1’ is niet volledig geladen en kan hier dus niet worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6617,6 +6709,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Kon niet volledig worden geladen</translation>
     </message>
 </context>
 <context>
@@ -6636,6 +6732,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>This server has no rules yet.</source>
         <translation>Deze server heeft nog geen regels.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Regels laden…</translation>
     </message>
 </context>
 <context>
@@ -6939,6 +7039,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>De server heeft nog niets gelogd.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Logboek van de server laden…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Deze server biedt zijn logboek niet aan.</translation>
     </message>
 </context>
 <context>
@@ -7316,6 +7424,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7544,8 +7659,8 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>De favorieten en groepen konden niet worden geladen.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>De favorieten, groepen en geplande watergiften konden niet worden geladen.</translation>
     </message>
 </context>
 <context>
@@ -7580,6 +7695,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Deze server biedt zijn logboek niet aan.</translation>
     </message>
 </context>
 <context>
@@ -7617,6 +7740,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Nothing logged yet.</source>
         <translation>Nog niets gelogd.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Deze server biedt zijn logboek niet aan.</translation>
     </message>
 </context>
 <context>
@@ -7807,6 +7938,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Loading rules…</source>
         <translation>Regels laden…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Favorieten laden…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>IO-koppelingen laden…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7907,6 +8046,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>New group…</source>
         <translation>Nieuwe groep…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Favorieten en groepen laden…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Opnieuw vragen</translation>
     </message>
 </context>
 <context>
@@ -9583,6 +9730,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Adding…</source>
         <translation>Toevoegen…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Deze server geeft geen lijst van zijn seriële poorten.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9687,6 +9838,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>%n apparaat niet verbonden</numerusform>
             <numerusform>%n apparaten niet verbonden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Apparaten laden…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Deze server geeft geen lijst van de apparaten van zijn Z-Wave-netwerken.</translation>
     </message>
 </context>
 <context>
@@ -9861,6 +10020,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Remove the network</source>
         <translation>Het netwerk verwijderen</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Apparaten laden…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Deze server geeft geen lijst van de apparaten van zijn Z-Wave-netwerken.</translation>
     </message>
 </context>
 <context>
@@ -10360,6 +10527,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Adding…</source>
         <translation>Toevoegen…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Deze server geeft geen lijst van zijn Zigbee-adapters.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10485,6 +10656,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Open for %1 s</source>
         <translation>Open voor %1 s</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Apparaten laden…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Deze server geeft geen lijst van de apparaten van zijn Zigbee-netwerken.</translation>
     </message>
 </context>
 <context>
@@ -10730,6 +10909,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>%n apparaat niet verbonden</numerusform>
             <numerusform>%n apparaten niet verbonden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Apparaten laden…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Deze server geeft geen lijst van de apparaten van zijn Zigbee-netwerken.</translation>
     </message>
 </context>
 <context>
@@ -11163,6 +11350,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>Dit netwerk heeft %n apparaat, te veel om te tekenen. De pagina van het netwerk toont het.</numerusform>
             <numerusform>Dit netwerk heeft %n apparaten, te veel om te tekenen. De pagina van het netwerk toont ze allemaal.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Apparaten laden…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Deze server geeft geen lijst van de apparaten van zijn Zigbee-netwerken.</translation>
     </message>
 </context>
 <context>

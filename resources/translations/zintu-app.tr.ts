@@ -1188,6 +1188,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>%1 · at %2</source>
         <translation>%1 · saat %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Rapor ayarları yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Rapor profilleri yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1294,6 +1302,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>No data for this period</source>
         <translation>Bu dönem için veri yok</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Bu sunucu günlüğünü sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1693,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Server configuration</source>
         <translation>Sunucu yapılandırması</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Sunucunun adresleri yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1707,6 +1727,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>%1 now</source>
         <translation>Şu an %1</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Tüketicilerin gücü yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -1830,12 +1854,9 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>To grid</source>
         <translation>Şebekeye</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Tekrar dene</translation>
+        <source>Loading the energy history…</source>
+        <translation>Enerji geçmişi yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1931,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Make %1 the root meter</source>
         <translation>Ana sayaç yap: %1</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Güç dengesi yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Ana sayaç yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -2001,22 +2030,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>bir değer geçerli değil.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>sunucu isteği gerekçe belirtmeden reddetti.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>sunucu isteği reddetti (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>bağlantı sona ermeden yanıt gelmedi.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>sunucunun yanıtı okunamadı.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>tüm geçmiş</translation>
     </message>
@@ -2035,8 +2048,8 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>%1 için enerji yüklenemedi: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>%1 enerjisi yüklenemedi. %2</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2080,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>List the accounts</source>
         <translation>Hesapları listele</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Panonun açık olup olmadığı yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Panonun açık olup olmadığını oku</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2232,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>This group has no things any more.</source>
         <translation>Bu grupta artık cihaz yok.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Grup yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2221,6 +2246,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>New group</source>
         <translation>Yeni grup</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Gruplar yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -3360,6 +3389,22 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>Sulama bu cihazla listelenemedi ve yeniden kaldırılamadı: yine de gerçekleşecek. Durdurmak için kurallardaki “%1” kuralını kaldırın.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Planlanmış sulamalar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Bu sulamanın ne zaman yapılacağı yükleniyor…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Bu sulamanın ne zaman yapılacağı yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Yeniden sor</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3905,6 +3950,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Bu sunucu seri bağlantı noktalarını listelemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4204,6 +4253,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>Bu ilkedeki değişiklikler kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Diğer istemci ilkeleri yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -4698,6 +4751,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Choose a thing</source>
         <translation>Cihaz seçin</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>Gruplar yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5014,6 +5071,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Sunucu hizmetlerinin portları</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Ağ geçidi LAN yapılandırması yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5687,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>List the tags</source>
         <translation>Etiketleri listele</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>Süre sınırları yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Süre sınırlarını oku</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5684,6 +5753,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Save the time limits</source>
         <translation>Süre sınırlarını kaydet</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Süre sınırları yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -6023,6 +6096,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>When the condition no longer holds, do</source>
         <translation>Koşul artık sağlanmadığında yap</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Bu kural yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Bu kural artık sunucuda değil.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6096,6 +6177,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The rules could not be loaded.</source>
         <translation>Kurallar yüklenemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>%n kural tümüyle yüklenemedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6677,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>“%1” tümüyle yüklenmediği için burada değiştirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6600,6 +6691,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Tümüyle yüklenemedi</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6714,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>This server has no rules yet.</source>
         <translation>Bu sunucuda henüz kural yok.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Kurallar yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -6922,6 +7021,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>Sunucu henüz hiçbir şey kaydetmedi.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Sunucunun günlüğü yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Bu sunucu günlüğünü sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -7299,6 +7406,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7527,8 +7641,8 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>Sık kullanılanlar ve gruplar yüklenemedi.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>Sık kullanılanlar, gruplar ve planlanmış sulamalar yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -7563,6 +7677,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Bu sunucu günlüğünü sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -7600,6 +7722,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Nothing logged yet.</source>
         <translation>Henüz kayıt yok.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Bu sunucu günlüğünü sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -7790,6 +7920,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Loading rules…</source>
         <translation>Kurallar yükleniyor…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Sık kullanılanlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>IO bağlantıları yükleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7890,6 +8028,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>New group…</source>
         <translation>Yeni grup…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Sık kullanılanlar ve gruplar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Yeniden sor</translation>
     </message>
 </context>
 <context>
@@ -9556,6 +9702,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Adding…</source>
         <translation>Ekleniyor…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Bu sunucu seri bağlantı noktalarını listelemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9659,6 +9809,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>
             <numerusform>%n cihazın bağlantısı kesik</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Cihazlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Bu sunucu Z-Wave ağlarının cihazlarını listelemiyor.</translation>
     </message>
 </context>
 <context>
@@ -9833,6 +9991,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Remove the network</source>
         <translation>Ağı kaldır</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Cihazlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Bu sunucu Z-Wave ağlarının cihazlarını listelemiyor.</translation>
     </message>
 </context>
 <context>
@@ -10332,6 +10498,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Adding…</source>
         <translation>Ekleniyor…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Bu sunucu Zigbee adaptörlerini listelemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10457,6 +10627,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Open for %1 s</source>
         <translation>%1 sn boyunca açık</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Cihazlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Bu sunucu Zigbee ağlarının cihazlarını listelemiyor.</translation>
     </message>
 </context>
 <context>
@@ -10701,6 +10879,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>
             <numerusform>%n cihazın bağlantısı kesik</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Cihazlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Bu sunucu Zigbee ağlarının cihazlarını listelemiyor.</translation>
     </message>
 </context>
 <context>
@@ -11133,6 +11319,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>
             <numerusform>Bu ağda %n cihaz var, çizilemeyecek kadar çok. Ağın sayfası hepsini listeler.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Cihazlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Bu sunucu Zigbee ağlarının cihazlarını listelemiyor.</translation>
     </message>
 </context>
 <context>

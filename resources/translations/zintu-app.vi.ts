@@ -1188,6 +1188,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>%1 · at %2</source>
         <translation>%1 · lúc %2</translation>
     </message>
+    <message>
+        <source>Loading the report settings…</source>
+        <translation>Đang tải cài đặt báo cáo…</translation>
+    </message>
+    <message>
+        <source>Loading the report profiles…</source>
+        <translation>Đang tải hồ sơ báo cáo…</translation>
+    </message>
 </context>
 <context>
     <name>ChargingSessions</name>
@@ -1294,6 +1302,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>No data for this period</source>
         <translation>Không có dữ liệu cho khoảng thời gian này</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Máy chủ này không cung cấp nhật ký của mình.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1693,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Server configuration</source>
         <translation>Cấu hình máy chủ</translation>
     </message>
+    <message>
+        <source>Loading the server&apos;s addresses…</source>
+        <translation>Đang tải các địa chỉ của máy chủ…</translation>
+    </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
@@ -1707,6 +1727,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>%1 now</source>
         <translation>Hiện tại %1</translation>
+    </message>
+    <message>
+        <source>Loading the consumers&apos; power…</source>
+        <translation>Đang tải công suất của các thiết bị tiêu thụ…</translation>
     </message>
 </context>
 <context>
@@ -1830,12 +1854,9 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>To grid</source>
         <translation>Lên lưới điện</translation>
     </message>
-</context>
-<context>
-    <name>EnergyLoadFailure</name>
     <message>
-        <source>Try again</source>
-        <translation>Thử lại</translation>
+        <source>Loading the energy history…</source>
+        <translation>Đang tải lịch sử năng lượng…</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1931,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Make %1 the root meter</source>
         <translation>Đặt %1 làm đồng hồ tổng</translation>
+    </message>
+    <message>
+        <source>Loading the power balance…</source>
+        <translation>Đang tải cân bằng công suất…</translation>
+    </message>
+    <message>
+        <source>Loading the root meter…</source>
+        <translation>Đang tải đồng hồ đo chính…</translation>
     </message>
 </context>
 <context>
@@ -2001,22 +2030,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>một giá trị không hợp lệ.</translation>
     </message>
     <message>
-        <source>the server refused it without a reason.</source>
-        <translation>máy chủ đã từ chối yêu cầu mà không nêu lý do.</translation>
-    </message>
-    <message>
-        <source>the server refused it (%1).</source>
-        <translation>máy chủ đã từ chối yêu cầu (%1).</translation>
-    </message>
-    <message>
-        <source>no answer came before the connection ended.</source>
-        <translation>không có phản hồi trước khi kết nối kết thúc.</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>không đọc được phản hồi của máy chủ.</translation>
-    </message>
-    <message>
         <source>the whole history</source>
         <translation>toàn bộ lịch sử</translation>
     </message>
@@ -2035,8 +2048,8 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         </translation>
     </message>
     <message>
-        <source>Energy of %1 could not be loaded: %2</source>
-        <translation>Không thể tải năng lượng của %1: %2</translation>
+        <source>Energy of %1 could not be loaded. %2</source>
+        <translation>Không thể tải năng lượng của %1. %2</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2080,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>List the accounts</source>
         <translation>Liệt kê các tài khoản</translation>
+    </message>
+    <message>
+        <source>Whether the dashboard is on could not be loaded.</source>
+        <translation>Không thể tải trạng thái bật của bảng điều khiển.</translation>
+    </message>
+    <message>
+        <source>Read whether the dashboard is on</source>
+        <translation>Đọc trạng thái bật của bảng điều khiển</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2232,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>This group has no things any more.</source>
         <translation>Nhóm này không còn thiết bị nào.</translation>
     </message>
+    <message>
+        <source>Loading the group…</source>
+        <translation>Đang tải nhóm…</translation>
+    </message>
 </context>
 <context>
     <name>GroupsPage</name>
@@ -2221,6 +2246,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>New group</source>
         <translation>Nhóm mới</translation>
+    </message>
+    <message>
+        <source>Loading groups…</source>
+        <translation>Đang tải các nhóm…</translation>
     </message>
 </context>
 <context>
@@ -3360,6 +3389,22 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
         <translation>Không thể liệt kê lần tưới với thiết bị này và cũng không thể xoá lại: lần tưới vẫn diễn ra. Hãy xoá quy tắc “%1” trong phần quy tắc để dừng.</translation>
     </message>
+    <message>
+        <source>Loading the planned waterings…</source>
+        <translation>Đang tải các lần tưới đã lên lịch…</translation>
+    </message>
+    <message>
+        <source>Loading when this watering takes place…</source>
+        <translation>Đang tải thời điểm của lần tưới này…</translation>
+    </message>
+    <message>
+        <source>When this watering takes place could not be loaded.</source>
+        <translation>Không thể tải thời điểm của lần tưới này.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Hỏi lại</translation>
+    </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
@@ -3905,6 +3950,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Save</source>
         <translation>Lưu</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Máy chủ này không liệt kê các cổng nối tiếp của mình.</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
@@ -4204,6 +4253,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The changes to this policy are not saved.</source>
         <translation>Các thay đổi của chính sách này chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>Loading the other client policies…</source>
+        <translation>Đang tải các chính sách máy khách khác…</translation>
     </message>
 </context>
 <context>
@@ -4698,6 +4751,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Choose a thing</source>
         <translation>Chọn thiết bị</translation>
     </message>
+    <message>
+        <source>Loading the groups…</source>
+        <translation>Đang tải các nhóm…</translation>
+    </message>
 </context>
 <context>
     <name>NewRulePage</name>
@@ -5014,6 +5071,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Ports of the server&apos;s services</source>
         <translation>Cổng của các dịch vụ máy chủ</translation>
+    </message>
+    <message>
+        <source>Loading the gateway LAN&apos;s configuration…</source>
+        <translation>Đang tải cấu hình LAN của cổng kết nối…</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5687,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>List the tags</source>
         <translation>Liệt kê các thẻ</translation>
     </message>
+    <message>
+        <source>The time limits could not be loaded.</source>
+        <translation>Không thể tải các giới hạn thời gian.</translation>
+    </message>
+    <message>
+        <source>Read the time limits</source>
+        <translation>Đọc các giới hạn thời gian</translation>
+    </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
@@ -5684,6 +5753,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Save the time limits</source>
         <translation>Lưu giới hạn thời gian</translation>
+    </message>
+    <message>
+        <source>Loading the time limits…</source>
+        <translation>Đang tải các giới hạn thời gian…</translation>
     </message>
 </context>
 <context>
@@ -6023,6 +6096,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>When the condition no longer holds, do</source>
         <translation>Khi điều kiện không còn đúng, làm</translation>
     </message>
+    <message>
+        <source>Loading this rule…</source>
+        <translation>Đang tải quy tắc này…</translation>
+    </message>
+    <message>
+        <source>This rule is no longer on the server.</source>
+        <translation>Quy tắc này không còn trên máy chủ.</translation>
+    </message>
 </context>
 <context>
     <name>RuleFiller</name>
@@ -6096,6 +6177,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The rules could not be loaded.</source>
         <translation>Không thể tải các quy tắc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) could not be loaded whole.</source>
+        <translation>
+            <numerusform>Không thể tải toàn bộ %n quy tắc.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6677,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Remove</source>
         <translation>Xóa</translation>
     </message>
+    <message>
+        <source>“%1” is not loaded whole, so it cannot be changed here.</source>
+        <translation>“%1” chưa được tải toàn bộ nên không thể thay đổi ở đây.</translation>
+    </message>
 </context>
 <context>
     <name>RuleRow</name>
@@ -6600,6 +6691,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Remove</source>
         <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Could not be loaded whole</source>
+        <translation>Không thể tải toàn bộ</translation>
     </message>
 </context>
 <context>
@@ -6619,6 +6714,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>This server has no rules yet.</source>
         <translation>Máy chủ này chưa có quy tắc nào.</translation>
+    </message>
+    <message>
+        <source>Loading rules…</source>
+        <translation>Đang tải quy tắc…</translation>
     </message>
 </context>
 <context>
@@ -6922,6 +7021,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server has logged nothing yet.</source>
         <translation>Máy chủ chưa ghi nhật ký nào.</translation>
+    </message>
+    <message>
+        <source>Loading the server&apos;s log…</source>
+        <translation>Đang tải nhật ký của máy chủ…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Máy chủ này không cung cấp nhật ký của mình.</translation>
     </message>
 </context>
 <context>
@@ -7299,6 +7406,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     </message>
 </context>
 <context>
+    <name>StateBarsChart</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+</context>
+<context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
@@ -7527,8 +7641,8 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
 <context>
     <name>TagsManager</name>
     <message>
-        <source>The favourites and groups could not be loaded.</source>
-        <translation>Không thể tải mục yêu thích và nhóm.</translation>
+        <source>The favourites, groups and planned waterings could not be loaded.</source>
+        <translation>Không thể tải mục yêu thích, nhóm và các lần tưới đã lên lịch.</translation>
     </message>
 </context>
 <context>
@@ -7563,6 +7677,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Máy chủ này không cung cấp nhật ký của mình.</translation>
     </message>
 </context>
 <context>
@@ -7600,6 +7722,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Nothing logged yet.</source>
         <translation>Chưa ghi nhận gì.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+    <message>
+        <source>This server does not offer its log.</source>
+        <translation>Máy chủ này không cung cấp nhật ký của mình.</translation>
     </message>
 </context>
 <context>
@@ -7790,6 +7920,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Loading rules…</source>
         <translation>Đang tải quy tắc…</translation>
     </message>
+    <message>
+        <source>Loading favourites…</source>
+        <translation>Đang tải mục yêu thích…</translation>
+    </message>
+    <message>
+        <source>Loading IO links…</source>
+        <translation>Đang tải các liên kết IO…</translation>
+    </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
@@ -7890,6 +8028,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>New group…</source>
         <translation>Nhóm mới…</translation>
+    </message>
+    <message>
+        <source>Loading favourites and groups…</source>
+        <translation>Đang tải mục yêu thích và nhóm…</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Hỏi lại</translation>
     </message>
 </context>
 <context>
@@ -9556,6 +9702,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Adding…</source>
         <translation>Đang thêm…</translation>
     </message>
+    <message>
+        <source>This server does not list its serial ports.</source>
+        <translation>Máy chủ này không liệt kê các cổng nối tiếp của mình.</translation>
+    </message>
 </context>
 <context>
     <name>ZWaveManager</name>
@@ -9659,6 +9809,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>%n thiết bị mất kết nối</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Đang tải các thiết bị…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Máy chủ này không liệt kê các thiết bị trong mạng Z-Wave của mình.</translation>
     </message>
 </context>
 <context>
@@ -9833,6 +9991,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Remove the network</source>
         <translation>Xóa mạng</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Đang tải các thiết bị…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Z-Wave networks.</source>
+        <translation>Máy chủ này không liệt kê các thiết bị trong mạng Z-Wave của mình.</translation>
     </message>
 </context>
 <context>
@@ -10332,6 +10498,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Adding…</source>
         <translation>Đang thêm…</translation>
     </message>
+    <message>
+        <source>This server does not list its Zigbee adapters.</source>
+        <translation>Máy chủ này không liệt kê các bộ điều hợp Zigbee của mình.</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeManager</name>
@@ -10457,6 +10627,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Open for %1 s</source>
         <translation>Mở trong %1 giây</translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Đang tải các thiết bị…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Máy chủ này không liệt kê các thiết bị trong mạng Zigbee của mình.</translation>
     </message>
 </context>
 <context>
@@ -10701,6 +10879,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>%n thiết bị mất kết nối</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Đang tải các thiết bị…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Máy chủ này không liệt kê các thiết bị trong mạng Zigbee của mình.</translation>
     </message>
 </context>
 <context>
@@ -11133,6 +11319,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>Mạng này có %n thiết bị, quá nhiều để vẽ. Trang của mạng liệt kê tất cả.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Loading the devices…</source>
+        <translation>Đang tải các thiết bị…</translation>
+    </message>
+    <message>
+        <source>This server does not list the devices of its Zigbee networks.</source>
+        <translation>Máy chủ này không liệt kê các thiết bị trong mạng Zigbee của mình.</translation>
     </message>
 </context>
 <context>
