@@ -4,6 +4,8 @@
 #include "dashboard/dashboardmodel.h"
 #include "dashboard/dashboardwebviewitem.h"
 
+#include "growthratio.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -52,6 +54,15 @@ QByteArray folders(int count, int tilesEach, const QList<QByteArray> &after = {}
 }
 
 const QByteArray scene = "{\"ruleId\":\"" + ruleIdText + "\",\"type\":\"scene\"}";
+
+// Folders within folders, that many, the innermost holding those tiles.
+QByteArray chain(int depth, const QByteArray &innermost = "[]")
+{
+    QByteArray json = innermost;
+    for (int level = 0; level < depth; ++level)
+        json = list({folder(json)});
+    return json;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Builder)
@@ -467,7 +478,16 @@ private slots:
                 << folders(5, 199, {folder(many(3, scene))}) << 1000 << 4;
         QTest::newRow("2000 folders") << many(2000, folder("[]")) << 200 << 1800;
         QTest::newRow("16000 folders") << many(16000, QByteArray("{\"type\":\"folder\"}")) << 200 << 15800;
+        // Every tile within those left out is counted, however deep.
+        QTest::newRow("folders 17 deep") << chain(17) << 17 << 0;
+        QTest::newRow("folders 18 deep") << chain(18) << 17 << 1;
+        QTest::newRow("folders 400 deep") << chain(400) << 17 << 383;
+        QTest::newRow("folders 400 deep, a scene in the innermost") << chain(400, list({scene})) << 17 << 384;
+        // Each level takes two of the parser's 1024, the outermost list one.
+        QTest::newRow("folders as deep as the parser reads") << chain(511) << 17 << 494;
+        QTest::newRow("100 chains of folders 100 deep") << many(100, chain(100).mid(1).chopped(1)) << 1000 << 9000;
     }
+
 
     void readsWithinTheBounds()
     {
@@ -502,6 +522,7 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("[{\"type\":");
         QTest::newRow("an object") << QByteArray("{\"type\":\"thing\"}");
         QTest::newRow("a byte beyond the bound") << "[" + QByteArray(DashboardJson::MaxBytes - 1, ' ') + "]";
+        QTest::newRow("folders deeper than the parser reads") << chain(512);
     }
 
     void readsNothingOfATextThatIsNoList()
@@ -601,6 +622,32 @@ private slots:
         model.removeItem(model.rowCount() - 1);
         QCOMPARE(model.addRefusal(), QString());
         QVERIFY(model.addSceneItem(ruleId));
+    }
+
+    // The tiles left out are counted with the work of reading the text
+    // once, however deep the folders within them nest: a text of two
+    // thousand entries beyond the depth bound, each ten folders deep,
+    // costs per entry what one of twenty entries does.
+    void countingTilesLeftOutStaysCheap()
+    {
+        // Ten folders, one within the other, with no fields but their kind.
+        QByteArray deep = "{\"type\":\"folder\"}";
+        for (int level = 1; level < 10; ++level)
+            deep = "{\"model\":[" + deep + "],\"type\":\"folder\"}";
+        const auto takeIn = [&deep](int entries) -> qint64 {
+            // The seventeenth folder holds the entries, none of which is read.
+            const QByteArray json = chain(16, list({folder(many(entries, deep))}));
+            CpuClock clock;
+            const DashboardJson::Reading reading = DashboardJson::read(json);
+            const qint64 taken = clock.nsecsElapsed();
+            if (reading.unshown != 10 * entries) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 tiles counted of %2").arg(reading.unshown).arg(10 * entries)),
+                             __FILE__, __LINE__);
+                return -1;
+            }
+            return taken;
+        };
+        verifyEachEntryCostsAboutTheSame(2000, takeIn);
     }
 
     void deeplyNestedFoldersStopLoading()
