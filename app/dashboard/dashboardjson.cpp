@@ -231,6 +231,14 @@ QString DashboardJson::notAList(const QByteArray &json)
     return document.isArray() ? QString() : QStringLiteral("not an array");
 }
 
+QString DashboardJson::notATile(const QJsonValue &entry)
+{
+    const std::optional<Kind> kind = kindOf(entry.toObject().value(typeKey).toString());
+    if (!entry.isObject() || !kind)
+        return QStringLiteral("no tile of a known kind");
+    return fieldsOf(entry.toObject(), *kind);
+}
+
 QString DashboardJson::notWhole(const QByteArray &json)
 {
     return read(json).why;

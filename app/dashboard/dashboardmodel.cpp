@@ -51,6 +51,10 @@ DashboardModel::DashboardModel(QObject *parent)
     connect(this, &DashboardModel::storedUnshownChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::storedConflictChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
+    // A reset to no tiles announces no change of a tile.
+    const auto forgetBytes = [this]() { m_textBytes = -1; };
+    connect(this, &DashboardModel::modelReset, this, forgetBytes);
+    connect(this, &DashboardModel::changed, this, forgetBytes);
     connect(this, &DashboardModel::changed, this, [this]() {
         if (m_reading)
             return;
@@ -291,8 +295,27 @@ int DashboardModel::tileCount() const
     return tiles;
 }
 
+int DashboardModel::folderDepth() const
+{
+    int depth = 0;
+    const DashboardModel *model = this;
+    while (auto *folder = qobject_cast<const DashboardFolderItem *>(model->parent())) {
+        const auto *outer = qobject_cast<const DashboardModel *>(folder->parent());
+        if (!outer)
+            break;
+        model = outer;
+        ++depth;
+    }
+    return depth;
+}
+
 QString DashboardModel::addRefusal() const
 {
+    // Only a stored text makes such a folder, which the reading shows empty.
+    if (folderDepth() > DashboardJson::MaxFolderDepth)
+        return tr("Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further "
+                  "out.")
+                .arg(DashboardJson::MaxFolderDepth);
     if (m_items.count() >= DashboardJson::MaxTilesPerGrid) {
         if (qobject_cast<const DashboardFolderItem *>(parent()))
             return tr("This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.")
@@ -306,6 +329,51 @@ QString DashboardModel::addRefusal() const
                   "another.")
                 .arg(DashboardJson::MaxTiles);
     return {};
+}
+
+QString DashboardModel::kindRefusal(const QString &type) const
+{
+    const QString refusal = addRefusal();
+    if (!refusal.isEmpty())
+        return refusal;
+    // A folder in a grid this deep could hold no tile that is read back.
+    if (type == QLatin1String("folder") && folderDepth() >= DashboardJson::MaxFolderDepth)
+        return tr("Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.")
+                .arg(DashboardJson::MaxFolderDepth);
+    return {};
+}
+
+QString DashboardModel::tileRefusal(const QString &type, const QVariantMap &fields) const
+{
+    const std::unique_ptr<DashboardItem> item = itemOf(type, fields);
+    return item ? refusalOf(*item) : kindRefusal(type);
+}
+
+QString DashboardModel::refusalOf(const DashboardItem &item) const
+{
+    const QString refusal = kindRefusal(item.type());
+    if (!refusal.isEmpty())
+        return refusal;
+    const QJsonObject tile = tileObject(&item);
+    const QString unreadable = DashboardJson::notATile(tile);
+    if (!unreadable.isEmpty()) {
+        qCDebug(dcDashboard) << "A tile that would not be read back:" << unreadable;
+        return tr("This tile cannot be kept in the dashboard: the server gave what it shows no id.");
+    }
+    // Compact, an array grows by the tile and, after the first, a comma.
+    const qsizetype tileBytes = QJsonDocument(QJsonArray{tile}).toJson(QJsonDocument::Compact).size() - 2;
+    if (outermost()->textBytes() + tileBytes + (m_items.isEmpty() ? 0 : 1) > DashboardJson::MaxBytes)
+        return tr("With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or "
+                  "give this one a shorter name or address.")
+                .arg(DashboardJson::MaxBytes / (1024 * 1024));
+    return {};
+}
+
+qsizetype DashboardModel::textBytes() const
+{
+    if (m_textBytes < 0)
+        m_textBytes = toJson().size();
+    return m_textBytes;
 }
 
 void DashboardModel::loadStored(const QByteArray &json)
@@ -504,17 +572,17 @@ bool DashboardModel::addSceneItem(const QUuid &ruleId, int index)
 
 bool DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index)
 {
-    // Giving such a URL only a scheme would make "https:host/path", with the
-    // host read as a path.
-    const QUrl address = url.scheme().isEmpty() && !url.isEmpty()
-            ? QUrl(QStringLiteral("https://") + url.toString())
-            : url;
-    auto *item = new DashboardWebViewItem(address, interactive, this);
+    std::unique_ptr<DashboardItem> item = itemOf(QStringLiteral("webview"), {{QStringLiteral("url"), url},
+                                                                              {QStringLiteral("columnSpan"), columnSpan},
+                                                                              {QStringLiteral("rowSpan"), rowSpan},
+                                                                              {QStringLiteral("interactive"), interactive}});
+    auto *web = static_cast<DashboardWebViewItem *>(item.get());
+    web->setParent(this);
+    if (!addItem(item.release(), index))
+        return false;
     // The user named this address: its page loads without a question.
-    item->allow();
-    item->setColumnSpan(columnSpan);
-    item->setRowSpan(rowSpan);
-    return addItem(item, index);
+    web->allow();
+    return true;
 }
 
 bool DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
@@ -525,6 +593,52 @@ bool DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId
 bool DashboardModel::addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index)
 {
     return addItem(new DashboardSensorItem(thingId, interfaces, this), index);
+}
+
+std::unique_ptr<DashboardItem> DashboardModel::itemOf(const QString &type, const QVariantMap &fields)
+{
+    const std::optional<DashboardJson::Kind> kind = DashboardJson::kindOf(type);
+    if (!kind)
+        return nullptr;
+    const QUuid thingId = fields.value(QStringLiteral("thingId")).toUuid();
+    const QUuid stateTypeId = fields.value(QStringLiteral("stateTypeId")).toUuid();
+    std::unique_ptr<DashboardItem> item;
+    switch (*kind) {
+    case DashboardJson::Kind::Folder:
+        item = std::make_unique<DashboardFolderItem>(fields.value(QStringLiteral("name")).toString(),
+                                                     fields.value(QStringLiteral("icon"), QStringLiteral("folder")).toString());
+        break;
+    case DashboardJson::Kind::Thing:
+        item = std::make_unique<DashboardThingItem>(thingId);
+        break;
+    case DashboardJson::Kind::Graph:
+        item = std::make_unique<DashboardGraphItem>(thingId, stateTypeId);
+        break;
+    case DashboardJson::Kind::Scene:
+        item = std::make_unique<DashboardSceneItem>(fields.value(QStringLiteral("ruleId")).toUuid());
+        break;
+    case DashboardJson::Kind::WebView: {
+        // Giving such a URL only a scheme would make "https:host/path", with
+        // the host read as a path.
+        const QUrl url = fields.value(QStringLiteral("url")).toUrl();
+        const QUrl address = url.scheme().isEmpty() && !url.isEmpty() ? QUrl(QStringLiteral("https://") + url.toString())
+                                                                       : url;
+        item = std::make_unique<DashboardWebViewItem>(address, fields.value(QStringLiteral("interactive")).toBool());
+        break;
+    }
+    case DashboardJson::Kind::State:
+        item = std::make_unique<DashboardStateItem>(thingId, stateTypeId);
+        break;
+    case DashboardJson::Kind::Sensor:
+        item = std::make_unique<DashboardSensorItem>(thingId, fields.value(QStringLiteral("interfaces")).toStringList());
+        break;
+    }
+    // The spans take the nearest within the bounds.
+    if (fields.contains(QStringLiteral("columnSpan")))
+        item->setColumnSpan(fields.value(QStringLiteral("columnSpan")).toInt());
+    if (fields.contains(QStringLiteral("rowSpan")))
+        item->setRowSpan(fields.value(QStringLiteral("rowSpan")).toInt());
+    return item;
 }
 
 void DashboardModel::removeItem(int index)
@@ -648,42 +762,46 @@ QByteArray DashboardModel::toJson() const
 QJsonArray DashboardModel::toArray() const
 {
     QJsonArray array;
-    for (const DashboardItem *item : m_items) {
-        QJsonObject object{{QStringLiteral("type"), item->type()}};
-        if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item)) {
-            object.insert(QStringLiteral("name"), folder->name());
-            object.insert(QStringLiteral("icon"), folder->icon());
-            object.insert(QStringLiteral("model"), folder->model()->toArray());
-        } else if (const auto *thing = qobject_cast<const DashboardThingItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(thing->thingId()));
-        } else if (const auto *graph = qobject_cast<const DashboardGraphItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(graph->thingId()));
-            object.insert(QStringLiteral("stateTypeId"), uuidText(graph->stateTypeId()));
-        } else if (const auto *scene = qobject_cast<const DashboardSceneItem *>(item)) {
-            object.insert(QStringLiteral("ruleId"), uuidText(scene->ruleId()));
-        } else if (const auto *web = qobject_cast<const DashboardWebViewItem *>(item)) {
-            object.insert(QStringLiteral("url"), QString::fromUtf8(web->url().toEncoded()));
-            if (web->interactive())
-                object.insert(QStringLiteral("interactive"), true);
-        } else if (const auto *state = qobject_cast<const DashboardStateItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(state->thingId()));
-            object.insert(QStringLiteral("stateTypeId"), uuidText(state->stateTypeId()));
-        } else if (const auto *sensor = qobject_cast<const DashboardSensorItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(sensor->thingId()));
-            object.insert(QStringLiteral("interfaces"), QJsonArray::fromStringList(sensor->interfaces()));
-        }
-        if (item->columnSpan() != 1)
-            object.insert(QStringLiteral("columnSpan"), item->columnSpan());
-        if (item->rowSpan() != 1)
-            object.insert(QStringLiteral("rowSpan"), item->rowSpan());
-        array.append(object);
-    }
+    for (const DashboardItem *item : m_items)
+        array.append(tileObject(item));
     return array;
+}
+
+QJsonObject DashboardModel::tileObject(const DashboardItem *item)
+{
+    QJsonObject object{{QStringLiteral("type"), item->type()}};
+    if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item)) {
+        object.insert(QStringLiteral("name"), folder->name());
+        object.insert(QStringLiteral("icon"), folder->icon());
+        object.insert(QStringLiteral("model"), folder->model()->toArray());
+    } else if (const auto *thing = qobject_cast<const DashboardThingItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(thing->thingId()));
+    } else if (const auto *graph = qobject_cast<const DashboardGraphItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(graph->thingId()));
+        object.insert(QStringLiteral("stateTypeId"), uuidText(graph->stateTypeId()));
+    } else if (const auto *scene = qobject_cast<const DashboardSceneItem *>(item)) {
+        object.insert(QStringLiteral("ruleId"), uuidText(scene->ruleId()));
+    } else if (const auto *web = qobject_cast<const DashboardWebViewItem *>(item)) {
+        object.insert(QStringLiteral("url"), QString::fromUtf8(web->url().toEncoded()));
+        if (web->interactive())
+            object.insert(QStringLiteral("interactive"), true);
+    } else if (const auto *state = qobject_cast<const DashboardStateItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(state->thingId()));
+        object.insert(QStringLiteral("stateTypeId"), uuidText(state->stateTypeId()));
+    } else if (const auto *sensor = qobject_cast<const DashboardSensorItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(sensor->thingId()));
+        object.insert(QStringLiteral("interfaces"), QJsonArray::fromStringList(sensor->interfaces()));
+    }
+    if (item->columnSpan() != 1)
+        object.insert(QStringLiteral("columnSpan"), item->columnSpan());
+    if (item->rowSpan() != 1)
+        object.insert(QStringLiteral("rowSpan"), item->rowSpan());
+    return object;
 }
 
 bool DashboardModel::addItem(DashboardItem *item, int index)
 {
-    const QString refusal = addRefusal();
+    const QString refusal = refusalOf(*item);
     if (!refusal.isEmpty()) {
         qCDebug(dcDashboard) << "Not adding a tile:" << refusal;
         delete item;

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 
 class AppData;
@@ -31,7 +32,12 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // through the app data that keeps the dashboard, and says in its status
 // what the page may claim.
 //
-// Every text is read the one way DashboardJson reads it, within its bounds.
+// Every text is read the one way DashboardJson reads it, within its bounds,
+// and every edit the model takes makes one that this reading takes whole:
+// a tile that would pass a bound (tiles in a grid or in all, folders
+// nested, the text's bytes) or hold a field the reading drops is refused
+// in words, so that no edit made here is lost at the next reading.
+//
 // A stored text that is no dashboard is not taken for an empty one: the
 // model keeps the tiles it shows, and a save no longer asks to store them
 // until the person replaces the stored text or a readable one arrives, so
@@ -80,8 +86,14 @@ class DashboardModel : public QAbstractListModel
     // no known kind, with a field that cannot be read, or beyond a bound.
     Q_PROPERTY(int storedUnshown READ storedUnshown NOTIFY storedUnshownChanged)
     // Why no tile can be added here, in words for the page; empty while
-    // one can.
+    // one can. Tiles of a kind, or with given fields, may be refused even
+    // so: see kindRefusal() and tileRefusal().
     Q_PROPERTY(QString addRefusal READ addRefusal NOTIFY changed)
+    // The longest folder name and web address the tile wizard takes, in
+    // characters: each tile stays small beside the dashboard's bytes, and
+    // tileRefusal() says where those end.
+    Q_PROPERTY(int nameLengthLimit READ nameLengthLimit CONSTANT)
+    Q_PROPERTY(int addressLengthLimit READ addressLengthLimit CONSTANT)
     // Another dashboard was stored on the server while this device held
     // changes it never stored; the person chooses which to keep.
     Q_PROPERTY(bool storedConflict READ storedConflict NOTIFY storedConflictChanged)
@@ -93,6 +105,9 @@ public:
         RoleRowSpan,
     };
     Q_ENUM(Roles)
+
+    static constexpr int MaxNameLength = 100;
+    static constexpr int MaxAddressLength = 2048;
 
     explicit DashboardModel(QObject *parent = nullptr);
 
@@ -113,10 +128,23 @@ public:
     int storedUnshown() const;
     bool storedConflict() const;
     QString addRefusal() const;
+    int nameLengthLimit() const { return MaxNameLength; }
+    int addressLengthLimit() const { return MaxAddressLength; }
     // The tiles of this grid with those in its folders.
     int tileCount() const;
+    // The folders this grid lies in: none for the dashboard's own.
+    int folderDepth() const;
 
-    // Each adds nothing and returns false while addRefusal says why.
+    // Why no tile of that type ("folder", "scene", ...) can be added here,
+    // in words; empty while one can.
+    Q_INVOKABLE QString kindRefusal(const QString &type) const;
+    // Why the tile of that type with those fields cannot be added here, in
+    // words; empty while it can. The fields are the add method's arguments
+    // by name: thingId, stateTypeId, ruleId, name, icon, url, columnSpan,
+    // rowSpan, interactive, interfaces.
+    Q_INVOKABLE QString tileRefusal(const QString &type, const QVariantMap &fields) const;
+
+    // Each adds nothing and returns false while tileRefusal() says why.
     Q_INVOKABLE bool addThingItem(const QUuid &thingId, int index = -1);
     Q_INVOKABLE bool addFolderItem(const QString &name, const QString &icon, int index = -1);
     Q_INVOKABLE bool addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
@@ -171,6 +199,14 @@ private:
     void loadFromArray(const QJsonArray &array);
     DashboardItem *readItem(const QJsonObject &object);
     QJsonArray toArray() const;
+    // A tile as the stored form writes it.
+    static QJsonObject tileObject(const DashboardItem *item);
+    // A tile of that type with those fields (see tileRefusal), or null for
+    // a type of none of the kinds.
+    static std::unique_ptr<DashboardItem> itemOf(const QString &type, const QVariantMap &fields);
+    QString refusalOf(const DashboardItem &item) const;
+    // The bytes of the whole dashboard's text, kept until it changes.
+    qsizetype textBytes() const;
     // The model of the whole dashboard, a folder's included.
     const DashboardModel *outermost() const;
     bool addItem(DashboardItem *item, int index);
@@ -217,6 +253,8 @@ private:
     // given), until a store is confirmed or the tiles are no longer held
     // here: a Done without changes sends nothing, and they are still here.
     std::optional<QString> m_storeRefusal;
+    // Of the outermost model: -1 until asked after a change.
+    mutable qsizetype m_textBytes = -1;
 };
 
 #endif // DASHBOARDMODEL_H
