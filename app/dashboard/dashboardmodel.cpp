@@ -108,6 +108,7 @@ void DashboardModel::setStore(AppData *store)
     m_store = store;
     if (store) {
         connect(store, &AppData::loadStateChanged, this, &DashboardModel::loadStateChanged);
+        connect(store, &AppData::loadStateChanged, this, &DashboardModel::followStoredCheck);
         connect(store, &QObject::destroyed, this, &DashboardModel::loadStateChanged);
         // The dashboard is the store's one value.
         connect(store, &AppData::valueLoaded, this, [this](const QString &, const QString &text) {
@@ -122,6 +123,7 @@ void DashboardModel::setStore(AppData *store)
                 setStoreRefusal(reason);
         });
     }
+    setStoredCheck(ListState::Unasked);
     emit storeChanged();
     emit loadStateChanged();
 }
@@ -169,6 +171,7 @@ void DashboardModel::followServer()
         setStoredUnreadable(false);
         setStoredUnshown(0);
         setStoreRefusal(std::nullopt);
+        setStoredCheck(ListState::Unasked);
         loadFromJson(QByteArrayLiteral("[]"));
     }
     restoreKept();
@@ -218,25 +221,39 @@ bool DashboardModel::loaded() const
     return !m_store || m_store->loadState() == AppData::Loaded;
 }
 
-QString DashboardModel::statusText() const
+bool DashboardModel::loadFailed() const
 {
-    if (loading())
-        return tr("Loading the dashboard…");
+    return !loading() && !loaded();
+}
+
+QString DashboardModel::loadFailureText(AppData::LoadState state) const
+{
     // What went wrong, in the words the pages use for a request that
     // failed, and that edits do not reach the server for now.
-    switch (m_store ? m_store->loadState() : AppData::Loaded) {
+    switch (state) {
     case AppData::LoadRefused:
         return m_store->loadError().isEmpty()
                 ? tr("The dashboard could not be loaded, so changes stay on this device. The server gave no reason.")
                 : tr("The dashboard could not be loaded, so changes stay on this device. The server said: %1")
                           .arg(m_store->loadError());
     case AppData::LoadLost:
+    case AppData::NotLoaded:
         return tr("The connection was lost before the dashboard was loaded, so changes stay on this device.");
     case AppData::LoadUnreadable:
         return tr("The server's answer with the dashboard could not be read, so changes stay on this device.");
-    default:
+    case AppData::Loading:
+    case AppData::Loaded:
         break;
     }
+    return {};
+}
+
+QString DashboardModel::statusText() const
+{
+    if (loading())
+        return tr("Loading the dashboard…");
+    if (loadFailed())
+        return loadFailureText(m_store->loadState());
     if (m_storedConflict)
         return tr("Another dashboard was stored on the server while changes made here were not stored yet. Choose "
                   "which one to keep.");
@@ -376,71 +393,144 @@ qsizetype DashboardModel::textBytes() const
     return m_textBytes;
 }
 
-void DashboardModel::loadStored(const QByteArray &json)
+ListState::State DashboardModel::storedCheck() const
 {
-    const auto keep = qScopeGuard([this]() { keepOnDevice(); });
-    // A server that kept nothing before loses nothing either.
-    const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
-    m_lastStored = json;
+    return m_storedCheck;
+}
+
+QString DashboardModel::storedCheckFailure() const
+{
+    return m_storedCheckFailure;
+}
+
+void DashboardModel::checkStored()
+{
+    setStoredCheck(ListState::OnItsWay);
+    if (!m_store || !m_store->loadAgain())
+        failStoredCheck(AppData::NotLoaded);
+}
+
+void DashboardModel::followStoredCheck()
+{
+    if (m_storedCheck != ListState::OnItsWay || !m_store)
+        return;
+    const AppData::LoadState state = m_store->loadState();
+    // Without a link the app data forgets the load it sent.
+    if (state != AppData::Loading && state != AppData::Loaded)
+        failStoredCheck(state);
+}
+
+void DashboardModel::failStoredCheck(AppData::LoadState state)
+{
+    //: %1 says why the stored dashboard could not be loaded.
+    setStoredCheck(ListState::Failed, tr("%1 Nothing was replaced.").arg(loadFailureText(state)));
+}
+
+void DashboardModel::setStoredCheck(ListState::State state, const QString &failure)
+{
+    if (m_storedCheck == state && m_storedCheckFailure == failure)
+        return;
+    m_storedCheck = state;
+    m_storedCheckFailure = failure;
+    emit storedCheckChanged();
+}
+
+void DashboardModel::loadStoredAgain()
+{
+    if (m_store)
+        m_store->loadAgain();
+}
+
+namespace {
+// An empty text is no dashboard stored yet, which reads as no tiles.
+DashboardJson::Reading readStored(const QByteArray &json, bool changesHeld)
+{
     DashboardJson::Reading reading;
     if (json.trimmed().isEmpty()) {
         reading.list = true;
-    } else {
-        reading = DashboardJson::read(json);
-        if (!reading.list)
-            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
-                                   << reading.why;
-        // Shown, the reading says what it leaves out; else it is said here.
-        else if (reading.unshown > 0 && holdsUnstoredTiles())
-            qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
-                                             << "tiles cannot be shown, first" << reading.why;
+        return reading;
     }
-    if (!reading.list || reading.unshown > 0) {
-        // Whatever waited for a choice is no longer what the server keeps.
+    reading = DashboardJson::read(json);
+    if (!reading.list)
+        qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:" << reading.why;
+    // Shown, the reading says what it leaves out; else it is said here.
+    else if (reading.unshown > 0 && changesHeld)
+        qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
+                                         << "tiles cannot be shown, first" << reading.why;
+    return reading;
+}
+} // namespace
+
+void DashboardModel::loadStored(const QByteArray &json)
+{
+    const auto keep = qScopeGuard([this]() {
+        keepOnDevice();
+        // Any answer is what the server holds now, a check's or not.
+        if (m_storedCheck == ListState::OnItsWay)
+            setStoredCheck(ListState::In);
+    });
+    // A server that kept nothing before loses nothing either.
+    const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
+    m_lastStored = json;
+    const DashboardJson::Reading reading = readStored(json, holdsUnstoredTiles());
+    const bool changesHeld = holdsUnstoredTiles() && json != toJson();
+    if (!reading.list) {
+        // Whatever waited for a choice is no longer what the server keeps;
+        // the tiles shown stay, as nothing of the server's can be.
         m_waitingStored.clear();
         setStoredConflict(false);
-        setStoredUnreadable(!reading.list);
-        setStoredUnshown(reading.unshown);
-        // Tiles held here stay; else the readable ones of the server show.
-        if (reading.list && !holdsUnstoredTiles()) {
-            setStoreRefusal(std::nullopt);
-            showReading(json, reading);
-        }
+        setStoredUnshown(0);
+        setStoredUnreadable(true);
         return;
     }
-    setStoredUnshown(0);
-    if (holdsUnstoredTiles() && json != toJson()) {
-        if (serverUnchanged && !m_storedConflict) {
-            // Nobody stored another dashboard over the one these changes
-            // were made on: saved changes go to the server now, changes
-            // still being made once they are saved.
-            setStoredUnreadable(false);
-            if (!m_edited)
-                storeTilesShown();
-            return;
-        }
+    setStoredUnreadable(false);
+    if (changesHeld && (!serverUnchanged || m_storedConflict)) {
         qCInfo(dcDashboard) << "Another dashboard was stored while this device held changes; asking which to keep";
         m_waitingStored = json;
-        setStoredUnreadable(false);
+        setStoredUnshown(0);
         setStoredConflict(true);
         return;
     }
+    if (changesHeld && reading.unshown > 0) {
+        // Changes made over this very text: they stay here until the
+        // person replaces it.
+        setStoredUnshown(reading.unshown);
+        return;
+    }
+    setStoredUnshown(reading.unshown);
+    if (changesHeld) {
+        // Nobody stored another dashboard over the one these changes were
+        // made on: saved changes go to the server now, changes still being
+        // made once they are saved.
+        if (!m_edited)
+            storeTilesShown();
+        return;
+    }
     // Nothing held here, or the server keeps these very tiles.
+    showStored(json, reading);
+}
+
+void DashboardModel::showStored(const QByteArray &json, const DashboardJson::Reading &reading)
+{
     m_edited = false;
     m_unconfirmed = false;
     m_waitingStored.clear();
     setStoredConflict(false);
     setStoreRefusal(std::nullopt);
-    showReading(json, reading);
-    setStoredUnreadable(false);
+    setStoredUnreadable(!reading.list);
+    setStoredUnshown(reading.unshown);
+    if (reading.list)
+        showReading(json, reading);
 }
 
 void DashboardModel::replaceStored()
 {
-    // Until the server's answer is in, the app data stores nothing, and the
-    // answer would bring the unreadable text back.
-    if (!storedHeldBack() || !loaded())
+    // Until the server's text is read again, the count the person was given
+    // may be of a text that is gone; while it loads, the answer would bring
+    // the held-back text back.
+    if (m_storedCheck != ListState::In || !storedHeldBack() || !loaded())
         return;
+    setStoredCheck(ListState::Unasked);
     setStoredUnreadable(false);
     setStoredUnshown(0);
     storeTilesShown();
@@ -470,11 +560,8 @@ void DashboardModel::takeStoredTiles()
     if (!m_storedConflict || !loaded())
         return;
     const QByteArray json = std::exchange(m_waitingStored, {});
-    m_edited = false;
-    m_unconfirmed = false;
-    setStoredConflict(false);
-    setStoreRefusal(std::nullopt);
-    loadFromJson(json);
+    // Read only in part, the server's text is held back as when it arrives.
+    showStored(json, readStored(json, false));
     keepOnDevice();
 }
 
@@ -523,6 +610,11 @@ bool DashboardModel::holdsUnstoredTiles() const
 void DashboardModel::requestStore()
 {
     if (storedHeldBack() || m_storedConflict) {
+        // Editing that changed nothing makes no changes to keep: the tiles
+        // shown are the server's, and a dashboard stored later is no
+        // choice against them.
+        if (!holdsUnstoredTiles())
+            return;
         m_edited = false;
         m_unconfirmed = true;
         qCDebug(dcDashboard) << "Keeping the dashboard on this device:"
