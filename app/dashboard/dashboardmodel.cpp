@@ -423,7 +423,7 @@ void DashboardModel::followStoredCheck()
 void DashboardModel::failStoredCheck(AppData::LoadState state)
 {
     //: %1 says why the stored dashboard could not be loaded.
-    setStoredCheck(ListState::Failed, tr("%1 Nothing was replaced.").arg(loadFailureText(state)));
+    setStoredCheck(ListState::Failed, tr("Nothing was replaced. %1").arg(loadFailureText(state)));
 }
 
 void DashboardModel::setStoredCheck(ListState::State state, const QString &failure)

@@ -1080,7 +1080,7 @@ private slots:
         shoot(QStringLiteral("dashboard-replace-reading"));
 
         store.failHeldLoads();
-        QTRY_COMPARE(dialog->property("text").toString(), loadRefusedText + QStringLiteral(" Nothing was replaced."));
+        QTRY_COMPARE(dialog->property("text").toString(), QStringLiteral("Nothing was replaced. ") + loadRefusedText);
         QVERIFY(!replace->property("visible").toBool());
         QObject *askAgain = find(QStringLiteral("replaceAskAgainButton"), dialog);
         QVERIFY(askAgain->property("visible").toBool());
@@ -1103,7 +1103,7 @@ private slots:
         click(find(QStringLiteral("dashboardReplaceButton")));
         dialog = openedConfirmation(QStringLiteral("replaceStoredDashboardDialog"));
         QVERIFY(dialog);
-        QTRY_COMPARE(dialog->property("text").toString(), loadRefusedText + QStringLiteral(" Nothing was replaced."));
+        QTRY_COMPARE(dialog->property("text").toString(), QStringLiteral("Nothing was replaced. ") + loadRefusedText);
         key(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QObject *status = find(QStringLiteral("dashboardStatus"));

@@ -1052,12 +1052,12 @@ private slots:
                                           << false << 0 << true << true;
         QTest::newRow("the read refused")
                 << unchanged << Load::Fail << int(ListState::Failed)
-                << refusedText + QStringLiteral(" Nothing was replaced.")
+                << QStringLiteral("Nothing was replaced. ") + refusedText
                 << false << 1 << false << false;
         QTest::newRow("the read lost with the link")
                 << unchanged << Load::CloseLink << int(ListState::Failed)
-                << QStringLiteral("The connection was lost before the dashboard was loaded, so changes stay on this "
-                                  "device. Nothing was replaced.")
+                << QStringLiteral("Nothing was replaced. The connection was lost before the dashboard was loaded, so "
+                                  "changes stay on this device.")
                 << false << 1 << false << false;
     }
 
