@@ -8,6 +8,8 @@
 #include <QMetaProperty>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 const QString appId = QStringLiteral("QJ-energy");
 
@@ -103,6 +105,22 @@ AppData::LoadState AppData::loadState() const
 QString AppData::loadError() const
 {
     return m_loadError;
+}
+
+bool AppData::loadAgain()
+{
+    if (!m_binding.engine() || !m_complete)
+        return false;
+    // The state is of the loads asked for now.
+    const LoadState failure = std::exchange(m_failure, Loaded);
+    const QString failureText = std::exchange(m_failureText, {});
+    load();
+    if (!m_pendingLoads.isEmpty())
+        return true;
+    m_failure = failure;
+    m_failureText = failureText;
+    updateLoadState();
+    return false;
 }
 
 void AppData::classBegin()

@@ -70,6 +70,11 @@ public:
     LoadState loadState() const;
     QString loadError() const;
 
+    // Asks the server for every property again, as a new link does, and
+    // forgets a failure of the loads before; false when nothing was sent
+    // (no engine, no link, or the document not complete yet).
+    bool loadAgain();
+
     void classBegin() override;
     void componentComplete() override;
 

@@ -1,6 +1,7 @@
 #include "dashboard/dashboardjson.h"
 
 #include <QHash>
+#include <QList>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -97,15 +98,23 @@ QString fieldsOf(const QJsonObject &tile, DashboardJson::Kind kind)
     return problems.join(QStringLiteral(", "));
 }
 
-// An entry with the entries of the folders within it. Nesting is bounded
-// by the parser; deeper than that bound here, an entry counts alone.
-int tilesWithin(const QJsonValue &entry, int depth = 0)
+// An entry with every entry within it, however deep its folders nest: each
+// is one tile that leaves the server when the text is replaced. A walk with
+// a list of its own rather than the stack, each entry met once: the work
+// grows with the text alone, which the parser bounds in size and depth.
+int tilesWithin(const QJsonValue &entry)
 {
     int tiles = 1;
-    if (depth > 4 * DashboardJson::MaxFolderDepth)
-        return tiles;
-    for (const QJsonValue &inner : entry.toObject().value(modelKey).toArray())
-        tiles += tilesWithin(inner, depth + 1);
+    QList<QJsonArray> inside{entry.toObject().value(modelKey).toArray()};
+    while (!inside.isEmpty()) {
+        const QJsonArray entries = inside.takeLast();
+        tiles += int(entries.size());
+        for (const QJsonValue &inner : entries) {
+            const QJsonArray model = inner.toObject().value(modelKey).toArray();
+            if (!model.isEmpty())
+                inside.append(model);
+        }
+    }
     return tiles;
 }
 
@@ -220,6 +229,14 @@ QString DashboardJson::notAList(const QByteArray &json)
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
     return document.isArray() ? QString() : QStringLiteral("not an array");
+}
+
+QString DashboardJson::notATile(const QJsonValue &entry)
+{
+    const std::optional<Kind> kind = kindOf(entry.toObject().value(typeKey).toString());
+    if (!entry.isObject() || !kind)
+        return QStringLiteral("no tile of a known kind");
+    return fieldsOf(entry.toObject(), *kind);
 }
 
 QString DashboardJson::notWhole(const QByteArray &json)

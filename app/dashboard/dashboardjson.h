@@ -73,6 +73,9 @@ public:
 
     // Why the text is no JSON array; empty when it is one.
     static QString notAList(const QByteArray &json);
+    // Why the entry is no tile that read() takes, its own fields alone (not
+    // the bounds of its grid, nor the tiles of a folder); empty when it is.
+    static QString notATile(const QJsonValue &entry);
     // Why the text cannot be read whole as a dashboard's tiles (see read);
     // empty when every entry would be read.
     static QString notWhole(const QByteArray &json);

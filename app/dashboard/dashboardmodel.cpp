@@ -51,6 +51,10 @@ DashboardModel::DashboardModel(QObject *parent)
     connect(this, &DashboardModel::storedUnshownChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::storedConflictChanged, this, &DashboardModel::statusTextChanged);
     connect(this, &DashboardModel::save, this, &DashboardModel::requestStore);
+    // A reset to no tiles announces no change of a tile.
+    const auto forgetBytes = [this]() { m_textBytes = -1; };
+    connect(this, &DashboardModel::modelReset, this, forgetBytes);
+    connect(this, &DashboardModel::changed, this, forgetBytes);
     connect(this, &DashboardModel::changed, this, [this]() {
         if (m_reading)
             return;
@@ -104,6 +108,7 @@ void DashboardModel::setStore(AppData *store)
     m_store = store;
     if (store) {
         connect(store, &AppData::loadStateChanged, this, &DashboardModel::loadStateChanged);
+        connect(store, &AppData::loadStateChanged, this, &DashboardModel::followStoredCheck);
         connect(store, &QObject::destroyed, this, &DashboardModel::loadStateChanged);
         // The dashboard is the store's one value.
         connect(store, &AppData::valueLoaded, this, [this](const QString &, const QString &text) {
@@ -118,6 +123,7 @@ void DashboardModel::setStore(AppData *store)
                 setStoreRefusal(reason);
         });
     }
+    setStoredCheck(ListState::Unasked);
     emit storeChanged();
     emit loadStateChanged();
 }
@@ -165,6 +171,7 @@ void DashboardModel::followServer()
         setStoredUnreadable(false);
         setStoredUnshown(0);
         setStoreRefusal(std::nullopt);
+        setStoredCheck(ListState::Unasked);
         loadFromJson(QByteArrayLiteral("[]"));
     }
     restoreKept();
@@ -214,25 +221,39 @@ bool DashboardModel::loaded() const
     return !m_store || m_store->loadState() == AppData::Loaded;
 }
 
-QString DashboardModel::statusText() const
+bool DashboardModel::loadFailed() const
 {
-    if (loading())
-        return tr("Loading the dashboard…");
+    return !loading() && !loaded();
+}
+
+QString DashboardModel::loadFailureText(AppData::LoadState state) const
+{
     // What went wrong, in the words the pages use for a request that
     // failed, and that edits do not reach the server for now.
-    switch (m_store ? m_store->loadState() : AppData::Loaded) {
+    switch (state) {
     case AppData::LoadRefused:
         return m_store->loadError().isEmpty()
                 ? tr("The dashboard could not be loaded, so changes stay on this device. The server gave no reason.")
                 : tr("The dashboard could not be loaded, so changes stay on this device. The server said: %1")
                           .arg(m_store->loadError());
     case AppData::LoadLost:
+    case AppData::NotLoaded:
         return tr("The connection was lost before the dashboard was loaded, so changes stay on this device.");
     case AppData::LoadUnreadable:
         return tr("The server's answer with the dashboard could not be read, so changes stay on this device.");
-    default:
+    case AppData::Loading:
+    case AppData::Loaded:
         break;
     }
+    return {};
+}
+
+QString DashboardModel::statusText() const
+{
+    if (loading())
+        return tr("Loading the dashboard…");
+    if (loadFailed())
+        return loadFailureText(m_store->loadState());
     if (m_storedConflict)
         return tr("Another dashboard was stored on the server while changes made here were not stored yet. Choose "
                   "which one to keep.");
@@ -291,8 +312,27 @@ int DashboardModel::tileCount() const
     return tiles;
 }
 
+int DashboardModel::folderDepth() const
+{
+    int depth = 0;
+    const DashboardModel *model = this;
+    while (auto *folder = qobject_cast<const DashboardFolderItem *>(model->parent())) {
+        const auto *outer = qobject_cast<const DashboardModel *>(folder->parent());
+        if (!outer)
+            break;
+        model = outer;
+        ++depth;
+    }
+    return depth;
+}
+
 QString DashboardModel::addRefusal() const
 {
+    // Only a stored text makes such a folder, which the reading shows empty.
+    if (folderDepth() > DashboardJson::MaxFolderDepth)
+        return tr("Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further "
+                  "out.")
+                .arg(DashboardJson::MaxFolderDepth);
     if (m_items.count() >= DashboardJson::MaxTilesPerGrid) {
         if (qobject_cast<const DashboardFolderItem *>(parent()))
             return tr("This folder holds %1 tiles, the most a folder can hold. Remove a tile from it to add another.")
@@ -308,71 +348,189 @@ QString DashboardModel::addRefusal() const
     return {};
 }
 
-void DashboardModel::loadStored(const QByteArray &json)
+QString DashboardModel::kindRefusal(const QString &type) const
 {
-    const auto keep = qScopeGuard([this]() { keepOnDevice(); });
-    // A server that kept nothing before loses nothing either.
-    const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
-    m_lastStored = json;
+    const QString refusal = addRefusal();
+    if (!refusal.isEmpty())
+        return refusal;
+    // A folder in a grid this deep could hold no tile that is read back.
+    if (type == QLatin1String("folder") && folderDepth() >= DashboardJson::MaxFolderDepth)
+        return tr("Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.")
+                .arg(DashboardJson::MaxFolderDepth);
+    return {};
+}
+
+QString DashboardModel::tileRefusal(const QString &type, const QVariantMap &fields) const
+{
+    const std::unique_ptr<DashboardItem> item = itemOf(type, fields);
+    return item ? refusalOf(*item) : kindRefusal(type);
+}
+
+QString DashboardModel::refusalOf(const DashboardItem &item) const
+{
+    const QString refusal = kindRefusal(item.type());
+    if (!refusal.isEmpty())
+        return refusal;
+    const QJsonObject tile = tileObject(&item);
+    const QString unreadable = DashboardJson::notATile(tile);
+    if (!unreadable.isEmpty()) {
+        qCDebug(dcDashboard) << "A tile that would not be read back:" << unreadable;
+        return tr("This tile cannot be kept in the dashboard: the server gave what it shows no id.");
+    }
+    // Compact, an array grows by the tile and, after the first, a comma.
+    const qsizetype tileBytes = QJsonDocument(QJsonArray{tile}).toJson(QJsonDocument::Compact).size() - 2;
+    if (outermost()->textBytes() + tileBytes + (m_items.isEmpty() ? 0 : 1) > DashboardJson::MaxBytes)
+        return tr("With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or "
+                  "give this one a shorter name or address.")
+                .arg(DashboardJson::MaxBytes / (1024 * 1024));
+    return {};
+}
+
+qsizetype DashboardModel::textBytes() const
+{
+    if (m_textBytes < 0)
+        m_textBytes = toJson().size();
+    return m_textBytes;
+}
+
+ListState::State DashboardModel::storedCheck() const
+{
+    return m_storedCheck;
+}
+
+QString DashboardModel::storedCheckFailure() const
+{
+    return m_storedCheckFailure;
+}
+
+void DashboardModel::checkStored()
+{
+    setStoredCheck(ListState::OnItsWay);
+    if (!m_store || !m_store->loadAgain())
+        failStoredCheck(AppData::NotLoaded);
+}
+
+void DashboardModel::followStoredCheck()
+{
+    if (m_storedCheck != ListState::OnItsWay || !m_store)
+        return;
+    const AppData::LoadState state = m_store->loadState();
+    // Without a link the app data forgets the load it sent.
+    if (state != AppData::Loading && state != AppData::Loaded)
+        failStoredCheck(state);
+}
+
+void DashboardModel::failStoredCheck(AppData::LoadState state)
+{
+    //: %1 says why the stored dashboard could not be loaded.
+    setStoredCheck(ListState::Failed, tr("Nothing was replaced. %1").arg(loadFailureText(state)));
+}
+
+void DashboardModel::setStoredCheck(ListState::State state, const QString &failure)
+{
+    if (m_storedCheck == state && m_storedCheckFailure == failure)
+        return;
+    m_storedCheck = state;
+    m_storedCheckFailure = failure;
+    emit storedCheckChanged();
+}
+
+void DashboardModel::loadStoredAgain()
+{
+    if (m_store)
+        m_store->loadAgain();
+}
+
+namespace {
+// An empty text is no dashboard stored yet, which reads as no tiles.
+DashboardJson::Reading readStored(const QByteArray &json, bool changesHeld)
+{
     DashboardJson::Reading reading;
     if (json.trimmed().isEmpty()) {
         reading.list = true;
-    } else {
-        reading = DashboardJson::read(json);
-        if (!reading.list)
-            qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:"
-                                   << reading.why;
-        // Shown, the reading says what it leaves out; else it is said here.
-        else if (reading.unshown > 0 && holdsUnstoredTiles())
-            qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
-                                             << "tiles cannot be shown, first" << reading.why;
+        return reading;
     }
-    if (!reading.list || reading.unshown > 0) {
-        // Whatever waited for a choice is no longer what the server keeps.
+    reading = DashboardJson::read(json);
+    if (!reading.list)
+        qCWarning(dcDashboard) << "The stored dashboard of" << json.size() << "bytes is no list of tiles:" << reading.why;
+    // Shown, the reading says what it leaves out; else it is said here.
+    else if (reading.unshown > 0 && changesHeld)
+        qCWarning(dcDashboard).noquote() << "Of the stored dashboard," << reading.unshown
+                                         << "tiles cannot be shown, first" << reading.why;
+    return reading;
+}
+} // namespace
+
+void DashboardModel::loadStored(const QByteArray &json)
+{
+    const auto keep = qScopeGuard([this]() {
+        keepOnDevice();
+        // Any answer is what the server holds now, a check's or not.
+        if (m_storedCheck == ListState::OnItsWay)
+            setStoredCheck(ListState::In);
+    });
+    // A server that kept nothing before loses nothing either.
+    const bool serverUnchanged = m_lastStored ? *m_lastStored == json : json.trimmed().isEmpty();
+    m_lastStored = json;
+    const DashboardJson::Reading reading = readStored(json, holdsUnstoredTiles());
+    const bool changesHeld = holdsUnstoredTiles() && json != toJson();
+    if (!reading.list) {
+        // Whatever waited for a choice is no longer what the server keeps;
+        // the tiles shown stay, as nothing of the server's can be.
         m_waitingStored.clear();
         setStoredConflict(false);
-        setStoredUnreadable(!reading.list);
-        setStoredUnshown(reading.unshown);
-        // Tiles held here stay; else the readable ones of the server show.
-        if (reading.list && !holdsUnstoredTiles()) {
-            setStoreRefusal(std::nullopt);
-            showReading(json, reading);
-        }
+        setStoredUnshown(0);
+        setStoredUnreadable(true);
         return;
     }
-    setStoredUnshown(0);
-    if (holdsUnstoredTiles() && json != toJson()) {
-        if (serverUnchanged && !m_storedConflict) {
-            // Nobody stored another dashboard over the one these changes
-            // were made on: saved changes go to the server now, changes
-            // still being made once they are saved.
-            setStoredUnreadable(false);
-            if (!m_edited)
-                storeTilesShown();
-            return;
-        }
+    setStoredUnreadable(false);
+    if (changesHeld && (!serverUnchanged || m_storedConflict)) {
         qCInfo(dcDashboard) << "Another dashboard was stored while this device held changes; asking which to keep";
         m_waitingStored = json;
-        setStoredUnreadable(false);
+        setStoredUnshown(0);
         setStoredConflict(true);
         return;
     }
+    if (changesHeld && reading.unshown > 0) {
+        // Changes made over this very text: they stay here until the
+        // person replaces it.
+        setStoredUnshown(reading.unshown);
+        return;
+    }
+    setStoredUnshown(reading.unshown);
+    if (changesHeld) {
+        // Nobody stored another dashboard over the one these changes were
+        // made on: saved changes go to the server now, changes still being
+        // made once they are saved.
+        if (!m_edited)
+            storeTilesShown();
+        return;
+    }
     // Nothing held here, or the server keeps these very tiles.
+    showStored(json, reading);
+}
+
+void DashboardModel::showStored(const QByteArray &json, const DashboardJson::Reading &reading)
+{
     m_edited = false;
     m_unconfirmed = false;
     m_waitingStored.clear();
     setStoredConflict(false);
     setStoreRefusal(std::nullopt);
-    showReading(json, reading);
-    setStoredUnreadable(false);
+    setStoredUnreadable(!reading.list);
+    setStoredUnshown(reading.unshown);
+    if (reading.list)
+        showReading(json, reading);
 }
 
 void DashboardModel::replaceStored()
 {
-    // Until the server's answer is in, the app data stores nothing, and the
-    // answer would bring the unreadable text back.
-    if (!storedHeldBack() || !loaded())
+    // Until the server's text is read again, the count the person was given
+    // may be of a text that is gone; while it loads, the answer would bring
+    // the held-back text back.
+    if (m_storedCheck != ListState::In || !storedHeldBack() || !loaded())
         return;
+    setStoredCheck(ListState::Unasked);
     setStoredUnreadable(false);
     setStoredUnshown(0);
     storeTilesShown();
@@ -402,11 +560,8 @@ void DashboardModel::takeStoredTiles()
     if (!m_storedConflict || !loaded())
         return;
     const QByteArray json = std::exchange(m_waitingStored, {});
-    m_edited = false;
-    m_unconfirmed = false;
-    setStoredConflict(false);
-    setStoreRefusal(std::nullopt);
-    loadFromJson(json);
+    // Read only in part, the server's text is held back as when it arrives.
+    showStored(json, readStored(json, false));
     keepOnDevice();
 }
 
@@ -455,6 +610,11 @@ bool DashboardModel::holdsUnstoredTiles() const
 void DashboardModel::requestStore()
 {
     if (storedHeldBack() || m_storedConflict) {
+        // Editing that changed nothing makes no changes to keep: the tiles
+        // shown are the server's, and a dashboard stored later is no
+        // choice against them.
+        if (!holdsUnstoredTiles())
+            return;
         m_edited = false;
         m_unconfirmed = true;
         qCDebug(dcDashboard) << "Keeping the dashboard on this device:"
@@ -504,17 +664,17 @@ bool DashboardModel::addSceneItem(const QUuid &ruleId, int index)
 
 bool DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index)
 {
-    // Giving such a URL only a scheme would make "https:host/path", with the
-    // host read as a path.
-    const QUrl address = url.scheme().isEmpty() && !url.isEmpty()
-            ? QUrl(QStringLiteral("https://") + url.toString())
-            : url;
-    auto *item = new DashboardWebViewItem(address, interactive, this);
+    std::unique_ptr<DashboardItem> item = itemOf(QStringLiteral("webview"), {{QStringLiteral("url"), url},
+                                                                              {QStringLiteral("columnSpan"), columnSpan},
+                                                                              {QStringLiteral("rowSpan"), rowSpan},
+                                                                              {QStringLiteral("interactive"), interactive}});
+    auto *web = static_cast<DashboardWebViewItem *>(item.get());
+    web->setParent(this);
+    if (!addItem(item.release(), index))
+        return false;
     // The user named this address: its page loads without a question.
-    item->allow();
-    item->setColumnSpan(columnSpan);
-    item->setRowSpan(rowSpan);
-    return addItem(item, index);
+    web->allow();
+    return true;
 }
 
 bool DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
@@ -525,6 +685,52 @@ bool DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId
 bool DashboardModel::addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index)
 {
     return addItem(new DashboardSensorItem(thingId, interfaces, this), index);
+}
+
+std::unique_ptr<DashboardItem> DashboardModel::itemOf(const QString &type, const QVariantMap &fields)
+{
+    const std::optional<DashboardJson::Kind> kind = DashboardJson::kindOf(type);
+    if (!kind)
+        return nullptr;
+    const QUuid thingId = fields.value(QStringLiteral("thingId")).toUuid();
+    const QUuid stateTypeId = fields.value(QStringLiteral("stateTypeId")).toUuid();
+    std::unique_ptr<DashboardItem> item;
+    switch (*kind) {
+    case DashboardJson::Kind::Folder:
+        item = std::make_unique<DashboardFolderItem>(fields.value(QStringLiteral("name")).toString(),
+                                                     fields.value(QStringLiteral("icon"), QStringLiteral("folder")).toString());
+        break;
+    case DashboardJson::Kind::Thing:
+        item = std::make_unique<DashboardThingItem>(thingId);
+        break;
+    case DashboardJson::Kind::Graph:
+        item = std::make_unique<DashboardGraphItem>(thingId, stateTypeId);
+        break;
+    case DashboardJson::Kind::Scene:
+        item = std::make_unique<DashboardSceneItem>(fields.value(QStringLiteral("ruleId")).toUuid());
+        break;
+    case DashboardJson::Kind::WebView: {
+        // Giving such a URL only a scheme would make "https:host/path", with
+        // the host read as a path.
+        const QUrl url = fields.value(QStringLiteral("url")).toUrl();
+        const QUrl address = url.scheme().isEmpty() && !url.isEmpty() ? QUrl(QStringLiteral("https://") + url.toString())
+                                                                       : url;
+        item = std::make_unique<DashboardWebViewItem>(address, fields.value(QStringLiteral("interactive")).toBool());
+        break;
+    }
+    case DashboardJson::Kind::State:
+        item = std::make_unique<DashboardStateItem>(thingId, stateTypeId);
+        break;
+    case DashboardJson::Kind::Sensor:
+        item = std::make_unique<DashboardSensorItem>(thingId, fields.value(QStringLiteral("interfaces")).toStringList());
+        break;
+    }
+    // The spans take the nearest within the bounds.
+    if (fields.contains(QStringLiteral("columnSpan")))
+        item->setColumnSpan(fields.value(QStringLiteral("columnSpan")).toInt());
+    if (fields.contains(QStringLiteral("rowSpan")))
+        item->setRowSpan(fields.value(QStringLiteral("rowSpan")).toInt());
+    return item;
 }
 
 void DashboardModel::removeItem(int index)
@@ -648,42 +854,46 @@ QByteArray DashboardModel::toJson() const
 QJsonArray DashboardModel::toArray() const
 {
     QJsonArray array;
-    for (const DashboardItem *item : m_items) {
-        QJsonObject object{{QStringLiteral("type"), item->type()}};
-        if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item)) {
-            object.insert(QStringLiteral("name"), folder->name());
-            object.insert(QStringLiteral("icon"), folder->icon());
-            object.insert(QStringLiteral("model"), folder->model()->toArray());
-        } else if (const auto *thing = qobject_cast<const DashboardThingItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(thing->thingId()));
-        } else if (const auto *graph = qobject_cast<const DashboardGraphItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(graph->thingId()));
-            object.insert(QStringLiteral("stateTypeId"), uuidText(graph->stateTypeId()));
-        } else if (const auto *scene = qobject_cast<const DashboardSceneItem *>(item)) {
-            object.insert(QStringLiteral("ruleId"), uuidText(scene->ruleId()));
-        } else if (const auto *web = qobject_cast<const DashboardWebViewItem *>(item)) {
-            object.insert(QStringLiteral("url"), QString::fromUtf8(web->url().toEncoded()));
-            if (web->interactive())
-                object.insert(QStringLiteral("interactive"), true);
-        } else if (const auto *state = qobject_cast<const DashboardStateItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(state->thingId()));
-            object.insert(QStringLiteral("stateTypeId"), uuidText(state->stateTypeId()));
-        } else if (const auto *sensor = qobject_cast<const DashboardSensorItem *>(item)) {
-            object.insert(QStringLiteral("thingId"), uuidText(sensor->thingId()));
-            object.insert(QStringLiteral("interfaces"), QJsonArray::fromStringList(sensor->interfaces()));
-        }
-        if (item->columnSpan() != 1)
-            object.insert(QStringLiteral("columnSpan"), item->columnSpan());
-        if (item->rowSpan() != 1)
-            object.insert(QStringLiteral("rowSpan"), item->rowSpan());
-        array.append(object);
-    }
+    for (const DashboardItem *item : m_items)
+        array.append(tileObject(item));
     return array;
+}
+
+QJsonObject DashboardModel::tileObject(const DashboardItem *item)
+{
+    QJsonObject object{{QStringLiteral("type"), item->type()}};
+    if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item)) {
+        object.insert(QStringLiteral("name"), folder->name());
+        object.insert(QStringLiteral("icon"), folder->icon());
+        object.insert(QStringLiteral("model"), folder->model()->toArray());
+    } else if (const auto *thing = qobject_cast<const DashboardThingItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(thing->thingId()));
+    } else if (const auto *graph = qobject_cast<const DashboardGraphItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(graph->thingId()));
+        object.insert(QStringLiteral("stateTypeId"), uuidText(graph->stateTypeId()));
+    } else if (const auto *scene = qobject_cast<const DashboardSceneItem *>(item)) {
+        object.insert(QStringLiteral("ruleId"), uuidText(scene->ruleId()));
+    } else if (const auto *web = qobject_cast<const DashboardWebViewItem *>(item)) {
+        object.insert(QStringLiteral("url"), QString::fromUtf8(web->url().toEncoded()));
+        if (web->interactive())
+            object.insert(QStringLiteral("interactive"), true);
+    } else if (const auto *state = qobject_cast<const DashboardStateItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(state->thingId()));
+        object.insert(QStringLiteral("stateTypeId"), uuidText(state->stateTypeId()));
+    } else if (const auto *sensor = qobject_cast<const DashboardSensorItem *>(item)) {
+        object.insert(QStringLiteral("thingId"), uuidText(sensor->thingId()));
+        object.insert(QStringLiteral("interfaces"), QJsonArray::fromStringList(sensor->interfaces()));
+    }
+    if (item->columnSpan() != 1)
+        object.insert(QStringLiteral("columnSpan"), item->columnSpan());
+    if (item->rowSpan() != 1)
+        object.insert(QStringLiteral("rowSpan"), item->rowSpan());
+    return object;
 }
 
 bool DashboardModel::addItem(DashboardItem *item, int index)
 {
-    const QString refusal = addRefusal();
+    const QString refusal = refusalOf(*item);
     if (!refusal.isEmpty()) {
         qCDebug(dcDashboard) << "Not adding a tile:" << refusal;
         delete item;

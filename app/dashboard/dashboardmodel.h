@@ -10,15 +10,17 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 
-class AppData;
-Q_MOC_INCLUDE("appdata/appdata.h")
+#include "appdata/appdata.h"
+#include "connection/session/liststate.h"
+#include "dashboard/dashboardjson.h"
+
 class Engine;
 Q_MOC_INCLUDE("engine/engine.h")
 class DashboardItem;
 Q_MOC_INCLUDE("dashboard/dashboarditem.h")
-#include "dashboard/dashboardjson.h"
 
 // The tiles of a dashboard (or of one of its folders) in display order, and
 // their stored form: a compact JSON array of tile objects, which the
@@ -31,7 +33,12 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // through the app data that keeps the dashboard, and says in its status
 // what the page may claim.
 //
-// Every text is read the one way DashboardJson reads it, within its bounds.
+// Every text is read the one way DashboardJson reads it, within its bounds,
+// and every edit the model takes makes one that this reading takes whole:
+// a tile that would pass a bound (tiles in a grid or in all, folders
+// nested, the text's bytes) or hold a field the reading drops is refused
+// in words, so that no edit made here is lost at the next reading.
+//
 // A stored text that is no dashboard is not taken for an empty one: the
 // model keeps the tiles it shows, and a save no longer asks to store them
 // until the person replaces the stored text or a readable one arrives, so
@@ -45,7 +52,15 @@ Q_MOC_INCLUDE("dashboard/dashboarditem.h")
 // when the person chooses so: if it is what the server kept before the
 // changes, the changes are stored over it; if it is these tiles, they are
 // stored; any other readable one waits (storedConflict) until the person
-// keeps this device's tiles or takes the server's.
+// keeps this device's tiles or takes the server's. A text read only in
+// part counts as such a one too: the tiles shown here would otherwise go
+// over the readable tiles of a dashboard the person has not seen.
+//
+// Replacing a stored text that is held back reads the server's text again
+// first (checkStored), so that what the person is told leaves the server
+// is counted from what it holds now, and a dashboard another client stored
+// meanwhile is never replaced unseen: it is shown, or the person is asked
+// which to keep, as when it arrives by itself.
 //
 // Such tiles are kept on this device from the moment they are made (see
 // KeptDashboard), for the server of the engine, with what decides between
@@ -79,9 +94,22 @@ class DashboardModel : public QAbstractListModel
     // Tiles of the server's stored dashboard that could not be shown: of
     // no known kind, with a field that cannot be read, or beyond a bound.
     Q_PROPERTY(int storedUnshown READ storedUnshown NOTIFY storedUnshownChanged)
+    // The load of the stored dashboard failed (the status says how).
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadStateChanged)
     // Why no tile can be added here, in words for the page; empty while
-    // one can.
+    // one can. Tiles of a kind, or with given fields, may be refused even
+    // so: see kindRefusal() and tileRefusal().
     Q_PROPERTY(QString addRefusal READ addRefusal NOTIFY changed)
+    // The longest folder name and web address the tile wizard takes, in
+    // characters: each tile stays small beside the dashboard's bytes, and
+    // tileRefusal() says where those end.
+    Q_PROPERTY(int nameLengthLimit READ nameLengthLimit CONSTANT)
+    Q_PROPERTY(int addressLengthLimit READ addressLengthLimit CONSTANT)
+    // The server's stored text read again before a replacement (see
+    // checkStored): on its way, in (the model shows what the server holds
+    // now), or failed, in words in storedCheckFailure.
+    Q_PROPERTY(ListState::State storedCheck READ storedCheck NOTIFY storedCheckChanged)
+    Q_PROPERTY(QString storedCheckFailure READ storedCheckFailure NOTIFY storedCheckChanged)
     // Another dashboard was stored on the server while this device held
     // changes it never stored; the person chooses which to keep.
     Q_PROPERTY(bool storedConflict READ storedConflict NOTIFY storedConflictChanged)
@@ -93,6 +121,9 @@ public:
         RoleRowSpan,
     };
     Q_ENUM(Roles)
+
+    static constexpr int MaxNameLength = 100;
+    static constexpr int MaxAddressLength = 2048;
 
     explicit DashboardModel(QObject *parent = nullptr);
 
@@ -112,11 +143,27 @@ public:
     bool storedUnreadable() const;
     int storedUnshown() const;
     bool storedConflict() const;
+    bool loadFailed() const;
     QString addRefusal() const;
+    int nameLengthLimit() const { return MaxNameLength; }
+    int addressLengthLimit() const { return MaxAddressLength; }
+    ListState::State storedCheck() const;
+    QString storedCheckFailure() const;
     // The tiles of this grid with those in its folders.
     int tileCount() const;
+    // The folders this grid lies in: none for the dashboard's own.
+    int folderDepth() const;
 
-    // Each adds nothing and returns false while addRefusal says why.
+    // Why no tile of that type ("folder", "scene", ...) can be added here,
+    // in words; empty while one can.
+    Q_INVOKABLE QString kindRefusal(const QString &type) const;
+    // Why the tile of that type with those fields cannot be added here, in
+    // words; empty while it can. The fields are the add method's arguments
+    // by name: thingId, stateTypeId, ruleId, name, icon, url, columnSpan,
+    // rowSpan, interactive, interfaces.
+    Q_INVOKABLE QString tileRefusal(const QString &type, const QVariantMap &fields) const;
+
+    // Each adds nothing and returns false while tileRefusal() says why.
     Q_INVOKABLE bool addThingItem(const QUuid &thingId, int index = -1);
     Q_INVOKABLE bool addFolderItem(const QString &name, const QString &icon, int index = -1);
     Q_INVOKABLE bool addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
@@ -139,9 +186,17 @@ public:
     // stored yet, a JSON array is loaded unless this device holds changes,
     // and anything else could not be read.
     Q_INVOKABLE void loadStored(const QByteArray &json);
+    // Reads the server's stored text again, before the person is asked to
+    // replace it (storedCheck follows). Its answer is taken as any other
+    // (loadStored): a text other than the one the page was shown is shown,
+    // or the person is asked which to keep; the same one is counted again.
+    Q_INVOKABLE void checkStored();
     // The person chose to store this device's tiles over a stored text that
-    // could not be read, or not whole; only once that text is loaded.
+    // could not be read, or not whole; only once checkStored() has read it
+    // again, and while the text it read is still held back.
     Q_INVOKABLE void replaceStored();
+    // Asks the server for its stored dashboard again after a failed load.
+    Q_INVOKABLE void loadStoredAgain();
     // The server confirmed that it keeps this text.
     Q_INVOKABLE void storeConfirmed(const QByteArray &json);
     // The person's answer while storedConflict: store the tiles shown here
@@ -160,6 +215,7 @@ signals:
     void storedUnreadableChanged();
     void storedUnshownChanged();
     void storedConflictChanged();
+    void storedCheckChanged();
     void storeChanged();
     void engineChanged();
     void loadStateChanged();
@@ -168,9 +224,19 @@ signals:
 private:
     // Shows the tiles of a reading, unless the model shows them already.
     void showReading(const QByteArray &json, const DashboardJson::Reading &reading);
+    // Shows the server's text as read, in place of anything held here.
+    void showStored(const QByteArray &json, const DashboardJson::Reading &reading);
     void loadFromArray(const QJsonArray &array);
     DashboardItem *readItem(const QJsonObject &object);
     QJsonArray toArray() const;
+    // A tile as the stored form writes it.
+    static QJsonObject tileObject(const DashboardItem *item);
+    // A tile of that type with those fields (see tileRefusal), or null for
+    // a type of none of the kinds.
+    static std::unique_ptr<DashboardItem> itemOf(const QString &type, const QVariantMap &fields);
+    QString refusalOf(const DashboardItem &item) const;
+    // The bytes of the whole dashboard's text, kept until it changes.
+    qsizetype textBytes() const;
     // The model of the whole dashboard, a folder's included.
     const DashboardModel *outermost() const;
     bool addItem(DashboardItem *item, int index);
@@ -182,6 +248,12 @@ private:
     // holding tiles that are not shown.
     bool storedHeldBack() const;
     void setStoredConflict(bool conflict);
+    void setStoredCheck(ListState::State state, const QString &failure = {});
+    // A failed load ends a check on its way.
+    void followStoredCheck();
+    void failStoredCheck(AppData::LoadState state);
+    // Why the load failed in that state, in words; empty while it did not.
+    QString loadFailureText(AppData::LoadState state) const;
     void setStoreRefusal(const std::optional<QString> &reason);
     void requestStore();
     void storeTilesShown();
@@ -217,6 +289,10 @@ private:
     // given), until a store is confirmed or the tiles are no longer held
     // here: a Done without changes sends nothing, and they are still here.
     std::optional<QString> m_storeRefusal;
+    ListState::State m_storedCheck = ListState::Unasked;
+    QString m_storedCheckFailure;
+    // Of the outermost model: -1 until asked after a change.
+    mutable qsizetype m_textBytes = -1;
 };
 
 #endif // DASHBOARDMODEL_H

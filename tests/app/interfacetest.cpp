@@ -456,9 +456,9 @@ void InterfaceTest::leaveServer()
 
 void InterfaceTest::showDashboard()
 {
-    QObject *tab = find(QStringLiteral("dashboardTab"));
-    QVERIFY(tab);
-    tap(tab);
+    showSection(QStringLiteral("dashboardTab"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("dashboardPage")), TestBounds::pageSettles());
     QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("dashboardPage"))->property("visible").toBool(), TestBounds::pageSettles());
 }
@@ -504,6 +504,10 @@ void InterfaceTest::showSection(const QString &tab)
 {
     QObject *button = find(tab);
     QVERIFY2(button, qPrintable(tab));
+    // From a drop of the link until the new session's things are in, the
+    // bar of sections takes no input; a tap then is lost, and a person taps
+    // again once it takes one.
+    QTRY_VERIFY_WITH_TIMEOUT(button->property("enabled").toBool(), TestBounds::linkReturns());
     tap(button);
     QTRY_VERIFY_WITH_TIMEOUT(button->property("checked").toBool(), TestBounds::pageSettles());
 }

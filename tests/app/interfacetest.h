@@ -138,8 +138,9 @@ protected:
     // sent until then), before and after the answer.
     void cancelSendsNothing(const QString &method, int before, const QString &name = QStringLiteral("confirmDialog"));
 
-    // Shows a section through its tab button of that name: a tab is
-    // checked by the press of a pointer, not by its clicked() signal.
+    // Shows a section through its tab button of that name, once the bar
+    // takes input: a tab is checked by the press of a pointer, not by its
+    // clicked() signal.
     void showSection(const QString &tab);
     // Opens the combo box with a tap and taps its row, as a person picks
     // from a drop-down; waits until the list has closed.

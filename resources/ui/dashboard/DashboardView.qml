@@ -9,9 +9,10 @@ import "../components"
 // long press on the grid) adds, moves and removes tiles, and leaving it
 // asks the model to be stored. While the stored dashboard cannot be read,
 // or some of its tiles cannot be shown, the bar says so and offers to
-// replace it with this one, saying how many tiles that takes from the
-// server; when another one was stored while changes made here were not, it
-// asks which to keep.
+// replace it with this one: the server's text is read again first, and the
+// question says how many tiles that takes from what the server holds now.
+// When another one was stored while changes made here were not, it asks
+// which to keep. A failed load is said in red, with Ask again.
 ColumnLayout {
     id: view
 
@@ -64,10 +65,17 @@ ColumnLayout {
                     elide: Text.ElideRight
                     // A failed load names the server's reason.
                     textFormat: Text.PlainText
-                    color: Style.secondaryColor
+                    color: view.model && view.model.loadFailed ? Style.errorColor : Style.secondaryColor
                     // That edits stay on this device matters most while editing.
                     text: view.editMode && !view.storedHeldBack && !view.storedConflict ? qsTr("Drag tiles to move them; add or remove tiles.")
                                                                   : view.model ? view.model.statusText : ""
+                }
+                Button {
+                    objectName: view.namePrefix + "AskAgainButton"
+                    visible: view.model !== null && view.model.loadFailed
+                    flat: true
+                    text: qsTr("Ask again")
+                    onClicked: view.model.loadStoredAgain()
                 }
                 Button {
                     objectName: view.namePrefix + "AddButton"
@@ -93,7 +101,10 @@ ColumnLayout {
                 flat: true
                 icon.source: "qrc:/ui/icons/server.svg"
                 text: qsTr("Replace stored dashboard")
-                onClicked: replaceDialog.open()
+                onClicked: {
+                    view.model.checkStored()
+                    replaceDialog.open()
+                }
             }
             Button {
                 objectName: view.namePrefix + "ChooseButton"
@@ -118,15 +129,77 @@ ColumnLayout {
         onOtherChosen: view.model.takeStoredTiles()
     }
 
-    ConfirmationDialog {
+    // Asked once the server's text has been read again: the words count
+    // the tiles that leave the server from what it holds now. While that
+    // text is on its way the dialog says so, a failed read is said with its
+    // reason and Ask again, and Replace is offered only once the text is
+    // in. A text other than the one the page showed is shown on the page,
+    // or asked about there, and this question goes.
+    ModalDialog {
         id: replaceDialog
         objectName: "replaceStoredDashboardDialog"
+
+        readonly property int check: view.model ? view.model.storedCheck : ListState.Unasked
+        // Nothing left to replace, or the question which to keep took its place.
+        readonly property bool settledElsewhere: check === ListState.In && (!view.storedHeldBack || view.storedConflict)
+        readonly property bool offered: check === ListState.In && view.storedHeldBack && !settledElsewhere
+        readonly property string text: {
+            if (!view.model || check === ListState.Unasked || check === ListState.OnItsWay)
+                return qsTr("Reading the dashboard stored on the server, to say what replacing it takes from there…")
+            if (check === ListState.Failed)
+                return view.model.storedCheckFailure
+            return view.storedUnshown > 0
+                    ? qsTr("%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.", "", view.storedUnshown)
+                    : qsTr("The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.")
+        }
+
         title: qsTr("Replace stored dashboard")
-        text: view.storedUnshown > 0
-              ? qsTr("%n tile(s) of the dashboard stored on the server could not be shown here. Replacing it with the one shown here takes them from the server, and every client of this server then shows this one.", "", view.storedUnshown)
-              : qsTr("The dashboard stored on the server could not be read. It is replaced with the one shown here, and every client of this server then shows this one.")
-        actionText: qsTr("Replace")
-        onAccepted: view.model.replaceStored()
+        closePolicy: Popup.CloseOnEscape
+        onOpened: replaceCancelButton.forceActiveFocus()
+        onSettledElsewhereChanged: {
+            if (settledElsewhere)
+                close()
+        }
+        onAccepted: {
+            if (offered)
+                view.model.replaceStored()
+        }
+
+        contentItem: ColumnLayout {
+            Label {
+                objectName: "confirmText"
+                Layout.fillWidth: true
+                text: replaceDialog.text
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: replaceDialog.check === ListState.Failed ? Style.errorColor : Style.foregroundColor
+            }
+        }
+
+        footer: DialogButtons {
+            dialog: replaceDialog
+            Button {
+                id: replaceCancelButton
+                objectName: "confirmCancelButton"
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "replaceAskAgainButton"
+                visible: replaceDialog.check === ListState.Failed
+                text: qsTr("Ask again")
+                flat: true
+                onClicked: view.model.checkStored()
+            }
+            Button {
+                objectName: "confirmButton"
+                visible: replaceDialog.offered
+                text: qsTr("Replace")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
     }
 
     DashboardGrid {

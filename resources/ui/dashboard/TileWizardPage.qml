@@ -29,7 +29,19 @@ Page {
         {"kind": "sensor", "title": qsTr("Sensor"), "icon": "thermostat", "text": qsTr("A sensor's values")}
     ]
 
-    readonly property string addRefusal: dashboard ? dashboard.addRefusal : ""
+    // Why this tile cannot be added here: a bound of the dashboard or the
+    // folder, of its nesting, or of its bytes with this tile's fields.
+    readonly property string addRefusal: {
+        if (!dashboard)
+            return ""
+        // Read first: the calls below read none of the dashboard's
+        // properties, and its changes pass through this one.
+        if (dashboard.addRefusal.length > 0)
+            return dashboard.addRefusal
+        if (kind.length === 0)
+            return ""
+        return complete ? dashboard.tileRefusal(kind, tileFields()) : dashboard.kindRefusal(kind)
+    }
 
     readonly property bool needsThing: kind === "thing" || kind === "graph" || kind === "state" || kind === "sensor"
     readonly property bool needsState: kind === "graph" || kind === "state"
@@ -70,6 +82,22 @@ Page {
         sortRoleName: "name"
     }
 
+    // The tile's fields, as the dashboard's add method of the kind takes
+    // them.
+    function tileFields() {
+        switch (kind) {
+        case "thing": return {"thingId": pickedThing.id}
+        case "folder": return {"name": folderName.text.trim(), "icon": "folder"}
+        case "graph":
+        case "state": return {"thingId": pickedThing.id, "stateTypeId": pickedStateType.id}
+        case "sensor": return {"thingId": pickedThing.id, "interfaces": formatter.sensorInterfaces(pickedThing)}
+        case "scene": return {"ruleId": String(executableRules.modelData(scenePicker.currentIndex, "id"))}
+        case "webview": return {"url": webUrl.text.trim(), "columnSpan": webColumns.value, "rowSpan": webRows.value,
+                                "interactive": webInteractive.checked}
+        }
+        return {}
+    }
+
     // Stays on the page, where the refusal shows, when no tile was added.
     function add() {
         var added = false
@@ -90,7 +118,7 @@ Page {
             added = dashboard.addSensorItem(pickedThing.id, formatter.sensorInterfaces(pickedThing))
             break
         case "scene":
-            if (dashboard.addRefusal.length > 0)
+            if (page.addRefusal.length > 0)
                 break
             var ruleId = String(executableRules.modelData(scenePicker.currentIndex, "id"))
             engine.tagsManager.tagRule(ruleId, "icon", sceneIcon.currentText)
@@ -181,6 +209,7 @@ Page {
                 visible: page.kind === "folder"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Folder name")
+                maximumLength: page.dashboard ? page.dashboard.nameLengthLimit : 32767
             }
 
             Label { visible: page.kind === "scene"; text: qsTr("Scene") }
@@ -247,6 +276,7 @@ Page {
                 Layout.fillWidth: true
                 placeholderText: "example.com/weather"
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                maximumLength: page.dashboard ? page.dashboard.addressLengthLimit : 32767
             }
             GridLayout {
                 visible: page.kind === "webview"

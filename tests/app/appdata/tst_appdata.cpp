@@ -259,6 +259,60 @@ private slots:
         QCOMPARE(store->value(group, key).toString(), QStringLiteral("saved"));
     }
 
+    // Loading again asks the server once more for every property, whatever
+    // the loads before came to: the state is of the new loads alone, on its
+    // way until they are answered. Without an engine nothing is asked.
+    void loadingAgainAsksTheServerOnceMore_data()
+    {
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("before");
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("again");
+        QTest::addColumn<bool>("withEngine");
+        QTest::addColumn<int>("state");
+
+        using Load = TestAppDataStore::LoadBehaviour;
+        QTest::newRow("after a load, answered") << Load::Answer << Load::Answer << true << int(AppData::Loaded);
+        QTest::newRow("after a failed load, answered") << Load::Fail << Load::Answer << true << int(AppData::Loaded);
+        QTest::newRow("after a load, refused") << Load::Answer << Load::Fail << true << int(AppData::LoadRefused);
+        QTest::newRow("after a failed load, without an engine")
+                << Load::Fail << Load::Answer << false << int(AppData::NotLoaded);
+    }
+
+    void loadingAgainAsksTheServerOnceMore()
+    {
+        QFETCH(TestAppDataStore::LoadBehaviour, before);
+        QFETCH(TestAppDataStore::LoadBehaviour, again);
+        QFETCH(bool, withEngine);
+        QFETCH(int, state);
+
+        using Load = TestAppDataStore::LoadBehaviour;
+        store->setValue(group, key, QStringLiteral("saved"));
+        store->setLoadBehaviour(before);
+        if (before == Load::Fail || again == Load::Fail)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loading app data .* failed"));
+        std::unique_ptr<QObject> object = create();
+        auto *appData = qobject_cast<AppData *>(object.get());
+        QVERIFY(appData);
+        QVERIFY(waitForLoads(1));
+        QCOMPARE(appData->loadState(), before == Load::Fail ? AppData::LoadRefused : AppData::Loaded);
+
+        store->setValue(group, key, QStringLiteral("saved again"));
+        store->setLoadBehaviour(again);
+        if (!withEngine)
+            appData->setEngine(nullptr);
+        QSignalSpy loaded(appData, &AppData::valueLoaded);
+        QCOMPARE(appData->loadAgain(), withEngine);
+        QCOMPARE(appData->loadState(), withEngine ? AppData::Loading : AppData::NotLoaded);
+        if (withEngine)
+            QVERIFY(waitForLoads(2));
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Load")), withEngine ? 2 : 1);
+        QCOMPARE(int(appData->loadState()), state);
+        QCOMPARE(loaded.count(), withEngine && again == Load::Answer ? 1 : 0);
+        QCOMPARE(appData->property("dashboardConfig").toString(),
+                 withEngine && again == Load::Answer ? QStringLiteral("saved again")
+                 : before == Load::Answer       ? QStringLiteral("saved")
+                                                : QStringLiteral("local"));
+    }
+
     void aServerWithNothingSavedKeepsTheValueAndStoresLaterChanges()
     {
         std::unique_ptr<QObject> appData = create();

@@ -11,6 +11,7 @@
 #include "registration/coreregistration.h"
 
 #include "connection/hosts/zintuhost.h"
+#include "connection/session/jsonrpcclient.h"
 #include "enginefixture.h"
 #include "testappdatastore.h"
 #include "testlogcapture.h"
@@ -42,6 +43,13 @@ const QUuid ruleId = QUuid(QStringLiteral("{c1a2b3d4-e5f6-4789-8abc-def012345678
 const QString twoScenes = QStringLiteral("[{\"ruleId\":\"%1\",\"type\":\"scene\"},{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
                                   .arg(ruleId.toString(QUuid::WithoutBraces));
 const QString dropped = QStringLiteral("Dropping the dashboard kept on this device");
+// A stored dashboard of whose two tiles one cannot be shown.
+const QString readInPart = QStringLiteral("[{\"thingId\":5,\"type\":\"thing\"},{\"ruleId\":\"%1\",\"type\":\"scene\"}]")
+                                   .arg(ruleId.toString(QUuid::WithoutBraces));
+// Another one, of whose three tiles two cannot be shown.
+const QString otherReadInPart = QStringLiteral("[{\"type\":\"clock\"},{\"ruleId\":\"%1\",\"type\":\"scene\"},"
+                                               "{\"thingId\":\"not-a-uuid\",\"type\":\"state\"}]")
+                                        .arg(ruleId.toString(QUuid::WithoutBraces));
 
 // A dashboard text as the model writes it, of exactly that many bytes: one
 // web tile whose address fills what the rest leaves.
@@ -186,6 +194,16 @@ struct Dashboard
     }
 
     int stores() const { return fixture.server.requestCount(QStringLiteral("AppData.Store")); }
+
+    // Reads the server's text again, as the page does before it asks to
+    // replace it, and waits for the answer; whether it came.
+    bool checkStored()
+    {
+        model.checkStored();
+        return QTest::qWaitFor([this]() { return model.storedCheck() != ListState::OnItsWay; },
+                               TestBounds::linkAnswers())
+                && model.storedCheck() == ListState::In;
+    }
 
     // The person adds a tile and leaves edit mode, with the page's link
     // down first when asked; the tiles this device then holds.
@@ -350,6 +368,11 @@ private slots:
         QVERIFY(model.storedUnreadable());
         model.addSceneItem(ruleId);
         emit model.save();
+        // Not before the server's text is read again.
+        model.replaceStored();
+        QVERIFY(model.storedUnreadable());
+        QVERIFY(dashboard.checkStored());
+        QVERIFY(model.storedUnreadable());
 
         QSignalSpy unreadable(&model, &DashboardModel::storedUnreadableChanged);
         QSignalSpy status(&model, &DashboardModel::statusTextChanged);
@@ -384,6 +407,9 @@ private slots:
         dashboard.appData->setEngine(dashboard.fixture.engine);
         QTRY_COMPARE(dashboard.store.heldLoadCount(), 1);
         model.addSceneItem(ruleId);
+        model.checkStored();
+        QCOMPARE(model.storedCheck(), ListState::OnItsWay);
+        QTRY_COMPARE(dashboard.store.heldLoadCount(), 2);
         model.replaceStored();
         QVERIFY(model.storedUnreadable());
 
@@ -481,6 +507,11 @@ private slots:
                 << twoScenes << true << QVariant(held) << false << false << 0;
         QTest::newRow("saved with the link down, then broken elsewhere")
                 << twoScenes << true << QVariant(unreadable) << false << true << 0;
+        // The readable tiles of such a one are the server's too.
+        QTest::newRow("unreadable, then one read in part stored elsewhere")
+                << unreadable << false << QVariant(readInPart) << true << false << 0;
+        QTest::newRow("saved with the link down, then one read in part stored elsewhere")
+                << twoScenes << true << QVariant(readInPart) << true << false << 0;
     }
 
     void aLaterAnswerNeverDropsTilesHeldHere()
@@ -663,6 +694,7 @@ private slots:
             model.takeStoredTiles();
             break;
         case Choice::Replace:
+            QVERIFY(dashboard.checkStored());
             model.replaceStored();
             break;
         case Choice::None:
@@ -952,7 +984,10 @@ private slots:
 
         // An edit saved here goes to the server only over a text read
         // whole; held back, it stays kept here.
-        model.removeItem(0);
+        if (model.rowCount() > 0)
+            model.removeItem(0);
+        else
+            QVERIFY(model.addSceneItem(ruleId));
         emit model.save();
         QVERIFY(dashboard.close());
         const bool heldBack = source == Source::Server && !whole;
@@ -976,11 +1011,187 @@ private slots:
         QCOMPARE(model.rowCount(), 1);
         QVERIFY(dashboard.fixture.sync());
         QCOMPARE(dashboard.stores(), 0);
+        QVERIFY(dashboard.checkStored());
+        QCOMPARE(model.storedUnshown(), 1);
         model.replaceStored();
         QCOMPARE(model.storedUnshown(), 0);
         QVERIFY(dashboard.close());
         QCOMPARE(dashboard.stores(), 1);
         QCOMPARE(dashboard.store.value(group, key).toString().toUtf8(), tiles(1, sceneTile()));
+    }
+
+    // Replacing a stored text read only in part, with a tile saved here
+    // over it: the server's text is read again first. The same text is
+    // counted again and may be replaced; any other readable one is not the
+    // one the tiles were made over, so the person is asked which to keep
+    // and nothing is replaced; one that cannot be read is said so and may
+    // be. A read that fails replaces nothing and says why.
+    void replacingReadsTheServersTextFirst_data()
+    {
+        QTest::addColumn<QVariant>("later");
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("behaviour");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("conflict");
+        QTest::addColumn<int>("unshown");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<bool>("replaced");
+
+        using Load = TestAppDataStore::LoadBehaviour;
+        const QVariant unchanged;
+        QTest::newRow("unchanged") << unchanged << Load::Answer << int(ListState::In) << QString() << false << 1
+                                   << false << true;
+        QTest::newRow("another one stored") << QVariant(oneTile) << Load::Answer << int(ListState::In) << QString()
+                                            << true << 0 << false << false;
+        QTest::newRow("emptied elsewhere") << QVariant(QString()) << Load::Answer << int(ListState::In) << QString()
+                                           << true << 0 << false << false;
+        QTest::newRow("another one read in part stored")
+                << QVariant(otherReadInPart) << Load::Answer << int(ListState::In) << QString() << true << 0 << false
+                << false;
+        QTest::newRow("broken elsewhere") << QVariant(unread) << Load::Answer << int(ListState::In) << QString()
+                                          << false << 0 << true << true;
+        QTest::newRow("the read refused")
+                << unchanged << Load::Fail << int(ListState::Failed)
+                << QStringLiteral("Nothing was replaced. ") + refusedText
+                << false << 1 << false << false;
+        QTest::newRow("the read lost with the link")
+                << unchanged << Load::CloseLink << int(ListState::Failed)
+                << QStringLiteral("Nothing was replaced. The connection was lost before the dashboard was loaded, so "
+                                  "changes stay on this device.")
+                << false << 1 << false << false;
+    }
+
+    void replacingReadsTheServersTextFirst()
+    {
+        QFETCH(QVariant, later);
+        QFETCH(TestAppDataStore::LoadBehaviour, behaviour);
+        QFETCH(int, check);
+        QFETCH(QString, failure);
+        QFETCH(bool, conflict);
+        QFETCH(int, unshown);
+        QFETCH(bool, unreadable);
+        QFETCH(bool, replaced);
+
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(readInPart));
+        QTRY_VERIFY(model.loaded());
+        QCOMPARE(model.storedUnshown(), 1);
+        const QByteArray held = dashboard.saveATile(false);
+        QVERIFY(dashboard.fixture.sync());
+        QCOMPARE(dashboard.stores(), 0);
+        if (later.isValid())
+            dashboard.store.setValue(group, key, later);
+        const QVariant onServer = dashboard.store.value(group, key);
+        dashboard.store.setLoadBehaviour(behaviour);
+        if (behaviour == TestAppDataStore::LoadBehaviour::Fail)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Loading app data .* failed")));
+
+        QSignalSpy checks(&model, &DashboardModel::storedCheckChanged);
+        model.checkStored();
+        QCOMPARE(model.storedCheck(), ListState::OnItsWay);
+        QTRY_VERIFY_WITH_TIMEOUT(model.storedCheck() != ListState::OnItsWay, TestBounds::linkAnswers());
+        QCOMPARE(int(model.storedCheck()), check);
+        QCOMPARE(checks.count(), 2);
+        QCOMPARE(model.storedCheckFailure(), failure);
+        QCOMPARE(model.loadFailed(), check == ListState::Failed);
+        QCOMPARE(model.storedConflict(), conflict);
+        QCOMPARE(model.storedUnshown(), unshown);
+        QCOMPARE(model.storedUnreadable(), unreadable);
+        // The tiles held here stay, whatever the answer.
+        QCOMPARE(model.toJson(), held);
+        if (behaviour == TestAppDataStore::LoadBehaviour::CloseLink)
+            QTRY_VERIFY_WITH_TIMEOUT(dashboard.fixture.engine->jsonRpcClient()->connected(), TestBounds::linkReturns());
+
+        model.replaceStored();
+        // Stored and confirmed, nothing stays kept here.
+        if (replaced)
+            QTRY_VERIFY_WITH_TIMEOUT(!dashboard.kept(), TestBounds::allowing(500 + 1250));
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), replaced ? 1 : 0);
+        QCOMPARE(dashboard.store.value(group, key), replaced ? QVariant(QString::fromUtf8(held)) : onServer);
+        QCOMPARE(dashboard.kept().has_value(), !replaced);
+    }
+
+    // Taking the server's text read in part shows what can be read of it,
+    // says how many tiles could not be shown, and holds it back from the
+    // next save as when it arrives by itself.
+    void takingAServersTextReadInPartHoldsItBack()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(unread));
+        QTRY_VERIFY(model.loaded());
+        dashboard.saveATile(false);
+        dashboard.store.setValue(group, key, otherReadInPart);
+        QVERIFY(dashboard.reload());
+        QVERIFY(model.storedConflict());
+        model.takeStoredTiles();
+        QVERIFY(!model.storedConflict());
+        QCOMPARE(model.toJson(), tiles(1, sceneTile()));
+        QCOMPARE(model.storedUnshown(), 2);
+        QCOMPARE(model.statusText(),
+                 QCoreApplication::translate("DashboardModel",
+                                             "%n tile(s) of the dashboard stored on the server could not be shown. "
+                                             "The stored dashboard stays there unchanged, and changes made here stay "
+                                             "on this device.",
+                                             nullptr, 2));
+        model.removeItem(0);
+        emit model.save();
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 0);
+        QCOMPARE(dashboard.store.value(group, key).toString(), otherReadInPart);
+    }
+
+    // Leaving edit mode without a change, while the stored text is held
+    // back, keeps nothing on this device: the tiles shown are the server's,
+    // and one stored later shows without a question.
+    void editingThatChangedNothingHoldsNothingHere_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("read in part") << readInPart;
+        QTest::newRow("unreadable") << unread;
+    }
+
+    void editingThatChangedNothingHoldsNothingHere()
+    {
+        QFETCH(QString, first);
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        QVERIFY(dashboard.openWith(first));
+        QTRY_VERIFY(model.loaded());
+        emit model.save();
+        QVERIFY(!dashboard.kept());
+        dashboard.store.setValue(group, key, twoScenes);
+        QVERIFY(dashboard.reload());
+        QVERIFY(!model.storedConflict());
+        QCOMPARE(model.toJson(), twoScenes.toUtf8());
+        QCOMPARE(model.statusText(), QString());
+        QVERIFY(dashboard.close());
+        QCOMPARE(dashboard.stores(), 0);
+    }
+
+    // A load that failed is asked for again on the person's word, and its
+    // answer is read as any other.
+    void aFailedLoadIsAskedForAgain()
+    {
+        Dashboard dashboard;
+        DashboardModel &model = dashboard.model;
+        dashboard.store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Fail);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Loading app data .* failed")));
+        QVERIFY(dashboard.openWith(twoScenes));
+        QTRY_VERIFY(model.loadFailed());
+        QCOMPARE(model.statusText(), refusedText);
+        QCOMPARE(model.rowCount(), 0);
+
+        dashboard.store.setLoadBehaviour(TestAppDataStore::LoadBehaviour::Answer);
+        model.loadStoredAgain();
+        QVERIFY(model.loading());
+        QVERIFY(!model.loadFailed());
+        QCOMPARE(model.statusText(), loadingText);
+        QTRY_VERIFY(model.loaded());
+        QCOMPARE(model.toJson(), twoScenes.toUtf8());
+        QCOMPARE(model.statusText(), QString());
     }
 
     // A server's text beyond the bytes a dashboard may have is never kept

@@ -4,6 +4,8 @@
 #include "dashboard/dashboardmodel.h"
 #include "dashboard/dashboardwebviewitem.h"
 
+#include "growthratio.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -52,6 +54,43 @@ QByteArray folders(int count, int tilesEach, const QList<QByteArray> &after = {}
 }
 
 const QByteArray scene = "{\"ruleId\":\"" + ruleIdText + "\",\"type\":\"scene\"}";
+
+// Folders within folders, that many, the innermost holding those tiles.
+QByteArray chain(int depth, const QByteArray &innermost = "[]")
+{
+    QByteArray json = innermost;
+    for (int level = 0; level < depth; ++level)
+        json = list({folder(json)});
+    return json;
+}
+
+// A sensor tile whose one interface fills it to that many bytes, as the
+// model writes it.
+QByteArray sensorOfSize(qsizetype bytes)
+{
+    const QByteArray head = "{\"interfaces\":[\"";
+    const QByteArray tail = "\"],\"thingId\":\"" + thingIdText + "\",\"type\":\"sensor\"}";
+    return head + QByteArray(bytes - head.size() - tail.size(), 'a') + tail;
+}
+
+// The grid of a folder that many folders deep in the model: the model's
+// own for none.
+DashboardModel *gridAt(DashboardModel &model, int depth)
+{
+    DashboardModel *grid = &model;
+    for (int level = 0; grid && level < depth; ++level) {
+        auto *folder = qobject_cast<DashboardFolderItem *>(grid->get(0));
+        grid = folder ? folder->model() : nullptr;
+    }
+    return grid;
+}
+
+const QString depthRefusal = QStringLiteral("Folders nest at most 16 deep, so no folder can be added in this one. Add "
+                                            "the folder further out.");
+const QString deeperRefusal = QStringLiteral("Folders hold tiles at most 16 deep, and this folder lies deeper. Add the "
+                                             "tile in a folder further out.");
+const QString bytesRefusal = QStringLiteral("With this tile the dashboard would take more than 1 MiB, the most it can "
+                                            "hold. Remove a tile, or give this one a shorter name or address.");
 } // namespace
 
 Q_DECLARE_METATYPE(Builder)
@@ -467,6 +506,14 @@ private slots:
                 << folders(5, 199, {folder(many(3, scene))}) << 1000 << 4;
         QTest::newRow("2000 folders") << many(2000, folder("[]")) << 200 << 1800;
         QTest::newRow("16000 folders") << many(16000, QByteArray("{\"type\":\"folder\"}")) << 200 << 15800;
+        // Every tile within those left out is counted, however deep.
+        QTest::newRow("folders 17 deep") << chain(17) << 17 << 0;
+        QTest::newRow("folders 18 deep") << chain(18) << 17 << 1;
+        QTest::newRow("folders 400 deep") << chain(400) << 17 << 383;
+        QTest::newRow("folders 400 deep, a scene in the innermost") << chain(400, list({scene})) << 17 << 384;
+        // Each level takes two of the parser's 1024, the outermost list one.
+        QTest::newRow("folders as deep as the parser reads") << chain(511) << 17 << 494;
+        QTest::newRow("100 chains of folders 100 deep") << many(100, chain(100).mid(1).chopped(1)) << 1000 << 9000;
     }
 
     void readsWithinTheBounds()
@@ -502,6 +549,7 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("[{\"type\":");
         QTest::newRow("an object") << QByteArray("{\"type\":\"thing\"}");
         QTest::newRow("a byte beyond the bound") << "[" + QByteArray(DashboardJson::MaxBytes - 1, ' ') + "]";
+        QTest::newRow("folders deeper than the parser reads") << chain(512);
     }
 
     void readsNothingOfATextThatIsNoList()
@@ -601,6 +649,206 @@ private slots:
         model.removeItem(model.rowCount() - 1);
         QCOMPARE(model.addRefusal(), QString());
         QVERIFY(model.addSceneItem(ruleId));
+    }
+
+    // The tiles left out are counted with the work of reading the text
+    // once, however deep the folders within them nest: a text of two
+    // thousand entries beyond the depth bound, each ten folders deep,
+    // costs per entry what one of twenty entries does.
+    void countingTilesLeftOutStaysCheap()
+    {
+        // Ten folders, one within the other, with no fields but their kind.
+        QByteArray deep = "{\"type\":\"folder\"}";
+        for (int level = 1; level < 10; ++level)
+            deep = "{\"model\":[" + deep + "],\"type\":\"folder\"}";
+        const auto takeIn = [&deep](int entries) -> qint64 {
+            // The seventeenth folder holds the entries, none of which is read.
+            const QByteArray json = chain(16, list({folder(many(entries, deep))}));
+            CpuClock clock;
+            const DashboardJson::Reading reading = DashboardJson::read(json);
+            const qint64 taken = clock.nsecsElapsed();
+            if (reading.unshown != 10 * entries) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 tiles counted of %2").arg(reading.unshown).arg(10 * entries)),
+                             __FILE__, __LINE__);
+                return -1;
+            }
+            return taken;
+        };
+        verifyEachEntryCostsAboutTheSame(2000, takeIn);
+    }
+
+    // Folders can be added as deep as a stored dashboard is read whole,
+    // and no deeper: a folder in the sixteenth is refused in words, other
+    // tiles are not; in a folder deeper still (a stored text makes one,
+    // shown empty) nothing is added. What is added reads back whole.
+    void addsStopAtTheDepthBound_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("folderRefusal");
+        QTest::addColumn<QString>("tileRefusal");
+
+        QTest::newRow("the dashboard's own grid") << QByteArray("[]") << 0 << QString() << QString();
+        QTest::newRow("15 folders deep") << chain(15) << 15 << QString() << QString();
+        QTest::newRow("16 folders deep") << chain(16) << 16 << depthRefusal << QString();
+        QTest::newRow("17 folders deep, from a stored text") << chain(18) << 17 << deeperRefusal << deeperRefusal;
+    }
+
+    void addsStopAtTheDepthBound()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, depth);
+        QFETCH(QString, folderRefusal);
+        QFETCH(QString, tileRefusal);
+
+        DashboardModel model;
+        QAbstractItemModelTester tester(&model);
+        if (!DashboardJson::read(json).whole())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Leaving out")));
+        model.loadFromJson(json);
+        DashboardModel *grid = gridAt(model, depth);
+        QVERIFY(grid);
+        QAbstractItemModelTester gridTester(grid);
+        QCOMPARE(grid->folderDepth(), depth);
+        QCOMPARE(grid->kindRefusal(QStringLiteral("folder")), folderRefusal);
+        QCOMPARE(grid->kindRefusal(QStringLiteral("scene")), tileRefusal);
+        QCOMPARE(grid->tileRefusal(QStringLiteral("folder"), {{QStringLiteral("name"), QStringLiteral("f")}}),
+                 folderRefusal);
+
+        const int count = grid->rowCount();
+        QSignalSpy changes(&model, &DashboardModel::changed);
+        QCOMPARE(grid->addFolderItem(QStringLiteral("f"), QStringLiteral("folder")), folderRefusal.isEmpty());
+        QCOMPARE(grid->addSceneItem(ruleId), tileRefusal.isEmpty());
+        const int added = int(folderRefusal.isEmpty()) + int(tileRefusal.isEmpty());
+        QCOMPARE(grid->rowCount(), count + added);
+        QCOMPARE(changes.isEmpty(), added == 0);
+        if (added > 0)
+            QVERIFY2(DashboardJson::read(model.toJson()).whole(), qPrintable(DashboardJson::notWhole(model.toJson())));
+    }
+
+    // A tile that would take the dashboard's text past its bytes is refused
+    // in words, by the bytes the text would have: to the byte, it is taken.
+    void addsStopAtTheByteBound_data()
+    {
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("takes");
+
+        // A scene after a tile takes its bytes and a comma; in an empty
+        // folder, its bytes alone.
+        const int sceneWithComma = int(scene.size()) + 1;
+        QTest::newRow("fits to the byte") << false << sceneWithComma << true;
+        QTest::newRow("a byte too many") << false << sceneWithComma - 1 << false;
+        QTest::newRow("in an empty folder, fits to the byte") << true << int(scene.size()) << true;
+        QTest::newRow("in an empty folder, a byte too many") << true << int(scene.size()) - 1 << false;
+    }
+
+    void addsStopAtTheByteBound()
+    {
+        QFETCH(bool, inFolder);
+        QFETCH(int, room);
+        QFETCH(bool, takes);
+
+        const QByteArray emptyFolder = "{\"icon\":\"folder\",\"model\":[],\"name\":\"f\",\"type\":\"folder\"}";
+        const qsizetype fixed = inFolder ? emptyFolder.size() + 3 : 2;
+        const QByteArray sensor = sensorOfSize(DashboardJson::MaxBytes - room - fixed);
+        const QByteArray json = inFolder ? list({emptyFolder, sensor}) : list({sensor});
+        QCOMPARE(json.size(), DashboardJson::MaxBytes - room);
+        DashboardModel model;
+        QAbstractItemModelTester tester(&model);
+        model.loadFromJson(json);
+        QCOMPARE(model.toJson(), json);
+        DashboardModel &grid = inFolder ? *gridAt(model, 1) : model;
+
+        const QString refusal = takes ? QString() : bytesRefusal;
+        QCOMPARE(grid.tileRefusal(QStringLiteral("scene"), {{QStringLiteral("ruleId"), ruleId}}), refusal);
+        QSignalSpy changes(&model, &DashboardModel::changed);
+        QCOMPARE(grid.addSceneItem(ruleId), takes);
+        QCOMPARE(changes.isEmpty(), !takes);
+        if (takes) {
+            QCOMPARE(model.toJson().size(), DashboardJson::MaxBytes);
+            QVERIFY(DashboardJson::read(model.toJson()).whole());
+            // The bytes taken count for the next tile at once.
+            QCOMPARE(grid.tileRefusal(QStringLiteral("scene"), {{QStringLiteral("ruleId"), ruleId}}), bytesRefusal);
+            QVERIFY(!grid.addSceneItem(ruleId));
+        }
+        // A tile removed makes room again.
+        model.removeItem(inFolder ? 1 : 0);
+        QCOMPARE(grid.tileRefusal(QStringLiteral("scene"), {{QStringLiteral("ruleId"), ruleId}}), QString());
+        QVERIFY(grid.addSceneItem(ruleId));
+    }
+
+    // Every field the tile wizard gives is checked as the reading checks
+    // it, so that the tile is read back: an id the server left null is
+    // refused in words; addresses and names of any length are taken as far
+    // as the bytes allow.
+    void addsOnlyTilesThatAreReadBack_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<bool>("takes");
+
+        QTest::newRow("a thing") << QStringLiteral("thing") << QVariantMap{{"thingId", thingId}} << true;
+        QTest::newRow("a thing of the null id") << QStringLiteral("thing") << QVariantMap{{"thingId", QUuid()}} << false;
+        QTest::newRow("a graph of a null state") << QStringLiteral("graph")
+                                                 << QVariantMap{{"thingId", thingId}, {"stateTypeId", QUuid()}} << false;
+        QTest::newRow("a state") << QStringLiteral("state")
+                                 << QVariantMap{{"thingId", thingId}, {"stateTypeId", stateTypeId}} << true;
+        QTest::newRow("a scene by its id as text")
+                << QStringLiteral("scene") << QVariantMap{{"ruleId", ruleId.toString()}} << true;
+        QTest::newRow("a scene of no rule") << QStringLiteral("scene") << QVariantMap{{"ruleId", QString()}} << false;
+        QTest::newRow("a sensor") << QStringLiteral("sensor")
+                                  << QVariantMap{{"thingId", thingId}, {"interfaces", QStringList{"lightsensor"}}} << true;
+        QTest::newRow("a folder of a long name") << QStringLiteral("folder")
+                                                 << QVariantMap{{"name", QString(5000, QChar(0x1F))}} << true;
+        QTest::newRow("a web page of a long address, spans beyond the bounds")
+                << QStringLiteral("webview")
+                << QVariantMap{{"url", QStringLiteral("example.com/") + QString(5000, QChar(0x00E9))},
+                               {"columnSpan", 9},
+                               {"rowSpan", -1},
+                               {"interactive", true}}
+                << true;
+    }
+
+    void addsOnlyTilesThatAreReadBack()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariantMap, fields);
+        QFETCH(bool, takes);
+
+        DashboardModel model;
+        QAbstractItemModelTester tester(&model);
+        const QString refusal = model.tileRefusal(type, fields);
+        QCOMPARE(refusal.isEmpty(), takes);
+        if (!takes)
+            QCOMPARE(refusal, QStringLiteral("This tile cannot be kept in the dashboard: the server gave what it "
+                                             "shows no id."));
+        bool added = false;
+        const auto uuid = [&fields](const char *key) { return fields.value(QLatin1String(key)).toUuid(); };
+        if (type == QLatin1String("thing"))
+            added = model.addThingItem(uuid("thingId"));
+        else if (type == QLatin1String("graph"))
+            added = model.addGraphItem(uuid("thingId"), uuid("stateTypeId"));
+        else if (type == QLatin1String("state"))
+            added = model.addStateItem(uuid("thingId"), uuid("stateTypeId"));
+        else if (type == QLatin1String("scene"))
+            added = model.addSceneItem(uuid("ruleId"));
+        else if (type == QLatin1String("sensor"))
+            added = model.addSensorItem(uuid("thingId"), fields.value(QStringLiteral("interfaces")).toStringList());
+        else if (type == QLatin1String("folder"))
+            added = model.addFolderItem(fields.value(QStringLiteral("name")).toString(), QStringLiteral("folder"));
+        else if (type == QLatin1String("webview"))
+            added = model.addWebViewItem(fields.value(QStringLiteral("url")).toUrl(),
+                                         fields.value(QStringLiteral("columnSpan")).toInt(),
+                                         fields.value(QStringLiteral("rowSpan")).toInt(),
+                                         fields.value(QStringLiteral("interactive")).toBool());
+        QCOMPARE(added, takes);
+        QCOMPARE(model.rowCount(), takes ? 1 : 0);
+        const QByteArray json = model.toJson();
+        QVERIFY2(DashboardJson::read(json).whole(), qPrintable(DashboardJson::notWhole(json)));
+        DashboardModel copy;
+        copy.loadFromJson(json);
+        QCOMPARE(copy.toJson(), json);
     }
 
     void deeplyNestedFoldersStopLoading()

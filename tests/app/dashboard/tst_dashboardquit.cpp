@@ -205,7 +205,8 @@ ApplicationWindow {
                     window.question.accept()
                 else if (window.replaceButton.visible && !window.replaceQuestion.opened)
                     window.replaceButton.clicked()
-                else if (window.replaceQuestion.opened)
+                // Replace is offered once the stored text has been read again.
+                else if (window.replaceQuestion.opened && window.replaceQuestion.offered)
                     window.replaceQuestion.accept()
             }
         }
