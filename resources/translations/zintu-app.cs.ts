@@ -1560,6 +1560,27 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>Nástěnka obsahuje i se složkami %1 dlaždic, nejvíce, kolik pojme. Chcete-li přidat další, odeberte dlaždici.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Složky mohou obsahovat dlaždice nejvýše %1 úrovní hluboko a tato složka leží hlouběji. Přidejte dlaždici do složky blíže k povrchu.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Složky lze vnořit nejvýše %1 úrovní hluboko, proto do této nelze přidat další složku. Přidejte složku blíže k povrchu.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Tuto dlaždici nelze na nástěnce uchovat: server nedal tomu, co zobrazuje, žádný identifikátor.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>S touto dlaždicí by nástěnka zabrala více než %1 MiB, víc pojmout nemůže. Odeberte dlaždici nebo této dejte kratší název či adresu.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Nic nebylo nahrazeno. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1618,6 +1639,18 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>%n dlaždice nástěnky uložené na serveru zde nelze zobrazit. Nahrazením nástěnkou zobrazenou zde je ze serveru odstraníte a všichni klienti tohoto serveru pak zobrazí tuto.</numerusform>
             <numerusform>%n dlaždic nástěnky uložené na serveru zde nelze zobrazit. Nahrazením nástěnkou zobrazenou zde je ze serveru odstraníte a všichni klienti tohoto serveru pak zobrazí tuto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Zeptat se znovu</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Načítání nástěnky uložené na serveru, aby bylo možné říci, co jeho nahrazení odtud odebere…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2097,11 +2130,11 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Whether the dashboard is on could not be loaded.</source>
-        <translation>Nelze načíst, zda je přehled zapnutý.</translation>
+        <translation>Nelze načíst, zda je nástěnka zapnutá.</translation>
     </message>
     <message>
         <source>Read whether the dashboard is on</source>
-        <translation>Zjistit, zda je přehled zapnutý</translation>
+        <translation>Zjistit, zda je nástěnka zapnutá</translation>
     </message>
 </context>
 <context>

@@ -1555,6 +1555,27 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>Das Dashboard enthält mit denen in seinen Ordnern %1 Kacheln, mehr kann es nicht enthalten. Entfernen Sie eine Kachel, um eine weitere hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Ordner enthalten Kacheln höchstens %1 Ebenen tief, und dieser Ordner liegt tiefer. Fügen Sie die Kachel in einem weiter außen liegenden Ordner hinzu.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Ordner lassen sich höchstens %1 Ebenen tief verschachteln, daher kann in diesem kein Ordner hinzugefügt werden. Fügen Sie den Ordner weiter außen hinzu.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Diese Kachel kann nicht im Dashboard bleiben: Der Server hat dem, was sie zeigt, keine Kennung gegeben.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>Mit dieser Kachel würde das Dashboard mehr als %1 MiB belegen, mehr kann es nicht fassen. Entfernen Sie eine Kachel, oder geben Sie dieser einen kürzeren Namen oder eine kürzere Adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Es wurde nichts ersetzt. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1612,6 +1633,18 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>%n Kachel des auf dem Server gespeicherten Dashboards kann hier nicht angezeigt werden. Wird es durch das hier gezeigte ersetzt, verschwindet sie vom Server, und jeder Client dieses Servers zeigt dann dieses.</numerusform>
             <numerusform>%n Kacheln des auf dem Server gespeicherten Dashboards können hier nicht angezeigt werden. Wird es durch das hier gezeigte ersetzt, verschwinden sie vom Server, und jeder Client dieses Servers zeigt dann dieses.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Erneut anfragen</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Das auf dem Server gespeicherte Dashboard wird gelesen, um zu sagen, was das Ersetzen dort entfernt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

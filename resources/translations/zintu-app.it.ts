@@ -1555,6 +1555,27 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>La dashboard contiene %1 riquadri, comprese le sue cartelle: il massimo che può contenere. Rimuovi un riquadro per aggiungerne un altro.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Le cartelle contengono riquadri al massimo a %1 livelli di profondità, e questa cartella è più in profondità. Aggiungi il riquadro in una cartella più esterna.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Le cartelle si annidano al massimo per %1 livelli, quindi in questa non si può aggiungere una cartella. Aggiungi la cartella più all&apos;esterno.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Questo riquadro non può restare nella dashboard: il server non ha dato un identificativo a ciò che mostra.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>Con questo riquadro la dashboard occuperebbe più di %1 MiB, il massimo che può contenere. Rimuovi un riquadro, oppure dai a questo un nome o un indirizzo più corto.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Non è stato sostituito nulla. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1612,6 +1633,18 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>%n riquadro della dashboard salvata sul server non può essere mostrato qui. Sostituendola con quella mostrata qui lo si toglie dal server, e ogni client di questo server mostrerà poi questa.</numerusform>
             <numerusform>%n riquadri della dashboard salvata sul server non possono essere mostrati qui. Sostituendola con quella mostrata qui li si toglie dal server, e ogni client di questo server mostrerà poi questa.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Chiedi di nuovo</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Lettura della dashboard salvata sul server, per dire cosa la sostituzione toglie da lì…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -1550,6 +1550,27 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>대시보드에는 폴더 안의 타일을 포함해 타일이 %1개 있으며, 담을 수 있는 최대 개수입니다. 다른 타일을 추가하려면 타일을 하나 제거하세요.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>폴더는 최대 %1단계 깊이까지 타일을 담을 수 있는데, 이 폴더는 그보다 깊습니다. 더 바깥쪽 폴더에 타일을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>폴더는 최대 %1단계까지만 중첩할 수 있으므로 이 폴더 안에는 폴더를 추가할 수 없습니다. 더 바깥쪽에 폴더를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>이 타일은 대시보드에 둘 수 없습니다: 서버가 타일이 보여 주는 항목에 식별자를 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>이 타일을 추가하면 대시보드가 담을 수 있는 최대치인 %1 MiB를 넘습니다. 타일을 하나 제거하거나 이 타일의 이름이나 주소를 더 짧게 하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>아무것도 바뀌지 않았습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1606,6 +1627,18 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>서버에 저장된 대시보드의 타일 %n개를 여기에 표시할 수 없습니다. 여기 표시된 대시보드로 바꾸면 그 타일은 서버에서 사라지고, 이 서버의 모든 클라이언트가 이 대시보드를 표시합니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>다시 요청</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>교체하면 서버에서 무엇이 사라지는지 알려 드리기 위해 서버에 저장된 대시보드를 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

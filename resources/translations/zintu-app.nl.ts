@@ -1555,6 +1555,27 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>Het dashboard bevat met die in zijn mappen %1 tegels, het meeste dat het kan bevatten. Verwijder een tegel om een andere toe te voegen.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Mappen bevatten tegels tot hoogstens %1 niveaus diep, en deze map ligt dieper. Voeg de tegel toe in een map verder naar buiten.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Mappen kunnen hoogstens %1 niveaus diep worden genest, dus in deze map kan geen map worden toegevoegd. Voeg de map verder naar buiten toe.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Deze tegel kan niet in het dashboard blijven: de server heeft wat hij toont geen kenmerk gegeven.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>Met deze tegel zou het dashboard meer dan %1 MiB innemen, het meeste dat het kan bevatten. Verwijder een tegel, of geef deze een kortere naam of een korter adres.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Er is niets vervangen. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1612,6 +1633,18 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>%n tegel van het op de server opgeslagen dashboard kan hier niet worden getoond. Door het te vervangen door het hier getoonde verdwijnt die van de server, en elke client van deze server toont dan dit dashboard.</numerusform>
             <numerusform>%n tegels van het op de server opgeslagen dashboard kunnen hier niet worden getoond. Door het te vervangen door het hier getoonde verdwijnen ze van de server, en elke client van deze server toont dan dit dashboard.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Opnieuw vragen</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Het op de server opgeslagen dashboard wordt gelezen, om te zeggen wat vervangen daar weghaalt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -1550,6 +1550,27 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>Pano, klasörlerindekilerle birlikte %1 kutucuk içeriyor; alabileceği en fazla sayı bu. Başka bir kutucuk eklemek için bir kutucuk kaldırın.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Klasörler kutucukları en fazla %1 düzey derinlikte tutar ve bu klasör daha derinde. Kutucuğu daha dıştaki bir klasöre ekleyin.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Klasörler en fazla %1 düzey iç içe olabilir, bu yüzden bu klasöre klasör eklenemez. Klasörü daha dışa ekleyin.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Bu kutucuk panoda tutulamaz: sunucu gösterdiği şeye bir kimlik vermedi.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>Bu kutucukla pano, tutabileceği en fazla boyut olan %1 MiB&apos;ı aşar. Bir kutucuğu kaldırın ya da buna daha kısa bir ad veya adres verin.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Hiçbir şey değiştirilmedi. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1606,6 +1627,18 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>
             <numerusform>Sunucuda kayıtlı panonun %n kutucuğu burada gösterilemiyor. Panoyu burada gösterilenle değiştirmek bunları sunucudan kaldırır ve bu sunucunun her istemcisi artık bunu gösterir.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Yeniden sor</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Değiştirmenin sunucudan neyi kaldıracağını söylemek için sunucuda saklanan pano okunuyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

@@ -1550,6 +1550,27 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The dashboard holds %1 tiles with those in its folders, the most it can hold. Remove a tile to add another.</source>
         <translation>Bảng điều khiển chứa %1 ô kể cả các ô trong thư mục, nhiều nhất có thể chứa. Hãy xoá một ô để thêm ô khác.</translation>
     </message>
+    <message>
+        <source>Folders hold tiles at most %1 deep, and this folder lies deeper. Add the tile in a folder further out.</source>
+        <translation>Thư mục chỉ chứa ô ở độ sâu tối đa %1 cấp, và thư mục này nằm sâu hơn. Hãy thêm ô vào một thư mục ở ngoài hơn.</translation>
+    </message>
+    <message>
+        <source>Folders nest at most %1 deep, so no folder can be added in this one. Add the folder further out.</source>
+        <translation>Thư mục chỉ lồng nhau tối đa %1 cấp, nên không thể thêm thư mục vào thư mục này. Hãy thêm thư mục ở ngoài hơn.</translation>
+    </message>
+    <message>
+        <source>This tile cannot be kept in the dashboard: the server gave what it shows no id.</source>
+        <translation>Không thể giữ ô này trong bảng điều khiển: máy chủ không cấp mã định danh cho nội dung ô hiển thị.</translation>
+    </message>
+    <message>
+        <source>With this tile the dashboard would take more than %1 MiB, the most it can hold. Remove a tile, or give this one a shorter name or address.</source>
+        <translation>Với ô này, bảng điều khiển sẽ chiếm hơn %1 MiB, mức tối đa nó chứa được. Hãy xóa một ô, hoặc đặt cho ô này tên hay địa chỉ ngắn hơn.</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced. %1</source>
+        <extracomment>%1 says why the stored dashboard could not be loaded.</extracomment>
+        <translation>Không có gì bị thay thế. %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -1606,6 +1627,18 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>Không thể hiển thị ở đây %n ô của bảng điều khiển lưu trên máy chủ. Thay nó bằng bảng hiển thị ở đây sẽ xoá các ô đó khỏi máy chủ, và mọi máy khách của máy chủ này sẽ hiển thị bảng này.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Hỏi lại</translation>
+    </message>
+    <message>
+        <source>Reading the dashboard stored on the server, to say what replacing it takes from there…</source>
+        <translation>Đang đọc bảng điều khiển lưu trên máy chủ, để cho biết việc thay thế sẽ xóa gì ở đó…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
