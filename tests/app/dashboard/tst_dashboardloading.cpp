@@ -14,6 +14,7 @@
 #include "connection/session/jsonrpcclient.h"
 #include "enginefixture.h"
 #include "testappdatastore.h"
+#include "testbounds.h"
 #include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
@@ -190,7 +191,7 @@ struct Dashboard
     {
         appData->setEngine(nullptr);
         appData->setEngine(fixture.engine);
-        return QTest::qWaitFor([this]() { return !model.loading(); }, 10000);
+        return QTest::qWaitFor([this]() { return !model.loading(); }, TestBounds::linkAnswers());
     }
 
     int stores() const { return fixture.server.requestCount(QStringLiteral("AppData.Store")); }
@@ -258,7 +259,7 @@ private slots:
         QSignalSpy loadState(&model, &DashboardModel::loadStateChanged);
         QSignalSpy status(&model, &DashboardModel::statusTextChanged);
         dashboard.store.releaseHeldLoads();
-        QVERIFY(loadState.wait(10000));
+        QVERIFY(loadState.wait(TestBounds::linkAnswers()));
         QVERIFY(!model.loading());
         QVERIFY(model.loaded());
         QCOMPARE(model.statusText(), noTiles);
@@ -381,7 +382,7 @@ private slots:
         QVERIFY(!model.storedUnreadable());
         QCOMPARE(status.count(), 1);
         QCOMPARE(model.statusText(), QString());
-        QVERIFY(dashboard.fixture.server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(dashboard.fixture.server.waitForRequest(QStringLiteral("AppData.Store"), TestBounds::linkAnswers()));
         QVERIFY(dashboard.fixture.sync());
         QCOMPARE(dashboard.stores(), 1);
         QCOMPARE(dashboard.store.value(group, key).toString(), QString::fromUtf8(model.toJson()));
