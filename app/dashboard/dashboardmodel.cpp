@@ -290,15 +290,17 @@ bool DashboardModel::storedConflict() const
     return m_storedConflict;
 }
 
+const DashboardModel *DashboardModel::outer() const
+{
+    const auto *folder = qobject_cast<const DashboardFolderItem *>(parent());
+    return folder ? qobject_cast<const DashboardModel *>(folder->parent()) : nullptr;
+}
+
 const DashboardModel *DashboardModel::outermost() const
 {
     const DashboardModel *model = this;
-    while (auto *folder = qobject_cast<const DashboardFolderItem *>(model->parent())) {
-        const auto *outer = qobject_cast<const DashboardModel *>(folder->parent());
-        if (!outer)
-            break;
+    while (const DashboardModel *outer = model->outer())
         model = outer;
-    }
     return model;
 }
 
@@ -315,14 +317,8 @@ int DashboardModel::tileCount() const
 int DashboardModel::folderDepth() const
 {
     int depth = 0;
-    const DashboardModel *model = this;
-    while (auto *folder = qobject_cast<const DashboardFolderItem *>(model->parent())) {
-        const auto *outer = qobject_cast<const DashboardModel *>(folder->parent());
-        if (!outer)
-            break;
-        model = outer;
+    for (const DashboardModel *model = outer(); model; model = model->outer())
         ++depth;
-    }
     return depth;
 }
 

@@ -237,6 +237,8 @@ private:
     QString refusalOf(const DashboardItem &item) const;
     // The bytes of the whole dashboard's text, kept until it changes.
     qsizetype textBytes() const;
+    // The grid of the folder this one is, or null for the dashboard's own.
+    const DashboardModel *outer() const;
     // The model of the whole dashboard, a folder's included.
     const DashboardModel *outermost() const;
     bool addItem(DashboardItem *item, int index);
