@@ -268,6 +268,8 @@ private slots:
 
         if (failure == Failure::LinkCut) {
             QTRY_VERIFY(m_held.id.isValid());
+            // The page while its list is on its way.
+            shoot(QStringLiteral("loading-") + page.placeholder);
             m_held = TestServerRequest();
             restoreAnswers();
             linkWentDown = false;

@@ -1171,6 +1171,9 @@ private slots:
         if (failure == Failure::LinkCut) {
             QVERIFY(server().waitFor([held]() { return held->id.isValid(); }));
             QTRY_COMPARE(detailsSaid("text"), QStringLiteral("Loading this rule…"));
+            // The details are held: the editor says so, and nothing else.
+            if (outcome == Outcome::Answered)
+                shoot(QStringLiteral("rule-loading"));
             *askedAgain = true;
             dropTheLink();
         } else {
