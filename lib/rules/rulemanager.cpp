@@ -63,9 +63,9 @@ QVariantMap RuleManager::loadFailures() const
     QVariantMap failures = m_listFetches.failures();
     const QVariantMap detailFailures = m_detailFetches.failures();
     failures.insert(detailFailures);
-    if (detailFailures.size() == 1)
-        failures.insert(QStringLiteral("details"), detailFailures.first());
-    else if (detailFailures.size() > 1)
+    // Said where the rules are not in sight (a thing's rules): how many,
+    // and the first one's reason.
+    if (!detailFailures.isEmpty())
         failures.insert(QStringLiteral("details"),
                         tr("%n rule(s) could not be loaded whole.", "", int(detailFailures.size())) + QLatin1Char(' ')
                                 + m_detailFetches.reason(detailFailures.firstKey()));

@@ -40,6 +40,12 @@ enum class Failure {
     LinkCut,
 };
 
+// A picture of the page with that placeholder: a network's placeholder
+// names its serial port, whose slashes a file name cannot hold.
+QString pictureName(const QString &kind, const QString &placeholder)
+{
+    return kind + QLatin1Char('-') + QString(placeholder).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
 
 } // namespace
 
@@ -268,8 +274,11 @@ private slots:
 
         if (failure == Failure::LinkCut) {
             QTRY_VERIFY(m_held.id.isValid());
-            // The page while its list is on its way.
-            shoot(QStringLiteral("loading-") + page.placeholder);
+            // The page while its list is on its way; a thing's page shows
+            // the words at its end, which grows as the page fills.
+            if (QObject *thing = find(QStringLiteral("thingModelList")))
+                QMetaObject::invokeMethod(thing, "positionViewAtEnd");
+            shoot(pictureName(QStringLiteral("loading"), page.placeholder));
             m_held = TestServerRequest();
             restoreAnswers();
             linkWentDown = false;
@@ -283,7 +292,7 @@ private slots:
             // One picture a page, of the page itself saying the server's
             // reason: after a cut link the page may be on its way out.
             if (failure == Failure::RefusedWithAReason)
-                shoot(QStringLiteral("failed-") + page.placeholder);
+                shoot(pictureName(QStringLiteral("failed"), page.placeholder));
         }
         // What comes once the list is asked for again, by the person or by
         // a new session, may be a list without entries.

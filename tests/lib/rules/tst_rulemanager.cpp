@@ -290,8 +290,10 @@ private slots:
         m_rules->releaseDetails();
         QTRY_COMPARE(m_manager->detailsState(ruleId(1)), int(ListState::In));
         QCOMPARE(together(), int(ListState::Failed));
-        QCOMPARE(m_manager->loadFailures().value(QStringLiteral("details")).toString(),
-                 QStringLiteral("This rule could not be loaded whole. The server refused it: Not now"));
+        // How many, and the reason (the plural form is the catalogue's).
+        const QString said = m_manager->loadFailures().value(QStringLiteral("details")).toString();
+        QVERIFY2(said.startsWith(QStringLiteral("1 rule")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" could not be loaded whole. The server refused it: Not now")), qPrintable(said));
         QVERIFY(states.count() > 0);
 
         m_manager->fetchAgain();
