@@ -47,6 +47,23 @@ QString pictureName(const QString &kind, const QString &placeholder)
     return kind + QLatin1Char('-') + QString(placeholder).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
+// Scrolls the view that holds the item to it, for a picture: a long page
+// may hold the words below what the window shows.
+void bringIntoView(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    for (QQuickItem *view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        const qreal origin = view->property("originY").toReal();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal end = origin + view->property("contentHeight").toReal() - view->height();
+        view->setProperty("contentY", qMax(origin, qMin(top - view->height() / 4, end)));
+        return;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
@@ -274,10 +291,8 @@ private slots:
 
         if (failure == Failure::LinkCut) {
             QTRY_VERIFY(m_held.id.isValid());
-            // The page while its list is on its way; a thing's page shows
-            // the words at its end, which grows as the page fills.
-            if (QObject *thing = find(QStringLiteral("thingModelList")))
-                QMetaObject::invokeMethod(thing, "positionViewAtEnd");
+            // The page while its list is on its way.
+            bringIntoView(find(page.placeholder));
             shoot(pictureName(QStringLiteral("loading"), page.placeholder));
             m_held = TestServerRequest();
             restoreAnswers();
@@ -291,8 +306,10 @@ private slots:
             QVERIFY2(said.endsWith(why), qPrintable(said));
             // One picture a page, of the page itself saying the server's
             // reason: after a cut link the page may be on its way out.
-            if (failure == Failure::RefusedWithAReason)
+            if (failure == Failure::RefusedWithAReason) {
+                bringIntoView(find(page.placeholder));
                 shoot(pictureName(QStringLiteral("failed"), page.placeholder));
+            }
         }
         // What comes once the list is asked for again, by the person or by
         // a new session, may be a list without entries.
