@@ -71,6 +71,7 @@ QVariantMap RuleManager::loadFailures() const
                                 + m_detailFetches.reason(detailFailures.firstKey()));
     return failures;
 }
+
 QVariantMap RuleManager::listStates() const
 {
     QVariantMap states = m_listFetches.states();
@@ -95,6 +96,7 @@ void RuleManager::detailsStateChangedOf(const QString &detailsKey)
     m_detailsTogether = together;
     emit listStatesChanged();
 }
+
 QString RuleManager::detailsKey(const QUuid &ruleId) const
 {
     return QStringLiteral("rule") + ruleId.toString();

@@ -246,7 +246,7 @@ QVariantMap ListFetches::failures() const
 {
     QVariantMap texts;
     for (auto it = m_state->failed.cbegin(); it != m_state->failed.cend(); ++it)
-        texts.insert(it.key(), QStringLiteral("%1 %2").arg(it->fetch.notLoaded, it->reason));
+        texts.insert(it.key(), failure(it.key()));
     return texts;
 }
 
